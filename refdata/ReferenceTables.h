@@ -1,0 +1,82 @@
+// The game's name tables ItemInfo, MapInfo and SkillInfo, read once at
+// start-up from the GameData folder, and lookup of their entries.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace refdata {
+
+// One line of a table file. MapInfo entries have no description.
+struct TableEntry
+{
+    std::int32_t ID = 0;
+    std::string Name;        // UTF-8, exactly as in the file
+    std::string Description; // UTF-8, exactly as in the file
+
+    friend bool operator==(const TableEntry&, const TableEntry&) = default;
+};
+
+using ReferenceTable = std::vector<TableEntry>;
+
+struct ReferenceTables
+{
+    ReferenceTable ItemInfo;
+    ReferenceTable MapInfo;
+    ReferenceTable SkillInfo;
+};
+
+// A table file that cannot be opened or holds a bad line; the message says
+// which file and what is wrong.
+class TableError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class TableKind
+{
+    ItemInfo, // id|name|description
+    MapInfo,  // id|name
+    SkillInfo // id|name|description
+};
+
+// Parses the bytes of one table file into table. On a bad line throws
+// TableError; the table then keeps one entry per line, complete up to the
+// bad line, the bad line's entry holding the fields taken before the error.
+// Bytes that are not valid UTF-8 give an empty table and no error.
+void ParseTable(std::string_view bytes, TableKind kind, ReferenceTable& table);
+
+// Loads ItemInfo.dat, MapInfo.dat and SkillInfo.dat from gameDataFolder, in
+// this order. The first failure throws TableError; the tables after the
+// failing one stay empty.
+void LoadReferenceTables(const std::filesystem::path& gameDataFolder, ReferenceTables& tables);
+
+// The first entry whose id equals the given one, or nullptr.
+const TableEntry* FindEntry(const ReferenceTable& table, std::int32_t id);
+// The same for an id read from a save record (unsigned): a negative table id
+// never matches.
+const TableEntry* FindEntryForRecordId(const ReferenceTable& table, std::uint32_t id);
+
+// Steps of ParseTable, also usable on their own.
+
+// Whether bytes are valid UTF-8 throughout: no overlong forms, no surrogates
+// (U+D800 to U+DFFF), nothing above U+10FFFF, no truncated sequences.
+bool IsValidUtf8(std::string_view bytes);
+
+// The lines of a text: a line ends at CR LF, a lone CR or a lone LF; a break
+// at the very end does not start another line; a NUL character ends the text.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
+// The fields of a line, separated by "|", nothing trimmed; an empty line has
+// no fields. A field that begins with a double quote is quoted: it ends at the
+// next double quote that is not doubled, a doubled one stands for one, and a
+// "|" inside belongs to it; text after the closing quote up to the next "|" is
+// a field of its own. An unclosed quoted field takes the rest of the line.
+std::vector<std::string> SplitFields(std::string_view line);
+
+} // namespace refdata

@@ -1,0 +1,65 @@
+// The save file container: a 5024-byte header block followed by one gzip
+// member holding the body. Reading splits a file into a SaveDocument;
+// writing puts the header block, the edited money and the compressed body
+// back into the same file, atomically.
+#pragma once
+
+#include "Bytes.h"
+#include "SaveDocument.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace savefile {
+
+inline constexpr const char* OpenFailureMessage = "打开存档失败！";
+inline constexpr const char* SaveFailureMessage = "保存存档失败！";
+
+// Largest body that is inflated. Real saves are a few MiB; anything above
+// this is refused as "Insufficient memory" instead of exhausting the machine.
+constexpr std::size_t MaxBodySize = 256u * 1024u * 1024u;
+
+// One gzip member of the data (deflate level -1, raw window 2^15, memory
+// level 9, no name, no time). Throws CompressionError.
+Bytes GzipCompress(const Bytes& data);
+// The decompressed bytes of the gzip member at the start of member; bytes
+// after its trailer are ignored. Throws DecompressionError.
+Bytes GzipDecompress(const std::uint8_t* member, std::size_t size);
+inline Bytes GzipDecompress(const Bytes& member) { return GzipDecompress(member.data(), member.size()); }
+
+enum class OpenStatus
+{
+    Opened,
+    NotFound,   // no file at the path: the load stops without a message
+    CannotOpen, // the file system refused: show OpenFailureMessage
+};
+
+struct OpenResult
+{
+    OpenStatus status = OpenStatus::NotFound;
+    std::optional<SaveDocument> document; // set when status is Opened
+};
+
+// Reads the header block and the body of the file at path. Throws
+// StreamReadError for a file shorter than the header block and
+// DecompressionError for a bad member.
+OpenResult OpenSaveFile(const std::filesystem::path& path);
+
+// The header block, the edited money and the recompressed body, as the bytes
+// of a save file.
+Bytes SaveFileBytes(const SaveDocument& document);
+
+// Writes the document to its SavePath through a temporary file in the same
+// folder. Returns false (the caller shows SaveFailureMessage) when the save
+// cannot be created or replaced; the file on disk is then untouched. Throws
+// StreamWriteError when the disk refuses part of the write, and
+// CompressionError; the old file is then untouched and the temporary file
+// removed.
+bool WriteSaveFile(const SaveDocument& document);
+
+// The companion thumbnail: the save's path with its extension replaced by
+// ".png" (or ".png" appended when the file name has none).
+std::filesystem::path ThumbnailPath(const std::filesystem::path& savePath);
+
+} // namespace savefile

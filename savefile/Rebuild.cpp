@@ -1,0 +1,227 @@
+// Building the body to be written: every byte the editor does not model is
+// copied from the current body; the role blocks' values, names and records,
+// the item section and the five AoYi lists are written from the document.
+#include "Rebuild.h"
+#include "SaveErrors.h"
+#include "Sections.h"
+
+#include <algorithm>
+
+namespace savefile {
+namespace {
+
+constexpr std::uint8_t AoYiEndByte = 0x0B;
+constexpr std::size_t MaxNamePartBytes = 127;
+
+[[noreturn]] void fail(const std::string& what)
+{
+    throw RebuildError("存档数据读取错误：" + what);
+}
+
+// Walks the current body, copying and skipping, while the new body grows.
+class BodyWriter
+{
+public:
+    explicit BodyWriter(const Bytes& body) : m_body(body) { m_out.reserve(body.size() + body.size() / 16); }
+
+    std::size_t position() const { return m_pos; }
+
+    void copyTo(std::size_t end)
+    {
+        if (end < m_pos)
+            fail("存档各部分的位置不符。");
+        require(end - m_pos);
+        m_out.insert(m_out.end(), m_body.begin() + m_pos, m_body.begin() + end);
+        m_pos = end;
+    }
+    void copy(std::size_t length) { copyTo(m_pos + require(length)); }
+    void skip(std::size_t length) { m_pos += require(length); }
+    std::uint8_t readByte()
+    {
+        require(1);
+        return m_body[m_pos++];
+    }
+    std::int32_t readI32Value()
+    {
+        require(4);
+        const std::int32_t value = readI32(m_body.data() + m_pos);
+        m_pos += 4;
+        return value;
+    }
+    void copyRest() { copyTo(m_body.size()); }
+
+    void writeByte(std::uint8_t byte) { m_out.push_back(byte); }
+    void writeU32Value(std::uint32_t value) { appendU32(m_out, value); }
+    void writeBytes(const void* data, std::size_t size) { appendBytes(m_out, data, size); }
+
+    Bytes take() { return std::move(m_out); }
+
+private:
+    std::size_t require(std::size_t length) const
+    {
+        if (m_pos > m_body.size() || length > m_body.size() - m_pos)
+            fail("存档数据不完整。");
+        return length;
+    }
+
+    const Bytes& m_body;
+    std::size_t m_pos = 0;
+    Bytes m_out;
+};
+
+std::size_t utf8SequenceLength(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
+    return 1; // not a lead byte: split after it, never inside a later character
+}
+
+void writeNamePart(BodyWriter& writer, const std::string& part)
+{
+    if (part.size() > MaxNamePartBytes)
+        fail("角色名过长。");
+    writer.writeByte(static_cast<std::uint8_t>(part.size()));
+    writer.writeBytes(part.data(), part.size());
+}
+
+void rebuildRoleBlocks(const SaveDocument& document, BodyWriter& writer)
+{
+    const Bytes& body = document.SaveBody;
+    std::size_t p = FindBytes(RoleMarker, body, 1);
+    if (p == 0)
+        fail("找不到角色数据。");
+    for (std::size_t slot = 0; p != 0; ++slot) {
+        if (slot == PartySize)
+            fail("角色数据多于五个。");
+        const std::size_t m = p - 1;
+        writer.copyTo(m + RoleValueOffset);
+        writer.writeU32Value(document.RoleValues[slot]);
+        writer.skip(4);
+        writer.copy(5);
+        writer.skip(writer.readByte());
+
+        // A name nobody changed keeps its own split; a new one is split after
+        // its first character.
+        const RoleNameSource& source = document.RoleNameSources[slot];
+        const std::string& name = document.RoleNames[slot];
+        const RoleNameSource parts =
+            name == source.Surname + source.GivenName ? source : SplitRoleName(name);
+        writeNamePart(writer, parts.Surname);
+        writer.copy(5);
+        writer.skip(writer.readByte());
+        writeNamePart(writer, parts.GivenName);
+
+        writer.writeBytes(&document.Roles[slot], sizeof(RoleData));
+        writer.skip(sizeof(RoleData));
+
+        p = FindBytes(RoleMarker, body, p + 1);
+        if (p != 0 && p - 1 < writer.position())
+            fail("角色数据相互重叠。");
+    }
+}
+
+void rebuildItemSection(const SaveDocument& document, BodyWriter& writer)
+{
+    const std::size_t t = FindBytes(ItemMarker, document.SaveBody, 1);
+    if (t == 0)
+        fail("找不到物品数据。");
+    const std::size_t marker = t - 1;
+    if (marker < NextOrderBeforeMarker)
+        fail("物品数据的位置不符。");
+    writer.copyTo(marker - NextOrderBeforeMarker);
+    writer.skip(4); // the old NextOrder
+    const std::int32_t oldCount = writer.readI32Value();
+    if (oldCount < 0)
+        fail("物品数量无效。");
+    if (document.Items.size() > static_cast<std::size_t>(INT32_MAX))
+        fail("物品过多。");
+    writer.writeU32Value(document.NextOrder);
+    writer.writeU32Value(static_cast<std::uint32_t>(document.Items.size()));
+    writer.writeBytes(document.Items.data(), document.Items.size() * sizeof(ItemData));
+    writer.skip(static_cast<std::size_t>(oldCount) * sizeof(ItemData));
+}
+
+void rebuildAoYiSection(const SaveDocument& document, BodyWriter& writer)
+{
+    const std::size_t u = FindBytes(AoYiMarker, document.SaveBody, 1);
+    if (u == 0)
+        fail("找不到奥义数据。");
+    const std::size_t markerEnd = u - 1 + AoYiMarker.size();
+    // The marker may begin on the end byte of the last item record, which
+    // has been written already; only the rest of it is copied then.
+    writer.copyTo(markerEnd);
+
+    for (int list = 0; list < OpaqueListCount; ++list) {
+        const std::int32_t n = writer.readI32Value();
+        writer.writeU32Value(static_cast<std::uint32_t>(n));
+        if (n > 0)
+            writer.copy(static_cast<std::size_t>(n) * 4);
+    }
+
+    for (int slot = 0; slot < PartySize; ++slot) {
+        const std::int32_t oldCount = writer.readI32Value();
+        for (std::int32_t i = 0; i < oldCount; ++i) {
+            writer.skip(sizeof(AoYiHeadData) - 1);
+            writer.skip(writer.readByte() + std::size_t{1});
+        }
+        const auto& heads = document.AoYiHeads[slot];
+        const auto& names = document.AoYiNames[slot];
+        if (heads.size() != names.size())
+            fail("奥义名称与奥义数据不符。");
+        writer.writeU32Value(static_cast<std::uint32_t>(heads.size()));
+        for (std::size_t i = 0; i < heads.size(); ++i) {
+            // bNameSize always states the length of the name written after it.
+            if (names[i].size() > 255)
+                fail("奥义名称过长。");
+            AoYiHeadData head = heads[i];
+            head.bNameSize = static_cast<std::uint8_t>(names[i].size());
+            writer.writeBytes(&head, sizeof head);
+            writer.writeBytes(names[i].data(), names[i].size());
+            writer.writeByte(AoYiEndByte);
+        }
+    }
+}
+
+} // namespace
+
+void NormaliseItemOrders(SaveDocument& document)
+{
+    auto& items = document.Items;
+    for (std::size_t i = items.size(); i-- > 1;) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (items[i].Order == items[j].Order)
+                items[i].Order += 100;
+        }
+    }
+    std::uint32_t highest = 0;
+    for (const ItemData& item : items)
+        highest = std::max(highest, item.Order);
+    document.NextOrder = items.empty() ? 1 : highest + 1;
+}
+
+void RebuildBody(SaveDocument& document)
+{
+    NormaliseItemOrders(document);
+    BodyWriter writer(document.SaveBody);
+    rebuildRoleBlocks(document, writer);
+    rebuildItemSection(document, writer);
+    rebuildAoYiSection(document, writer);
+    writer.copyRest();
+    document.SaveBody = writer.take();
+}
+
+RoleNameSource SplitRoleName(const std::string& name)
+{
+    if (name.empty())
+        return {};
+    const std::size_t first = std::min(utf8SequenceLength(static_cast<unsigned char>(name[0])), name.size());
+    return {name.substr(0, first), name.substr(first)};
+}
+
+} // namespace savefile

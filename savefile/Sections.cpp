@@ -1,0 +1,200 @@
+// Finding the three sections of a save body by their markers and reading
+// their records into the document.
+#include "Sections.h"
+
+#include <cstring>
+
+namespace savefile {
+namespace {
+
+// A read cursor over the body that refuses every access past its end.
+class BodyReader
+{
+public:
+    explicit BodyReader(const Bytes& body) : m_body(body) {}
+
+    bool has(std::size_t offset, std::size_t length) const
+    {
+        return offset <= m_body.size() && length <= m_body.size() - offset;
+    }
+    const std::uint8_t* at(std::size_t offset) const { return m_body.data() + offset; }
+    std::size_t size() const { return m_body.size(); }
+
+private:
+    const Bytes& m_body;
+};
+
+template <typename Record> Record copyRecord(const std::uint8_t* p)
+{
+    Record record;
+    std::memcpy(&record, p, sizeof record);
+    return record;
+}
+
+void clearBodyFields(SaveDocument& document)
+{
+    document.RoleValues.fill(0);
+    for (auto& name : document.RoleNames)
+        name.clear();
+    document.RoleNameSources.fill({});
+    std::memset(document.Roles.data(), 0, sizeof(RoleData) * document.Roles.size());
+    document.NextOrder = 0;
+    document.Items.clear();
+    for (auto& list : document.AoYiHeads)
+        list.clear();
+    for (auto& list : document.AoYiNames)
+        list.clear();
+}
+
+} // namespace
+
+std::size_t FindBytes(std::string_view pattern, const std::uint8_t* text, std::size_t textSize, std::size_t start)
+{
+    if (pattern.empty() || pattern.size() > textSize)
+        return 0;
+    std::size_t from = start < 1 ? 0 : start - 1;
+    const std::size_t last = textSize - pattern.size(); // last 0-based offset a match can begin at
+    const auto first = static_cast<unsigned char>(pattern[0]);
+    while (from <= last) {
+        const void* hit = std::memchr(text + from, first, last - from + 1);
+        if (!hit)
+            return 0;
+        const std::size_t offset = static_cast<const std::uint8_t*>(hit) - text;
+        if (std::memcmp(text + offset + 1, pattern.data() + 1, pattern.size() - 1) == 0)
+            return offset + 1;
+        from = offset + 1;
+    }
+    return 0;
+}
+
+bool ReadRoleBlocks(SaveDocument& document, std::size_t& rolesEnd)
+{
+    const Bytes& body = document.SaveBody;
+    const BodyReader reader(body);
+    std::size_t p = FindBytes(RoleMarker, body, 1);
+    if (p == 0)
+        return false;
+
+    std::size_t slot = 0;
+    std::size_t previousEnd = 0;
+    while (p != 0) {
+        if (slot == PartySize)
+            return false;
+        const std::size_t m = p - 1;
+        if (slot > 0 && m < previousEnd)
+            return false;
+        if (!reader.has(m, SurnameLengthOffset + 1))
+            return false;
+        const std::size_t surnameLength = *reader.at(m + SurnameLengthOffset);
+        const std::size_t surnameAt = m + SurnameLengthOffset + 1;
+        const std::size_t givenLengthAt = surnameAt + surnameLength + 5;
+        if (!reader.has(givenLengthAt, 1))
+            return false;
+        const std::size_t givenLength = *reader.at(givenLengthAt);
+        const std::size_t givenAt = givenLengthAt + 1;
+        const std::size_t roleAt = givenAt + givenLength;
+        if (!reader.has(roleAt, sizeof(RoleData)))
+            return false;
+
+        document.RoleValues[slot] = readU32(reader.at(m + RoleValueOffset));
+        RoleNameSource& source = document.RoleNameSources[slot];
+        source.Surname.assign(reinterpret_cast<const char*>(reader.at(surnameAt)), surnameLength);
+        source.GivenName.assign(reinterpret_cast<const char*>(reader.at(givenAt)), givenLength);
+        document.RoleNames[slot] = source.Surname + source.GivenName;
+        document.Roles[slot] = copyRecord<RoleData>(reader.at(roleAt));
+        previousEnd = roleAt + sizeof(RoleData);
+
+        p = FindBytes(RoleMarker, body, p + 1);
+        ++slot;
+    }
+    rolesEnd = previousEnd;
+    return true;
+}
+
+bool ReadItemSection(SaveDocument& document, std::size_t rolesEnd, std::size_t& itemsEnd)
+{
+    const Bytes& body = document.SaveBody;
+    const BodyReader reader(body);
+    const std::size_t p = FindBytes(ItemMarker, body, 1);
+    if (p == 0)
+        return false;
+    const std::size_t m = p - 1;
+    if (m < NextOrderBeforeMarker || m - NextOrderBeforeMarker < rolesEnd)
+        return false;
+
+    document.NextOrder = readU32(reader.at(m - NextOrderBeforeMarker));
+    const std::int32_t count = readI32(reader.at(m - ItemCountBeforeMarker));
+    if (count < 0)
+        return false;
+    const std::size_t itemsAt = m - ItemsBeforeMarker;
+    const std::size_t itemsSize = static_cast<std::size_t>(count) * sizeof(ItemData);
+    if (!reader.has(itemsAt, itemsSize))
+        return false;
+
+    document.Items.resize(static_cast<std::size_t>(count));
+    if (count > 0)
+        std::memcpy(document.Items.data(), reader.at(itemsAt), itemsSize);
+    itemsEnd = itemsAt + itemsSize;
+    return true;
+}
+
+bool ReadAoYiSection(SaveDocument& document, std::size_t itemsEnd)
+{
+    const Bytes& body = document.SaveBody;
+    const BodyReader reader(body);
+    const std::size_t p = FindBytes(AoYiMarker, body, 1);
+    if (p == 0)
+        return false;
+    const std::size_t m = p - 1;
+    // The marker may begin on the end byte of the last item record.
+    if (m + AoYiMarker.size() - 1 < itemsEnd)
+        return false;
+
+    std::size_t pos = m + AoYiMarker.size();
+    for (int list = 0; list < OpaqueListCount; ++list) {
+        if (!reader.has(pos, 4))
+            return false;
+        const std::int32_t n = readI32(reader.at(pos));
+        if (n < 0 || !reader.has(pos + 4, static_cast<std::size_t>(n) * 4))
+            return false;
+        pos += 4 + static_cast<std::size_t>(n) * 4;
+    }
+
+    for (int slot = 0; slot < PartySize; ++slot) {
+        if (!reader.has(pos, 4))
+            return false;
+        const std::int32_t count = readI32(reader.at(pos));
+        if (count < 0)
+            return false;
+        pos += 4;
+        for (std::int32_t i = 0; i < count; ++i) {
+            if (!reader.has(pos, sizeof(AoYiHeadData)))
+                return false;
+            const auto head = copyRecord<AoYiHeadData>(reader.at(pos));
+            const std::size_t nameAt = pos + sizeof(AoYiHeadData);
+            // The end byte must lie in the body too, so that every body that
+            // reads can also be rebuilt.
+            if (!reader.has(nameAt, head.bNameSize + std::size_t{1}))
+                return false;
+            document.AoYiHeads[slot].push_back(head);
+            document.AoYiNames[slot].emplace_back(reinterpret_cast<const char*>(reader.at(nameAt)),
+                                                  head.bNameSize);
+            pos = nameAt + head.bNameSize + 1;
+        }
+    }
+    return true;
+}
+
+bool ReadSaveBody(SaveDocument& document)
+{
+    clearBodyFields(document);
+    std::size_t rolesEnd = 0;
+    std::size_t itemsEnd = 0;
+    const bool read = ReadRoleBlocks(document, rolesEnd) && ReadItemSection(document, rolesEnd, itemsEnd) &&
+                      ReadAoYiSection(document, itemsEnd);
+    if (!read)
+        clearBodyFields(document); // a malformed body never leaves part of itself behind
+    return read;
+}
+
+} // namespace savefile

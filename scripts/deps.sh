@@ -1,0 +1,18 @@
+# Installs the Debian packages that building, running and testing need, when
+# any of them is missing. Sourced by the other scripts.
+tamsoril_packages="build-essential cmake pkg-config zlib1g-dev libgtest-dev libgmock-dev qt6-base-dev libgl-dev gzip python3 fonts-noto-cjk"
+
+tamsoril_install_deps() {
+    local missing=""
+    for pkg in $tamsoril_packages "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            missing="$missing $pkg"
+        fi
+    done
+    [ -z "$missing" ] && return 0
+    echo "Installing:$missing"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing
+}
