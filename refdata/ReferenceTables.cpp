@@ -1,0 +1,248 @@
+#include "ReferenceTables.h"
+
+#include "Conversion.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <optional>
+
+namespace refdata {
+
+namespace {
+
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+TableError LineError(std::size_t lineIndex, const std::string& what)
+{
+    return TableError("line " + std::to_string(lineIndex + 1) + what);
+}
+
+// Fills entry from the fields of one line; throws TableError at the first
+// missing or bad field, after storing the fields taken before it.
+void ParseLine(std::string_view line, std::size_t lineIndex, TableKind kind, TableEntry& entry)
+{
+    const std::size_t needed = kind == TableKind::MapInfo ? 2 : 3;
+    const std::vector<std::string> fields = SplitFields(line);
+
+    if (fields.empty())
+        throw LineError(lineIndex, " is empty");
+    const std::optional<std::int32_t> id = TryParseInt32(fields[0]);
+    if (!id)
+        throw LineError(lineIndex, ": '" + fields[0] + "' is not a valid integer value");
+    entry.ID = *id;
+
+    auto tooFew = [&] {
+        return LineError(lineIndex, " has too few fields (" + std::to_string(fields.size()) + " of " +
+                                        std::to_string(needed) + ")");
+    };
+    if (fields.size() < 2)
+        throw tooFew();
+    entry.Name = fields[1];
+
+    if (kind == TableKind::MapInfo)
+        return;
+    if (fields.size() < 3)
+        throw tooFew();
+    entry.Description = fields[2];
+}
+
+std::string FileBytes(const std::filesystem::path& path)
+{
+    errno = 0;
+    std::ifstream in(path, std::ios::in | std::ios::binary);
+    if (!in.is_open()) {
+        const int error = errno;
+        throw TableError("Cannot open file \"" + path.string() +
+                         "\": " + (error != 0 ? std::strerror(error) : "unknown error"));
+    }
+
+    std::string bytes;
+    char buffer[65536];
+    while (in) {
+        in.read(buffer, sizeof buffer);
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        const int error = errno;
+        throw TableError("Cannot read file \"" + path.string() +
+                         "\": " + (error != 0 ? std::strerror(error) : "unknown error"));
+    }
+    return bytes;
+}
+
+void LoadTable(const std::filesystem::path& path, TableKind kind, ReferenceTable& table)
+{
+    table.clear();
+    const std::string bytes = FileBytes(path);
+    try {
+        ParseTable(bytes, kind, table);
+    } catch (const TableError& error) {
+        throw TableError("File \"" + path.string() + "\", " + error.what());
+    }
+}
+
+} // namespace
+
+bool IsValidUtf8(std::string_view bytes)
+{
+    const std::size_t size = bytes.size();
+    std::size_t pos = 0;
+    while (pos < size) {
+        const auto lead = static_cast<unsigned char>(bytes[pos]);
+        if (lead < 0x80) {
+            ++pos;
+            continue;
+        }
+
+        std::size_t length;
+        // The allowed range of the second byte; it excludes overlong forms,
+        // surrogates and code points above U+10FFFF.
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return false; // a continuation byte, C0, C1 or F5 to FF
+        }
+
+        if (size - pos < length)
+            return false;
+        const auto second = static_cast<unsigned char>(bytes[pos + 1]);
+        if (second < low || second > high)
+            return false;
+        for (std::size_t i = 2; i < length; ++i) {
+            if (!IsContinuation(static_cast<unsigned char>(bytes[pos + i])))
+                return false;
+        }
+        pos += length;
+    }
+    return true;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    text = text.substr(0, text.find('\0'));
+
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const char c = text[pos];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(text.substr(start, pos - start));
+            ++pos;
+            if (c == '\r' && pos < text.size() && text[pos] == '\n')
+                ++pos;
+            start = pos;
+        } else {
+            ++pos;
+        }
+    }
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::vector<std::string> SplitFields(std::string_view line)
+{
+    std::vector<std::string> fields;
+    const std::size_t size = line.size();
+    std::size_t pos = 0;
+    while (pos < size) {
+        std::string field;
+        if (line[pos] == '"') {
+            ++pos;
+            while (pos < size) {
+                if (line[pos] == '"') {
+                    if (pos + 1 < size && line[pos + 1] == '"') {
+                        field += '"';
+                        pos += 2;
+                    } else {
+                        ++pos; // the closing quote
+                        break;
+                    }
+                } else {
+                    field += line[pos];
+                    ++pos;
+                }
+            }
+        } else {
+            const std::size_t end = std::min(line.find('|', pos), size);
+            field.assign(line.substr(pos, end - pos));
+            pos = end;
+        }
+        fields.push_back(std::move(field));
+
+        // After a quoted field, text up to the next "|" is a field of its
+        // own: the loop then goes on at that text without a separator.
+        if (pos < size && line[pos] == '|') {
+            ++pos;
+            if (pos == size)
+                fields.emplace_back(); // a "|" at the end: an empty last field
+        }
+    }
+    return fields;
+}
+
+void ParseTable(std::string_view bytes, TableKind kind, ReferenceTable& table)
+{
+    table.clear();
+    if (bytes.substr(0, Utf8Bom.size()) == Utf8Bom)
+        bytes.remove_prefix(Utf8Bom.size());
+    if (!IsValidUtf8(bytes))
+        return;
+
+    const std::vector<std::string_view> lines = SplitLines(bytes);
+    table.resize(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        ParseLine(lines[i], i, kind, table[i]);
+}
+
+void LoadReferenceTables(const std::filesystem::path& gameDataFolder, ReferenceTables& tables)
+{
+    tables.ItemInfo.clear();
+    tables.MapInfo.clear();
+    tables.SkillInfo.clear();
+    LoadTable(gameDataFolder / "ItemInfo.dat", TableKind::ItemInfo, tables.ItemInfo);
+    LoadTable(gameDataFolder / "MapInfo.dat", TableKind::MapInfo, tables.MapInfo);
+    LoadTable(gameDataFolder / "SkillInfo.dat", TableKind::SkillInfo, tables.SkillInfo);
+}
+
+const TableEntry* FindEntry(const ReferenceTable& table, std::int32_t id)
+{
+    for (const TableEntry& entry : table) {
+        if (entry.ID == id)
+            return &entry;
+    }
+    return nullptr;
+}
+
+const TableEntry* FindEntryForRecordId(const ReferenceTable& table, std::uint32_t id)
+{
+    for (const TableEntry& entry : table) {
+        if (entry.ID >= 0 && static_cast<std::uint32_t>(entry.ID) == id)
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace refdata
