@@ -22,9 +22,15 @@ inline std::uint32_t readU32(const std::uint8_t* p)
     return v;
 }
 
-inline std::int32_t readI32(const std::uint8_t* p) { return static_cast<std::int32_t>(readU32(p)); }
+inline std::int32_t readI32(const std::uint8_t* p)
+{
+    return static_cast<std::int32_t>(readU32(p));
+}
 
-inline void writeU32(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, sizeof v); }
+inline void writeU32(std::uint8_t* p, std::uint32_t v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
 
 inline void appendU32(Bytes& out, std::uint32_t v)
 {
@@ -39,6 +45,9 @@ inline void appendBytes(Bytes& out, const void* data, std::size_t size)
     out.insert(out.end(), p, p + size);
 }
 
-inline void appendBytes(Bytes& out, const std::string& text) { appendBytes(out, text.data(), text.size()); }
+inline void appendBytes(Bytes& out, const std::string& text)
+{
+    appendBytes(out, text.data(), text.size());
+}
 
 } // namespace savefile

@@ -156,7 +156,9 @@ bool WriteSaveFile(const SaveDocument& document)
     const Bytes bytes = SaveFileBytes(document);
 
     const fs::path target = replacedFile(document.SavePath);
-    struct stat targetStat{};
+    struct stat targetStat
+    {
+    };
     const bool targetExists = ::stat(target.c_str(), &targetStat) == 0;
     if (targetExists) {
         if (!S_ISREG(targetStat.st_mode))

@@ -26,7 +26,10 @@ Bytes GzipCompress(const Bytes& data);
 // The decompressed bytes of the gzip member at the start of member; bytes
 // after its trailer are ignored. Throws DecompressionError.
 Bytes GzipDecompress(const std::uint8_t* member, std::size_t size);
-inline Bytes GzipDecompress(const Bytes& member) { return GzipDecompress(member.data(), member.size()); }
+inline Bytes GzipDecompress(const Bytes& member)
+{
+    return GzipDecompress(member.data(), member.size());
+}
 
 enum class OpenStatus
 {

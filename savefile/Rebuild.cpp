@@ -110,8 +110,7 @@ void rebuildRoleBlocks(const SaveDocument& document, BodyWriter& writer)
         // its first character.
         const RoleNameSource& source = document.RoleNameSources[slot];
         const std::string& name = document.RoleNames[slot];
-        const RoleNameSource parts =
-            name == source.Surname + source.GivenName ? source : SplitRoleName(name);
+        const RoleNameSource parts = name == source.Surname + source.GivenName ? source : SplitRoleName(name);
         writeNamePart(writer, parts.Surname);
         writer.copy(5);
         writer.skip(writer.readByte());

@@ -48,7 +48,8 @@ void clearBodyFields(SaveDocument& document)
 
 } // namespace
 
-std::size_t FindBytes(std::string_view pattern, const std::uint8_t* text, std::size_t textSize, std::size_t start)
+std::size_t FindBytes(std::string_view pattern, const std::uint8_t* text, std::size_t textSize,
+                      std::size_t start)
 {
     if (pattern.empty() || pattern.size() > textSize)
         return 0;

@@ -21,7 +21,10 @@ using fixture::TempDir;
 
 namespace {
 
-Bytes sampleBody() { return fixture::BuildBody(fixture::SampleBody()); }
+Bytes sampleBody()
+{
+    return fixture::BuildBody(fixture::SampleBody());
+}
 
 std::string decompressError(const Bytes& member)
 {
@@ -76,10 +79,11 @@ TEST(Gzip, InteroperatesWithSystemGzipAndPython)
     fixture::WriteFileBytes(dir / "named.bin", body);
     ASSERT_EQ(std::system(("gzip -k -9 '" + (dir / "named.bin").string() + "'").c_str()), 0);
     EXPECT_EQ(GzipDecompress(fixture::ReadFileBytes(dir / "named.bin.gz")), body);
-    EXPECT_EQ(GzipDecompress(pipeThrough("python3 -c 'import gzip,sys; "
-                                         "sys.stdout.buffer.write(gzip.compress(sys.stdin.buffer.read(), 1))'",
-                                         body, dir)),
-              body);
+    EXPECT_EQ(
+        GzipDecompress(pipeThrough("python3 -c 'import gzip,sys; "
+                                   "sys.stdout.buffer.write(gzip.compress(sys.stdin.buffer.read(), 1))'",
+                                   body, dir)),
+        body);
 }
 
 TEST(Gzip, OptionalHeaderFieldsAreSkipped)
@@ -245,9 +249,8 @@ TEST(OpenSaveFile, UnreadableFileCannotBeOpened)
     fixture::WriteFileBytes(path, fixture::BuildSaveFile({}, sampleBody()));
     ::chmod(path.c_str(), 0200);
     testprocess::AllowUnprivilegedAccess(dir.path());
-    EXPECT_EQ(testprocess::RunUnprivileged([&] {
-                  return OpenSaveFile(path).status == OpenStatus::CannotOpen ? 0 : 1;
-              }),
+    EXPECT_EQ(testprocess::RunUnprivileged(
+                  [&] { return OpenSaveFile(path).status == OpenStatus::CannotOpen ? 0 : 1; }),
               0);
 }
 
@@ -270,7 +273,8 @@ TEST(WriteSaveFile, KeepsHeaderAndReplacesMoneyAndMember)
             continue;
         ASSERT_EQ(written[i], original[i]) << "header byte " << i;
     }
-    EXPECT_EQ(Bytes(written.begin() + MoneyOffset, written.begin() + MoneyOffset + 4), (Bytes{0x7B, 0, 0, 0}));
+    EXPECT_EQ(Bytes(written.begin() + MoneyOffset, written.begin() + MoneyOffset + 4),
+              (Bytes{0x7B, 0, 0, 0}));
     EXPECT_EQ(Bytes(written.begin() + SaveHeaderSize, written.begin() + SaveHeaderSize + 10),
               (Bytes{0x1F, 0x8B, 0x08, 0, 0, 0, 0, 0, 0, 0}));
     const Bytes member(written.begin() + SaveHeaderSize, written.end());
@@ -297,7 +301,9 @@ TEST(WriteSaveFile, KeepsPermissionsAndSymbolicLinks)
     ASSERT_TRUE(WriteSaveFile(doc));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(OpenSaveFile(real).document->Money, 77);
-    struct stat st{};
+    struct stat st
+    {
+    };
     ASSERT_EQ(::stat(real.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }

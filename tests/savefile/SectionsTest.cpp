@@ -32,8 +32,14 @@ bool reads(const Bytes& body)
     return ok;
 }
 
-bool sameRole(const RoleData& a, const RoleData& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-bool sameItem(const ItemData& a, const ItemData& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameRole(const RoleData& a, const RoleData& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+bool sameItem(const ItemData& a, const ItemData& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 } // namespace
 
@@ -178,30 +184,33 @@ TEST(ReadSaveBody, MalformedBodies)
         std::function<void(Bytes&)> change;
     };
     const Case cases[] = {
-        {"no RoleMarker", [&](Bytes& b) {
+        {"no RoleMarker",
+         [&](Bytes& b) {
              for (std::size_t at = FindBytes(RoleMarker, b, 1); at; at = FindBytes(RoleMarker, b, at))
                  b[at - 1] = 's';
          }},
-        {"overlapping role blocks", [&](Bytes& b) { std::memcpy(b.data() + firstRole + 100, RoleMarker.data(), 15); }},
-        {"no ItemMarker", [&](Bytes& b) {
+        {"overlapping role blocks",
+         [&](Bytes& b) { std::memcpy(b.data() + firstRole + 100, RoleMarker.data(), 15); }},
+        {"no ItemMarker",
+         [&](Bytes& b) {
              for (std::size_t at = FindBytes(ItemMarker, b, 1); at; at = FindBytes(ItemMarker, b, at))
                  b[at - 1] = 'x';
          }},
-        {"NextOrder inside the last role block", [&](Bytes& b) { b.erase(b.begin() + item - 59 - 34, b.begin() + item - 59); }},
+        {"NextOrder inside the last role block",
+         [&](Bytes& b) { b.erase(b.begin() + item - 59 - 34, b.begin() + item - 59); }},
         {"negative item count", [&](Bytes& b) { writeU32(b.data() + item - 55, 0xFFFFFFFF); }},
         {"items past the end", [&](Bytes& b) { writeU32(b.data() + item - 55, 100000); }},
         {"no AoYiMarker", [&](Bytes& b) { b[aoYi + 1] = 0x0C; }},
         {"negative opaque list count", [&](Bytes& b) { writeU32(b.data() + lists, 0x80000000); }},
         {"opaque list past the end", [&](Bytes& b) { writeU32(b.data() + lists, 0x10000000); }},
-        {"negative AoYiCount", [&](Bytes& b) {
+        {"negative AoYiCount",
+         [&](Bytes& b) {
              std::size_t at = lists;
              for (int i = 0; i < 10; ++i)
                  at += 4 + 4 * readU32(b.data() + at);
              writeU32(b.data() + at, 0xFFFFFFFE);
          }},
-        {"body ends inside the last AoYi name", [&](Bytes& b) {
-             b.resize(b.size() - 77 - 3);
-         }},
+        {"body ends inside the last AoYi name", [&](Bytes& b) { b.resize(b.size() - 77 - 3); }},
         {"body ends on the last AoYi name", [&](Bytes& b) { b.resize(b.size() - 77 - 1); }},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 #include "TestProcess.h"
 
 #include <csignal>
-#include <grp.h>
 #include <cstdlib>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -46,7 +46,8 @@ int RunUnprivileged(const std::function<int()>& body)
     return runInChild(
         [] {
             const Identity who = unprivileged();
-            if (::getuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(who.gid) != 0 || ::setuid(who.uid) != 0))
+            if (::getuid() == 0 &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(who.gid) != 0 || ::setuid(who.uid) != 0))
                 ::_exit(90);
             if (::geteuid() == 0)
                 ::_exit(91); // permissions would not apply
@@ -71,7 +72,9 @@ void AllowUnprivilegedAccess(const std::filesystem::path& folder)
     ::chmod(folder.c_str(), 0777);
     // The test folder's parents must be enterable as well.
     for (auto parent = folder.parent_path(); parent != parent.root_path(); parent = parent.parent_path()) {
-        struct stat st{};
+        struct stat st
+        {
+        };
         if (::stat(parent.c_str(), &st) == 0 && (st.st_mode & S_IXOTH) == 0)
             ::chmod(parent.c_str(), st.st_mode | S_IXOTH);
     }

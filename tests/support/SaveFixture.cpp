@@ -141,7 +141,8 @@ Bytes BuildBody(const BodySpec& spec)
     appendU32(body, static_cast<std::uint32_t>(spec.Items.size()));
     appendBytes(body, spec.Items.data(), spec.Items.size() * sizeof(ItemData));
 
-    const bool shareEndByte = spec.MarkerOnLastItem && !spec.Items.empty() && spec.Items.back().endFlag == 0x0B;
+    const bool shareEndByte =
+        spec.MarkerOnLastItem && !spec.Items.empty() && spec.Items.back().endFlag == 0x0B;
     if (shareEndByte) {
         appendBytes(body, AoYiMarker.data() + 1, AoYiMarker.size() - 1);
     } else {

@@ -1,0 +1,281 @@
+// Rebuilding the body: the Order pass, the splice of edited records, and the
+// bytes that must stay where they are.
+#include "SaveFixture.h"
+
+#include "savefile/Container.h"
+#include "savefile/Rebuild.h"
+#include "savefile/SaveErrors.h"
+#include "savefile/Sections.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace savefile;
+using fixture::BodySpec;
+using fixture::Bytes;
+
+namespace {
+
+SaveDocument load(const Bytes& body)
+{
+    SaveDocument doc;
+    doc.SaveBody = body;
+    EXPECT_TRUE(ReadSaveBody(doc));
+    return doc;
+}
+
+std::vector<std::uint32_t> orders(const SaveDocument& doc)
+{
+    std::vector<std::uint32_t> result;
+    for (const ItemData& item : doc.Items)
+        result.push_back(item.Order);
+    return result;
+}
+
+// Everything a load fills from the body, compared field by field.
+void expectSameRecords(const SaveDocument& a, const SaveDocument& b)
+{
+    EXPECT_EQ(a.RoleValues, b.RoleValues);
+    EXPECT_EQ(a.RoleNames, b.RoleNames);
+    EXPECT_EQ(std::memcmp(a.Roles.data(), b.Roles.data(), sizeof(RoleData) * PartySize), 0);
+    EXPECT_EQ(a.NextOrder, b.NextOrder);
+    ASSERT_EQ(a.Items.size(), b.Items.size());
+    EXPECT_EQ(std::memcmp(a.Items.data(), b.Items.data(), a.Items.size() * sizeof(ItemData)), 0);
+    for (int slot = 0; slot < PartySize; ++slot) {
+        ASSERT_EQ(a.AoYiHeads[slot].size(), b.AoYiHeads[slot].size()) << "slot " << slot;
+        EXPECT_EQ(std::memcmp(a.AoYiHeads[slot].data(), b.AoYiHeads[slot].data(),
+                              a.AoYiHeads[slot].size() * sizeof(AoYiHeadData)),
+                  0);
+        EXPECT_EQ(a.AoYiNames[slot], b.AoYiNames[slot]);
+    }
+}
+
+std::string rebuildError(SaveDocument& doc)
+{
+    try {
+        RebuildBody(doc);
+    } catch (const RebuildError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(OrderPass, RaisesRepeatsByHundred)
+{
+    struct Case
+    {
+        std::vector<std::uint32_t> before;
+        std::vector<std::uint32_t> after;
+        std::uint32_t nextOrder;
+    };
+    const Case cases[] = {
+        {{10, 20, 21}, {10, 20, 21}, 22},
+        {{5, 105, 5}, {5, 105, 205}, 206},
+        {{105, 5, 5}, {105, 5, 105}, 106},
+        {{5, 5, 5}, {5, 105, 105}, 106},
+        {{7}, {7}, 8},
+        {{}, {}, 1},
+        {{0xFFFFFFF0u, 0xFFFFFFF0u}, {0xFFFFFFF0u, 0x54u}, 0xFFFFFFF1u}, // sums wrap; compared unsigned
+        {{0xFFFFFFFFu}, {0xFFFFFFFFu}, 0},
+    };
+    for (const Case& c : cases) {
+        SaveDocument doc;
+        for (std::uint32_t order : c.before)
+            doc.Items.push_back(fixture::MakeItem(order, 801, 1));
+        NormaliseItemOrders(doc);
+        EXPECT_EQ(orders(doc), c.after);
+        EXPECT_EQ(doc.NextOrder, c.nextOrder);
+    }
+}
+
+TEST(RebuildBody, UneditedBodyIsByteIdentical)
+{
+    const Bytes body = fixture::BuildBody(fixture::SampleBody());
+    SaveDocument doc = load(body);
+    RebuildBody(doc);
+    EXPECT_EQ(doc.SaveBody, body);
+
+    // Names whose surname is not one three-byte character keep their split too.
+    BodySpec spec = fixture::SampleBody();
+    spec.Roles[1].Surname = "欧阳";
+    spec.Roles[1].GivenName = "兰";
+    spec.Roles[2].Surname = "";
+    spec.Roles[3].Surname = "\xFF\xFE";
+    const Bytes odd = fixture::BuildBody(spec);
+    SaveDocument oddDoc = load(odd);
+    RebuildBody(oddDoc);
+    EXPECT_EQ(oddDoc.SaveBody, odd);
+}
+
+TEST(RebuildBody, EditsLandWhereTheyBelong)
+{
+    const BodySpec spec = fixture::SampleBody();
+    const Bytes body = fixture::BuildBody(spec);
+    SaveDocument doc = load(body);
+
+    doc.RoleNames[0] = "凤天凌"; // unchanged text keeps its bytes
+    doc.RoleNames[1] = "龙";     // one character: the given name is empty
+    doc.RoleNames[4] = "阿Bc";   // a surname of one ASCII byte is never split inside a character
+    doc.Roles[2].Exp = 4294967295u;
+    doc.Items.erase(doc.Items.begin() + 1);
+    doc.Items.push_back(fixture::MakeEquipment(9, 101, 1, 3, {2001, 2002, 2003}, 6, 99));
+    doc.AoYiHeads[2].erase(doc.AoYiHeads[2].begin());
+    doc.AoYiNames[2].erase(doc.AoYiNames[2].begin());
+    const fixture::AoYiRecord added = fixture::MakeAoYi(40, "新招式");
+    doc.AoYiHeads[2].push_back(added.Head);
+    doc.AoYiNames[2].push_back(added.Name);
+    doc.AoYiNames[2][0] = "雪";
+    doc.AoYiHeads[2][0].bNameSize = 3;
+    RebuildBody(doc);
+
+    SaveDocument reread = load(doc.SaveBody);
+    expectSameRecords(reread, doc);
+    EXPECT_EQ(reread.RoleNames[1], "龙");
+    EXPECT_EQ(reread.RoleNameSources[4].Surname, "阿");
+    EXPECT_EQ(reread.RoleNameSources[4].GivenName, "Bc");
+    EXPECT_EQ(reread.NextOrder, 10u);
+
+    // The opaque runs around the regions are unchanged: the bytes before the
+    // second role block and everything after the fifth AoYi list.
+    const std::size_t after = spec.After.size();
+    EXPECT_TRUE(std::equal(body.end() - after, body.end(), doc.SaveBody.end() - after));
+    EXPECT_TRUE(std::equal(body.begin(), body.begin() + 40 + 379, doc.SaveBody.begin()));
+}
+
+TEST(RebuildBody, RenamedMemberIsSplitAfterFirstCharacter)
+{
+    BodySpec spec = fixture::SampleBody();
+    spec.Roles[0].Surname = "欧阳";
+    spec.Roles[0].GivenName = "";
+    SaveDocument doc = load(fixture::BuildBody(spec));
+    doc.RoleNames[0] = "凤天凌";
+    RebuildBody(doc);
+    const std::size_t m = FindBytes(RoleMarker, doc.SaveBody, 1) - 1;
+    const std::uint8_t* block = doc.SaveBody.data() + m;
+    EXPECT_EQ(block[388], 3);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(block + 389), 3), "凤");
+    EXPECT_EQ(block[397], 6);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(block + 398), 6), "天凌");
+}
+
+TEST(RebuildBody, AoYiListsShiftWhatFollows)
+{
+    const Bytes body = fixture::BuildBody(fixture::SampleBody());
+    SaveDocument doc = load(body);
+    const fixture::AoYiRecord added = fixture::MakeAoYi(12, "惊鸿");
+    doc.AoYiHeads[2].push_back(added.Head);
+    doc.AoYiNames[2].push_back(added.Name);
+    doc.AoYiHeads[0].clear();
+    doc.AoYiNames[0].clear();
+    RebuildBody(doc);
+
+    const std::size_t removed = (95 + 9) + (95 + 6); // slot 0: 天罡剑, 凌云
+    const std::size_t grown = 95 + 6;
+    ASSERT_EQ(doc.SaveBody.size(), body.size() - removed + grown);
+    const SaveDocument reread = load(doc.SaveBody);
+    EXPECT_TRUE(reread.AoYiHeads[0].empty());
+    EXPECT_EQ(reread.AoYiNames[2].back(), "惊鸿");
+    EXPECT_EQ(reread.AoYiNames[4], doc.AoYiNames[4]);
+    const std::size_t tail = fixture::SampleBody().After.size() + 4 + (95 + 9) + 4;
+    EXPECT_TRUE(std::equal(body.end() - tail, body.end(), doc.SaveBody.end() - tail))
+        << "slots 3 and 4 and everything after them moved as a whole";
+}
+
+TEST(RebuildBody, NameSizeFollowsTheName)
+{
+    SaveDocument doc = load(fixture::BuildBody(fixture::SampleBody()));
+    doc.AoYiHeads[1][0].bNameSize = 200; // disagrees with its 6-byte name
+    RebuildBody(doc);
+    const SaveDocument reread = load(doc.SaveBody);
+    EXPECT_EQ(reread.AoYiNames[1][0], "破军");
+    EXPECT_EQ(reread.AoYiHeads[1][0].bNameSize, 6);
+}
+
+TEST(RebuildBody, FewerRoleBlocksThanMembers)
+{
+    BodySpec spec = fixture::SampleBody();
+    spec.Roles.resize(2);
+    SaveDocument doc = load(fixture::BuildBody(spec));
+    doc.RoleNames[3] = "某人";
+    doc.Roles[1].Level = 88;
+    RebuildBody(doc);
+    const SaveDocument reread = load(doc.SaveBody);
+    EXPECT_EQ(reread.Roles[1].Level, 88u);
+    EXPECT_EQ(reread.RoleNames[3], "");
+}
+
+TEST(RebuildBody, EmptiedInventoryCannotBeRebuiltAgain)
+{
+    SaveDocument doc = load(fixture::BuildBody(fixture::SampleBody()));
+    doc.Items.clear();
+    RebuildBody(doc);
+    EXPECT_EQ(FindBytes(ItemMarker, doc.SaveBody, 1), 0u);
+    EXPECT_EQ(doc.NextOrder, 1u);
+
+    const Bytes before = doc.SaveBody;
+    EXPECT_NE(rebuildError(doc), "");
+    EXPECT_EQ(doc.SaveBody, before) << "a failed rebuild keeps the body";
+}
+
+TEST(RebuildBody, MisplacedRegionsFail)
+{
+    const Bytes good = fixture::BuildBody(fixture::SampleBody());
+    struct Case
+    {
+        const char* what;
+        std::function<void(SaveDocument&)> change;
+    };
+    const Case cases[] = {
+        {"no RoleMarker",
+         [](SaveDocument& d) {
+             for (std::size_t at = FindBytes(RoleMarker, d.SaveBody, 1); at;
+                  at = FindBytes(RoleMarker, d.SaveBody, at))
+                 d.SaveBody[at - 1] = 's';
+         }},
+        {"no AoYiMarker", [](SaveDocument& d) { d.SaveBody[FindBytes(AoYiMarker, d.SaveBody, 1)] = 0x0C; }},
+        {"role marker inside the block just written",
+         [](SaveDocument& d) {
+             const std::size_t m = FindBytes(RoleMarker, d.SaveBody, 1) - 1;
+             std::memcpy(d.SaveBody.data() + m + 200, RoleMarker.data(), RoleMarker.size());
+         }},
+        {"body ends inside the AoYi lists",
+         [](SaveDocument& d) { d.SaveBody.resize(d.SaveBody.size() - 90); }},
+        {"too long a name", [](SaveDocument& d) { d.RoleNames[0] = "凤" + std::string(128, 'x'); }},
+    };
+    for (const Case& c : cases) {
+        SaveDocument doc = load(good);
+        c.change(doc);
+        const Bytes before = doc.SaveBody;
+        EXPECT_NE(rebuildError(doc), "") << c.what;
+        EXPECT_EQ(doc.SaveBody, before) << c.what;
+    }
+}
+
+TEST(SaveRoundTrip, LoadEditWriteLoad)
+{
+    fixture::TempDir dir;
+    const auto path = dir / "slot.sav";
+    fixture::WriteFileBytes(path, fixture::BuildSaveFile({}, fixture::BuildBody(fixture::SampleBody())));
+
+    SaveDocument doc = *OpenSaveFile(path).document;
+    ASSERT_TRUE(ReadSaveBody(doc));
+    doc.Money = 2147483647;
+    doc.RoleNames[2] = "瑚月儿";
+    doc.Items[3].Count = 42;
+    RebuildBody(doc);
+    ASSERT_TRUE(WriteSaveFile(doc));
+    // A second save of the same document finds every region again.
+    doc.Roles[0].HP = 1;
+    RebuildBody(doc);
+    ASSERT_TRUE(WriteSaveFile(doc));
+
+    SaveDocument reread = *OpenSaveFile(path).document;
+    ASSERT_TRUE(ReadSaveBody(reread));
+    EXPECT_EQ(reread.Money, 2147483647);
+    EXPECT_EQ(reread.SaveBody, doc.SaveBody);
+    expectSameRecords(reread, doc);
+    EXPECT_EQ(reread.Roles[0].HP, 1u);
+}
