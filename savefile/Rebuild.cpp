@@ -199,8 +199,12 @@ void NormaliseItemOrders(SaveDocument& document)
         }
     }
     std::uint32_t highest = 0;
-    for (const ItemData& item : items)
-        highest = std::max(highest, item.Order);
+    for (const ItemData& item : items) {
+        // The records are packed: read the field by value, since a reference
+        // to it would be misaligned.
+        const std::uint32_t order = item.Order;
+        highest = std::max(highest, order);
+    }
     document.NextOrder = items.empty() ? 1 : highest + 1;
 }
 

@@ -29,7 +29,7 @@ std::vector<std::uint32_t> orders(const SaveDocument& doc)
 {
     std::vector<std::uint32_t> result;
     for (const ItemData& item : doc.Items)
-        result.push_back(item.Order);
+        result.push_back(std::uint32_t{item.Order}); // by value: the field is unaligned
     return result;
 }
 
@@ -41,12 +41,17 @@ void expectSameRecords(const SaveDocument& a, const SaveDocument& b)
     EXPECT_EQ(std::memcmp(a.Roles.data(), b.Roles.data(), sizeof(RoleData) * PartySize), 0);
     EXPECT_EQ(a.NextOrder, b.NextOrder);
     ASSERT_EQ(a.Items.size(), b.Items.size());
-    EXPECT_EQ(std::memcmp(a.Items.data(), b.Items.data(), a.Items.size() * sizeof(ItemData)), 0);
+    if (!a.Items.empty()) {
+        EXPECT_EQ(std::memcmp(a.Items.data(), b.Items.data(), a.Items.size() * sizeof(ItemData)), 0);
+    }
     for (int slot = 0; slot < PartySize; ++slot) {
         ASSERT_EQ(a.AoYiHeads[slot].size(), b.AoYiHeads[slot].size()) << "slot " << slot;
-        EXPECT_EQ(std::memcmp(a.AoYiHeads[slot].data(), b.AoYiHeads[slot].data(),
-                              a.AoYiHeads[slot].size() * sizeof(AoYiHeadData)),
-                  0);
+        // memcmp must not see the null data() of an empty list.
+        if (!a.AoYiHeads[slot].empty()) {
+            EXPECT_EQ(std::memcmp(a.AoYiHeads[slot].data(), b.AoYiHeads[slot].data(),
+                                  a.AoYiHeads[slot].size() * sizeof(AoYiHeadData)),
+                      0);
+        }
         EXPECT_EQ(a.AoYiNames[slot], b.AoYiNames[slot]);
     }
 }
@@ -203,7 +208,7 @@ TEST(RebuildBody, FewerRoleBlocksThanMembers)
     doc.Roles[1].Level = 88;
     RebuildBody(doc);
     const SaveDocument reread = load(doc.SaveBody);
-    EXPECT_EQ(reread.Roles[1].Level, 88u);
+    EXPECT_EQ(std::uint32_t{reread.Roles[1].Level}, 88u);
     EXPECT_EQ(reread.RoleNames[3], "");
 }
 
@@ -277,5 +282,5 @@ TEST(SaveRoundTrip, LoadEditWriteLoad)
     EXPECT_EQ(reread.Money, 2147483647);
     EXPECT_EQ(reread.SaveBody, doc.SaveBody);
     expectSameRecords(reread, doc);
-    EXPECT_EQ(reread.Roles[0].HP, 1u);
+    EXPECT_EQ(std::uint32_t{reread.Roles[0].HP}, 1u);
 }

@@ -70,7 +70,7 @@ TEST(ReadSaveBody, ReadsEverySection)
         EXPECT_TRUE(sameRole(doc.Roles[i], spec.Roles[i].Data)) << "member " << i;
         ASSERT_EQ(doc.AoYiHeads[i].size(), spec.AoYi[i].size());
         for (std::size_t k = 0; k < spec.AoYi[i].size(); ++k) {
-            EXPECT_EQ(doc.AoYiHeads[i][k].ID, spec.AoYi[i][k].Head.ID);
+            EXPECT_EQ(std::uint32_t{doc.AoYiHeads[i][k].ID}, std::uint32_t{spec.AoYi[i][k].Head.ID});
             EXPECT_EQ(doc.AoYiNames[i][k], spec.AoYi[i][k].Name);
         }
     }
