@@ -82,9 +82,12 @@ std::size_t utf8SequenceLength(unsigned char lead)
     return 1; // not a lead byte: split after it, never inside a later character
 }
 
-void writeNamePart(BodyWriter& writer, const std::string& part)
+// A part as loaded came with a one-byte length and goes back as it was, even
+// with a length above 127; a part split here keeps to the single-byte form of
+// the serialization's length prefix.
+void writeNamePart(BodyWriter& writer, const std::string& part, bool asLoaded)
 {
-    if (part.size() > MaxNamePartBytes)
+    if (part.size() > (asLoaded ? 255 : MaxNamePartBytes))
         fail("角色名过长。");
     writer.writeByte(static_cast<std::uint8_t>(part.size()));
     writer.writeBytes(part.data(), part.size());
@@ -110,11 +113,12 @@ void rebuildRoleBlocks(const SaveDocument& document, BodyWriter& writer)
         // its first character.
         const RoleNameSource& source = document.RoleNameSources[slot];
         const std::string& name = document.RoleNames[slot];
-        const RoleNameSource parts = name == source.Surname + source.GivenName ? source : SplitRoleName(name);
-        writeNamePart(writer, parts.Surname);
+        const bool unchanged = name == source.Surname + source.GivenName;
+        const RoleNameSource parts = unchanged ? source : SplitRoleName(name);
+        writeNamePart(writer, parts.Surname, unchanged);
         writer.copy(5);
         writer.skip(writer.readByte());
-        writeNamePart(writer, parts.GivenName);
+        writeNamePart(writer, parts.GivenName, unchanged);
 
         writer.writeBytes(&document.Roles[slot], sizeof(RoleData));
         writer.skip(sizeof(RoleData));

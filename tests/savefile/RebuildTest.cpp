@@ -109,6 +109,8 @@ TEST(RebuildBody, UneditedBodyIsByteIdentical)
     spec.Roles[1].GivenName = "兰";
     spec.Roles[2].Surname = "";
     spec.Roles[3].Surname = "\xFF\xFE";
+    spec.Roles[4].Surname = std::string(244, 'x'); // a length byte above 127 is the whole length
+    spec.Roles[4].GivenName = "";
     const Bytes odd = fixture::BuildBody(spec);
     SaveDocument oddDoc = load(odd);
     RebuildBody(oddDoc);
