@@ -88,6 +88,21 @@ mode_t currentUmask()
 
 } // namespace
 
+SaveDocument ParseSaveFile(const std::uint8_t* file, std::size_t size)
+{
+    if (size < SaveHeaderSize)
+        throw StreamReadError();
+    SaveDocument document;
+    std::copy_n(file, SaveHeaderSize, document.SaveHeader.begin());
+    document.SaveBody = GzipDecompress(file + SaveHeaderSize, size - SaveHeaderSize);
+    const std::uint8_t* header = document.SaveHeader.data();
+    document.Money = readI32(header + MoneyOffset);
+    document.LocationId = readI32(header + LocationIdOffset);
+    for (std::size_t i = 0; i < document.SaveDate.size(); ++i)
+        document.SaveDate[i] = readU32(header + SaveDateOffset + 4 * i);
+    return document;
+}
+
 OpenResult OpenSaveFile(const fs::path& path)
 {
     OpenResult result;
@@ -124,14 +139,7 @@ OpenResult OpenSaveFile(const fs::path& path)
             throw StreamReadError();
     }
 
-    SaveDocument document;
-    std::copy_n(file.begin(), SaveHeaderSize, document.SaveHeader.begin());
-    document.SaveBody = GzipDecompress(file.data() + SaveHeaderSize, file.size() - SaveHeaderSize);
-    const std::uint8_t* header = document.SaveHeader.data();
-    document.Money = readI32(header + MoneyOffset);
-    document.LocationId = readI32(header + LocationIdOffset);
-    for (std::size_t i = 0; i < document.SaveDate.size(); ++i)
-        document.SaveDate[i] = readU32(header + SaveDateOffset + 4 * i);
+    SaveDocument document = ParseSaveFile(file);
     document.SavePath = path;
 
     result.status = OpenStatus::Opened;

@@ -44,6 +44,15 @@ struct OpenResult
     std::optional<SaveDocument> document; // set when status is Opened
 };
 
+// The header block, the header fields and the decompressed body of a save
+// file's bytes; SavePath stays empty. Throws StreamReadError when the bytes
+// are shorter than the header block and DecompressionError for a bad member.
+SaveDocument ParseSaveFile(const std::uint8_t* file, std::size_t size);
+inline SaveDocument ParseSaveFile(const Bytes& file)
+{
+    return ParseSaveFile(file.data(), file.size());
+}
+
 // Reads the header block and the body of the file at path. Throws
 // StreamReadError for a file shorter than the header block and
 // DecompressionError for a bad member.

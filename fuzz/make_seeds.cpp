@@ -1,0 +1,174 @@
+// Writes the seed corpora of the fuzz targets, made with the save fixture
+// builder: gzip members, save files, save bodies and table texts.
+// Usage: make_seeds <folder>; it creates <folder>/gzip, load, rebuild, tables.
+#include "SaveFixture.h"
+
+#include "savefile/Container.h"
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using fixture::BodySpec;
+using fixture::Bytes;
+using namespace savefile;
+
+namespace {
+
+struct NamedBody
+{
+    std::string name;
+    Bytes body;
+};
+
+std::vector<NamedBody> bodies()
+{
+    std::vector<NamedBody> result;
+    auto add = [&](const std::string& name, const BodySpec& spec) {
+        result.push_back({name, fixture::BuildBody(spec)});
+    };
+
+    add("sample", fixture::SampleBody());
+
+    BodySpec small = fixture::SampleBody();
+    small.Roles.resize(1);
+    small.Roles[0].Before.clear();
+    small.BeforeItems.clear();
+    small.Items.resize(1);
+    small.NextOrder = 2;
+    small.OpaqueLists = {};
+    small.OpaqueLists[0] = {1};
+    small.AoYi = {};
+    small.AoYi[0] = {fixture::MakeAoYi(3, "破军")};
+    small.After.clear();
+    add("small", small);
+
+    BodySpec fourRoles = fixture::SampleBody();
+    fourRoles.Roles.resize(4);
+    add("four-roles", fourRoles);
+
+    // An item count of 0, with the ItemMarker found in the bytes before the
+    // AoYi section.
+    BodySpec noItems = fixture::SampleBody();
+    noItems.Items.clear();
+    noItems.MarkerOnLastItem = false;
+    noItems.BeforeAoYi = fixture::OpaqueBytes(51, 5);
+    appendBytes(noItems.BeforeAoYi, "ItemData");
+    add("no-items", noItems);
+
+    BodySpec separateMarker = fixture::SampleBody();
+    separateMarker.MarkerOnLastItem = false;
+    separateMarker.BeforeAoYi = fixture::OpaqueBytes(7, 6);
+    add("separate-aoyi-marker", separateMarker);
+
+    BodySpec emptyLists = fixture::SampleBody();
+    emptyLists.OpaqueLists = {};
+    emptyLists.AoYi = {};
+    add("empty-lists", emptyLists);
+
+    BodySpec oddNames = fixture::SampleBody();
+    oddNames.Roles[0].Surname = "";
+    oddNames.Roles[1].Surname = "欧阳";
+    oddNames.Roles[2].Surname = "\xFF\xFE";
+    oddNames.Roles[3].GivenName = "";
+    add("odd-names", oddNames);
+
+    BodySpec repeatedOrders = fixture::SampleBody();
+    repeatedOrders.Items = {fixture::MakeItem(5, 801, 1), fixture::MakeItem(105, 802, 1),
+                            fixture::MakeItem(5, 803, 1)};
+    repeatedOrders.NextOrder = 3;
+    add("repeated-orders", repeatedOrders);
+
+    BodySpec oddAoYi = fixture::SampleBody();
+    oddAoYi.AoYi[3] = {fixture::MakeAoYi(9, "")};
+    oddAoYi.AoYi[3][0].EndByte = 0x42;
+    add("odd-aoyi", oddAoYi);
+    return result;
+}
+
+// A member with every optional header field: text flag, extra field, file
+// name, comment and header CRC.
+Bytes richMember(const Bytes& body)
+{
+    const Bytes plain = GzipCompress(body);
+    Bytes member{0x1F, 0x8B, 0x08, 0x1F, 1, 2, 3, 4, 2, 3, 3, 0, 'a', 'b', 'c'};
+    appendBytes(member, std::string("slot1.sav"));
+    member.push_back(0);
+    appendBytes(member, std::string("a comment"));
+    member.push_back(0);
+    member.push_back(0xAB);
+    member.push_back(0xCD);
+    member.insert(member.end(), plain.begin() + 10, plain.end());
+    return member;
+}
+
+// A member whose deflate stream zlib makes with another level and strategy.
+Bytes memberWith(const Bytes& body, int level, int strategy)
+{
+    z_stream zs{};
+    deflateInit2(&zs, level, Z_DEFLATED, -15, 9, strategy);
+    Bytes out(deflateBound(&zs, static_cast<uLong>(body.size())));
+    zs.next_in = const_cast<Bytef*>(body.data());
+    zs.avail_in = static_cast<uInt>(body.size());
+    zs.next_out = out.data();
+    zs.avail_out = static_cast<uInt>(out.size());
+    deflate(&zs, Z_FINISH);
+    out.resize(zs.total_out);
+    deflateEnd(&zs);
+
+    Bytes member{0x1F, 0x8B, 0x08, 0, 0, 0, 0, 0, 0, 0};
+    member.insert(member.end(), out.begin(), out.end());
+    appendU32(member, static_cast<std::uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
+    appendU32(member, static_cast<std::uint32_t>(body.size()));
+    return member;
+}
+
+void write(const fs::path& folder, const std::string& name, const Bytes& bytes)
+{
+    fixture::WriteFileBytes(folder / name, bytes);
+}
+
+void write(const fs::path& folder, const std::string& name, const std::string& text)
+{
+    write(folder, name, Bytes(text.begin(), text.end()));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    const fs::path out = argv[1];
+    for (const char* target : {"gzip", "load", "rebuild", "tables"})
+        fs::create_directories(out / target);
+
+    const std::vector<NamedBody> all = bodies();
+    for (const NamedBody& b : all) {
+        write(out / "rebuild", b.name, b.body);
+        write(out / "load", b.name + ".sav", fixture::BuildSaveFile({}, b.body));
+    }
+
+    const Bytes& small = all[1].body;
+    write(out / "gzip", "small", GzipCompress(small));
+    write(out / "gzip", "empty", GzipCompress({}));
+    write(out / "gzip", "text", GzipCompress(Bytes(200, 'a')));
+    write(out / "gzip", "rich-header", richMember(small));
+    write(out / "gzip", "stored", memberWith(small, 0, Z_DEFAULT_STRATEGY));
+    write(out / "gzip", "fixed-codes", memberWith(small, 9, Z_FIXED));
+    write(out / "gzip", "run-length", memberWith(Bytes(3000, 0), 1, Z_RLE));
+
+    const std::string bom = "\xEF\xBB\xBF";
+    write(out / "tables", "items", bom + "101|铁剑|一把剑\r\n2001|魂石|可镶嵌\r\n740|药|\"回复|生命\"\r\n");
+    write(out / "tables", "maps", "1|城镇\n2|山洞|ignored\n-3|海边\n");
+    write(out / "tables", "skills", "10|剑气|伤害\r11|\"引\"\"号\"|x\r");
+    write(out / "tables", "bad-lines", "  7|a|b\n+8|c\n9 |d|e\n\n2147483648|f|g\n");
+    write(out / "tables", "nul", std::string("1|a|b\0 2|c|d", 12));
+    return 0;
+}
