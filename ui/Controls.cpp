@@ -1,0 +1,80 @@
+#include "Controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ui {
+
+namespace {
+
+template <typename Control> Control* named(Control* control, const char* name, const QRect& geometry)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+} // namespace
+
+QFont WindowFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Sans CJK SC")});
+    font.setPixelSize(12);
+    return font;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const char* caption, int x, int y)
+{
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->adjustSize();
+    placeLabel(label, x, y);
+    return label;
+}
+
+void placeLabel(QLabel* label, int x, int y)
+{
+    constexpr int lineHeight = 12;
+    label->move(x, y + (lineHeight - label->height()) / 2);
+}
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry)
+{
+    return named(new QLineEdit(parent), name, geometry);
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& geometry)
+{
+    return named(new QPushButton(QString::fromUtf8(caption), parent), name, geometry);
+}
+
+QComboBox* makeDropDown(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* box = named(new QComboBox(parent), name, geometry);
+    box->setEditable(false);
+    return box;
+}
+
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, const char* caption, const QRect& geometry)
+{
+    return named(new QCheckBox(QString::fromUtf8(caption), parent), name, geometry);
+}
+
+QGroupBox* makeGroupBox(QWidget* parent, const char* name, const char* caption, const QRect& geometry)
+{
+    auto* box = named(new QGroupBox(QString::fromUtf8(caption), parent), name, geometry);
+    // The caption sits on the frame's top line, so that the controls placed
+    // in the box below it stay clear of the frame.
+    box->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"
+                                      " margin-top: 6px; }"
+                                      "QGroupBox::title { subcontrol-origin: margin; left: 8px;"
+                                      " padding: 0 2px; }"));
+    return box;
+}
+
+} // namespace ui

@@ -1,0 +1,16 @@
+#include "ErrorHandler.h"
+
+#include "PlatformDialogs.h"
+
+namespace ui {
+
+void ErrorHandler::report(QWidget* owner, const QString& message) const noexcept
+{
+    try {
+        m_dialogs.showMessage(owner, QString::fromUtf8(ApplicationTitle), QMessageBox::Critical, message);
+    } catch (...) {
+        // Nothing is left to tell the user with; the program goes on.
+    }
+}
+
+} // namespace ui

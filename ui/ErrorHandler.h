@@ -1,0 +1,44 @@
+// The top-level error handler: runs a command and shows an error that it
+// raises in a message box titled with the application's title, with an error
+// icon. The command ends there; the program goes on.
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+class QWidget;
+
+namespace ui {
+
+class PlatformDialogs;
+
+// Names the program's taskbar entry and heads the error handler's messages.
+inline constexpr const char* ApplicationTitle = "Tamsoril";
+
+class ErrorHandler
+{
+public:
+    explicit ErrorHandler(PlatformDialogs& dialogs) : m_dialogs(dialogs) {}
+
+    // Runs command; an exception that escapes it is shown, owned by owner, and
+    // goes no further.
+    template <typename Command> void run(QWidget* owner, Command&& command) const noexcept
+    {
+        try {
+            command();
+        } catch (const std::exception& error) {
+            report(owner, QString::fromUtf8(error.what()));
+        } catch (...) {
+            report(owner, QStringLiteral("Unknown error"));
+        }
+    }
+
+    // Shows message as the handler shows an error.
+    void report(QWidget* owner, const QString& message) const noexcept;
+
+private:
+    PlatformDialogs& m_dialogs;
+};
+
+} // namespace ui

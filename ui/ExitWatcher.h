@@ -1,0 +1,41 @@
+// Runs a handler when the keyboard focus leaves a control for another
+// control of the same window. Focus that goes to a message box, to another
+// window or to a pop-up list is no leaving. The handler runs once the focus
+// change is complete, so it may show a message box and give the focus back;
+// the focus changes that it makes itself run no other leave handler, so a
+// warning never sets off another one.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+class ExitWatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Watches widget; the widget owns the watcher.
+    static void watch(QWidget* widget, std::function<void()> handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ExitWatcher(QWidget* widget, std::function<void()> handler);
+    void runHandler();
+
+    QWidget* m_widget;
+    std::function<void()> m_handler;
+    static bool s_handlerRunning;
+};
+
+// Gives the focus back to widget after a warning; when the user has switched
+// to another page meanwhile, the widget's page is shown again first.
+void returnFocus(QWidget* widget);
+
+} // namespace ui

@@ -1,0 +1,205 @@
+// The main window: start-up, the load and save commands, the
+// save-information page and the maker's link.
+#include "MainForm.h"
+
+#include "ExitWatcher.h"
+#include "InputLimit.h"
+#include "LinkLabel.h"
+#include "MakerInfo.h"
+#include "PlatformDialogs.h"
+#include "QtConversions.h"
+
+#include "refdata/BuiltinTables.h"
+#include "refdata/Conversion.h"
+#include "savefile/Container.h"
+#include "savefile/Rebuild.h"
+#include "savefile/Sections.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+
+namespace ui {
+
+namespace {
+
+// Shown in the picture box when a save has no readable thumbnail.
+const char* const NoThumbnailCaption = "无缩略图";
+const char* const SaveDoneMessage = "保存完成！";
+
+} // namespace
+
+TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path gameDataFolder, QWidget* parent)
+    : QWidget(parent), m_dialogs(dialogs), m_errors(dialogs), m_gameDataFolder(std::move(gameDataFolder))
+{
+    createControls();
+    connectHandlers();
+    move(screen()->availableGeometry().center() - rect().center());
+    m_errors.run(this, [this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
+}
+
+void TForm1::connectHandlers()
+{
+    connect(Button1, &QPushButton::clicked, this, guarded(&TForm1::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, guarded(&TForm1::Button2Click));
+    connect(Edit25, &QLineEdit::textChanged, this, guarded(&TForm1::Edit25Change));
+    ExitWatcher::watch(Edit25, guarded(&TForm1::Edit25Exit));
+    connect(Label27, &LinkLabel::clicked, this, guarded(&TForm1::Label27Click));
+    connect(Label27, &LinkLabel::entered, this, guarded(&TForm1::Label27MouseEnter));
+    connect(Label27, &LinkLabel::left, this, guarded(&TForm1::Label27MouseLeave));
+    connectCharacterPage();
+}
+
+void TForm1::FormCreate()
+{
+    PageControl1->setCurrentWidget(TabSheet3);
+    refdata::LoadReferenceTables(m_gameDataFolder, m_tables);
+}
+
+void TForm1::showError(const QString& text)
+{
+    m_dialogs.showMessage(this, QStringLiteral("错误"), QMessageBox::Critical, text);
+}
+
+void TForm1::warnAndReturnFocus(QWidget* control, const QString& text)
+{
+    showError(text);
+    returnFocus(control);
+}
+
+// ---- Load and save
+
+void TForm1::Button1Click()
+{
+    const QString chosen = m_dialogs.chooseSaveFile(this);
+    if (chosen.isEmpty())
+        return;
+
+    // The new save replaces the loaded one only when it has been read whole;
+    // a failure or an error before that leaves the window as it was.
+    savefile::OpenResult opened = savefile::OpenSaveFile(toPath(chosen));
+    if (opened.status == savefile::OpenStatus::CannotOpen)
+        showError(QString::fromUtf8(savefile::OpenFailureMessage));
+    if (opened.status != savefile::OpenStatus::Opened)
+        return;
+    if (!savefile::ReadSaveBody(*opened.document)) {
+        showError(QString::fromUtf8(savefile::MalformedBodyMessage));
+        return;
+    }
+    m_document = std::move(opened.document);
+
+    fillItemsList();
+    fillMemberSelectors();
+    ComboBox1Change();
+    fillAoYiPage();
+    // A missing or unreadable thumbnail is reported, and the load goes on:
+    // every page then shows the save that is in force.
+    showThumbnail();
+    showSaveInformation();
+    enableItemAdd();
+    enableAoYiAdd();
+
+    SaveLoaded = true;
+    Button2->setEnabled(true);
+    for (QWidget* page : {TabSheet1, TabSheet2, TabSheet4})
+        page->setEnabled(true);
+    Edit25->setReadOnly(false);
+    setWindowTitle(QString::fromUtf8(CaptionPrefix) + QStringLiteral(" - ") +
+                   fromPath(m_document->SavePath.filename()));
+    PageControl1->setCurrentWidget(TabSheet3);
+    selectFirstItemRow();
+}
+
+void TForm1::Button2Click()
+{
+    if (!m_document)
+        return;
+    savefile::RebuildBody(*m_document);
+    if (!savefile::WriteSaveFile(*m_document)) {
+        showError(QString::fromUtf8(savefile::SaveFailureMessage));
+        return;
+    }
+    m_dialogs.showMessage(this, QStringLiteral("提示"), QMessageBox::Information,
+                          QString::fromUtf8(SaveDoneMessage));
+}
+
+// ---- Save-information page
+
+void TForm1::showThumbnail()
+{
+    Image1->clear();
+    const QString path = fromPath(savefile::ThumbnailPath(m_document->SavePath));
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        Panel1->setText(QString::fromUtf8(NoThumbnailCaption));
+        m_errors.report(this,
+                        QStringLiteral("Cannot load the thumbnail %1: %2").arg(path, reader.errorString()));
+        return;
+    }
+    Image1->setPixmap(QPixmap::fromImage(image));
+}
+
+void TForm1::showSaveInformation()
+{
+    const auto& date = m_document->SaveDate;
+    Edit24->setText(QStringLiteral("%1-%2-%3").arg(date[0]).arg(date[1]).arg(date[2]));
+    showText(Edit25, QString::number(m_document->Money));
+    // An unknown location leaves the name of the save shown before.
+    if (const refdata::TableEntry* map = refdata::FindEntry(m_tables.MapInfo, m_document->LocationId))
+        Edit23->setText(fromUtf8(map->Name));
+}
+
+void TForm1::Edit25Change()
+{
+    if (!SaveLoaded || Edit25->text().isEmpty())
+        return;
+    m_document->Money = refdata::StrToInt(toUtf8(Edit25->text()));
+}
+
+void TForm1::Edit25Exit()
+{
+    if (SaveLoaded && Edit25->text().isEmpty())
+        warnAndReturnFocus(Edit25, QString::fromUtf8(EmptyValueMessage));
+}
+
+void TForm1::Label27Click()
+{
+    m_dialogs.openUrl(QUrl(MakerUrl()));
+}
+
+void TForm1::Label27MouseEnter()
+{
+    QPalette palette = Label27->palette();
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    Label27->setPalette(palette);
+    QFont font = Label27->font();
+    font.setUnderline(true);
+    Label27->setFont(font);
+}
+
+void TForm1::Label27MouseLeave()
+{
+    QPalette palette = Label27->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    Label27->setPalette(palette);
+    QFont font = Label27->font();
+    font.setUnderline(false);
+    Label27->setFont(font);
+}
+
+} // namespace ui

@@ -1,0 +1,166 @@
+// The fixed geometry of the main window: every control with its object name,
+// place, size, caption and input limit. The items and AoYi pages build their
+// controls in createItemsPage() and createAoYiPage().
+#include "MainForm.h"
+
+#include "Controls.h"
+#include "InputLimit.h"
+#include "LinkLabel.h"
+#include "MakerInfo.h"
+#include "NameKeyFilter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+QWidget* addPage(QTabWidget* tabs, const char* name, const char* caption, bool enabled)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    tabs->addTab(page, QString::fromUtf8(caption));
+    // A disabled page can still be shown; its controls take no input.
+    page->setEnabled(enabled);
+    return page;
+}
+
+void makeReadOnly(QLineEdit* edit)
+{
+    edit->setReadOnly(true);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    edit->setPalette(palette);
+}
+
+} // namespace
+
+void TForm1::createControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(CaptionPrefix));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(467, 443);
+    setFont(WindowFont());
+
+    GroupBox2 = makeGroupBox(this, "GroupBox2", "存档操作", {8, 8, 451, 53});
+    Button1 = makeButton(GroupBox2, "Button1", "载入存档", {119, 17, 97, 25});
+    Button2 = makeButton(GroupBox2, "Button2", "保存存档", {247, 17, 97, 25});
+    Button2->setEnabled(false);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(8, 67, 449, 354);
+    TabSheet3 = addPage(PageControl1, "TabSheet3", " 存档信息 ", true);
+    TabSheet1 = addPage(PageControl1, "TabSheet1", " 人物属性 ", false);
+    TabSheet2 = addPage(PageControl1, "TabSheet2", " 物品编辑 ", false);
+    TabSheet4 = addPage(PageControl1, "TabSheet4", " 奥义编辑 ", false);
+    createSaveInfoPage();
+    createCharacterPage();
+    createItemsPage();
+    createAoYiPage();
+
+    // The maker's link, right-aligned at the window's edge so that a longer
+    // name grows to the left instead of being cut.
+    Label27 = new LinkLabel(MakerName() + QStringLiteral(" - ") + MakerUrl() + QStringLiteral("/"), this);
+    Label27->setObjectName(QStringLiteral("Label27"));
+    Label27->setCursor(Qt::PointingHandCursor);
+    Label27->adjustSize();
+    const int linkWidth = std::max(234, Label27->width());
+    Label27->resize(linkWidth, Label27->height());
+    placeLabel(Label27, 225 + 234 - linkWidth, 427);
+}
+
+void TForm1::createSaveInfoPage()
+{
+    Panel1 = new QLabel(QStringLiteral("尚未载入存档"), TabSheet3);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(152, 32, 161, 122);
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Panel1->setAlignment(Qt::AlignCenter);
+
+    // The picture is stretched to the box, its proportions not kept.
+    Image1 = new QLabel(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(Panel1->contentsRect());
+    Image1->setScaledContents(true);
+
+    makeLabel(TabSheet3, "Label24", "存档地点", 91, 179);
+    Edit23 = makeEdit(TabSheet3, "Edit23", {145, 176, 177, 20});
+    makeReadOnly(Edit23);
+    makeLabel(TabSheet3, "Label25", "存档日期", 91, 216);
+    Edit24 = makeEdit(TabSheet3, "Edit24", {145, 213, 177, 20});
+    makeReadOnly(Edit24);
+    makeLabel(TabSheet3, "Label26", "金钱", 115, 254);
+    Edit25 = makeEdit(TabSheet3, "Edit25", {145, 250, 177, 20});
+    InputLimit::attach(Edit25, 9, true);
+    Edit25->setReadOnly(true);
+}
+
+void TForm1::createCharacterPage()
+{
+    QWidget* page = TabSheet1;
+    makeLabel(page, "Label1", "人物", 40, 24);
+    ComboBox1 = makeDropDown(page, "ComboBox1", {72, 20, 193, 20});
+
+    struct Box
+    {
+        QLineEdit*& edit;
+        const char* name;
+        const char* label;
+        const char* caption;
+        QPoint captionAt;
+        QRect place;
+        int limit;
+        bool digitsOnly;
+    };
+    const Box boxes[] = {
+        {Edit1, "Edit1", "Label2", "姓名", {42, 64}, {72, 61, 89, 20}, 6, false},
+        {Edit2, "Edit2", "Label3", "等级", {172, 64}, {200, 61, 65, 20}, 2, false},
+        {Edit20, "Edit20", "Label21", "经验", {282, 64}, {312, 61, 73, 20}, 9, true},
+        {Edit3, "Edit3", "Label4", "生命", {40, 92}, {72, 88, 89, 20}, 9, true},
+        {Edit4, "Edit4", "Label5", "/", {166, 92}, {178, 87, 89, 20}, 9, true},
+        {Edit5, "Edit5", "Label6", "真元", {40, 116}, {72, 112, 89, 20}, 9, true},
+        {Edit6, "Edit6", "Label7", "/", {166, 116}, {176, 112, 89, 20}, 9, true},
+        {Edit7, "Edit7", "Label8", "内息", {40, 140}, {72, 136, 89, 20}, 9, true},
+        {Edit8, "Edit8", "Label9", "/", {166, 140}, {176, 136, 89, 20}, 9, true},
+        {Edit9, "Edit9", "Label10", "武肌", {40, 180}, {72, 176, 73, 20}, 9, true},
+        {Edit10, "Edit10", "Label11", "灵慧", {160, 180}, {192, 176, 73, 20}, 9, true},
+        {Edit11, "Edit11", "Label12", "体魄", {280, 180}, {312, 176, 73, 20}, 9, true},
+        {Edit12, "Edit12", "Label13", "气脉", {40, 212}, {72, 208, 73, 20}, 9, true},
+        {Edit13, "Edit13", "Label14", "灵敏", {160, 212}, {192, 208, 73, 20}, 9, true},
+        {Edit14, "Edit14", "Label15", "格挡", {280, 212}, {312, 208, 73, 20}, 9, true},
+        {Edit15, "Edit15", "Label16", "机运", {40, 244}, {72, 240, 73, 20}, 9, true},
+        {Edit16, "Edit16", "Label17", "闪击", {160, 244}, {192, 240, 73, 20}, 9, true},
+        {Edit17, "Edit17", "Label18", "意念", {280, 244}, {312, 240, 73, 20}, 9, true},
+        {Edit18, "Edit18", "Label19", "七轮等级", {72, 280}, {126, 276, 73, 20}, 9, true},
+        {Edit19, "Edit19", "Label20", "七轮经验", {208, 280}, {262, 276, 73, 20}, 9, true},
+    };
+    for (const Box& box : boxes) {
+        makeLabel(page, box.label, box.caption, box.captionAt.x(), box.captionAt.y());
+        box.edit = makeEdit(page, box.name, box.place);
+        InputLimit::attach(box.edit, box.limit, box.digitsOnly);
+    }
+    NameKeyFilter::install(Edit1);
+
+    CheckBox1 = makeCheckBox(page, "CheckBox1", "已加入队伍", {288, 96, 89, 25});
+    CheckBox2 = makeCheckBox(page, "CheckBox2", "是否参战", {288, 128, 113, 17});
+
+    QWidget* const order[] = {ComboBox1, Edit1,  Edit2,     Edit3,     Edit4,  Edit5,  Edit6,  Edit7,
+                              Edit8,     Edit9,  Edit10,    Edit11,    Edit12, Edit13, Edit14, Edit15,
+                              Edit16,    Edit17, CheckBox1, CheckBox2, Edit18, Edit19, Edit20};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+} // namespace ui

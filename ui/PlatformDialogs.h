@@ -1,0 +1,33 @@
+// The platform's modal parts that the windows use: message boxes, the
+// file-open dialog and the browser. The windows receive one object of this
+// interface, so tests can answer the dialogs and record the messages.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+namespace ui {
+
+class PlatformDialogs
+{
+public:
+    virtual ~PlatformDialogs() = default;
+
+    // A modal message box with an OK button, owned by owner; returns when the
+    // user has closed it.
+    virtual void showMessage(QWidget* owner, const QString& title, QMessageBox::Icon icon,
+                             const QString& text) = 0;
+
+    // The path chosen in the save file open dialog, or an empty text when the
+    // user cancels. A typed name of a file that does not exist is returned
+    // too.
+    virtual QString chooseSaveFile(QWidget* owner) = 0;
+
+    // Opens a web address in the user's browser.
+    virtual void openUrl(const QUrl& url) = 0;
+};
+
+} // namespace ui

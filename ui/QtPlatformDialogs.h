@@ -1,0 +1,18 @@
+// The real platform dialogs: QMessageBox, QFileDialog and the desktop's URL
+// handler.
+#pragma once
+
+#include "PlatformDialogs.h"
+
+namespace ui {
+
+class QtPlatformDialogs : public PlatformDialogs
+{
+public:
+    void showMessage(QWidget* owner, const QString& title, QMessageBox::Icon icon,
+                     const QString& text) override;
+    QString chooseSaveFile(QWidget* owner) override;
+    void openUrl(const QUrl& url) override;
+};
+
+} // namespace ui
