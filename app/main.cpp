@@ -1,0 +1,31 @@
+// The program entry: the application, then the main window, which loads the
+// reference tables, then the dialogs, which fill their lists from them; then
+// the event loop until the main window is closed.
+#include "ui/Application.h"
+#include "ui/MainForm.h"
+#include "ui/QtConversions.h"
+#include "ui/QtPlatformDialogs.h"
+
+#include <QDir>
+
+#include <csignal>
+
+int main(int argc, char* argv[])
+{
+    // A write beyond the file-size limit then fails as a write error instead
+    // of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    ui::Application app(argc, argv);
+    ui::QtPlatformDialogs dialogs;
+    app.setDialogs(dialogs);
+
+    ui::TForm1 form1(dialogs, ui::toPath(QDir(QCoreApplication::applicationDirPath()).filePath("GameData")));
+
+    // Closing the main window ends the program, also while a dialog is shown.
+    QApplication::setQuitOnLastWindowClosed(true);
+    QObject::connect(&form1, &ui::TForm1::closed, &app, &QCoreApplication::quit);
+
+    form1.show();
+    return app.exec();
+}
