@@ -1,0 +1,312 @@
+// The character page: write-through of every box into the member shown, the
+// empty-value and name warnings, the name key filter, the party flags.
+#include "WindowFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cstddef>
+#include <cstring>
+
+using namespace windowtest;
+using savefile::RoleData;
+
+namespace {
+
+std::uint32_t field(const RoleData& role, int offset)
+{
+    std::uint32_t value = 0;
+    std::memcpy(&value, reinterpret_cast<const std::uint8_t*>(&role) + offset, sizeof value);
+    return value;
+}
+
+bool sameRole(const RoleData& a, const RoleData& b)
+{
+    return std::memcmp(&a, &b, sizeof(RoleData)) == 0;
+}
+
+} // namespace
+
+class CharacterPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { w.reset(); }
+
+    void numberBoxesWriteThroughIntoTheMemberShown_data();
+    void numberBoxesWriteThroughIntoTheMemberShown();
+    void emptyNumberBoxKeepsTheValueAndWarnsOnLeaving_data();
+    void emptyNumberBoxKeepsTheValueAndWarnsOnLeaving();
+    void levelBoxConvertsAnyTwoCharacters_data();
+    void levelBoxConvertsAnyTwoCharacters();
+    void largeValuesAreShownWholeAndStayEditable();
+    void nameBoxTakesOnlyCharactersOutsideAscii();
+    void nameWarningsOnLeaving_data();
+    void nameWarningsOnLeaving();
+    void partyFlagsFollowTheirBoxes();
+
+private:
+    // Picks a member in the member selector with the keyboard, as a user.
+    void pickMember(int member)
+    {
+        auto* members = w->child<QComboBox>("ComboBox1");
+        members->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        QTest::keyClick(members, Qt::Key_Home);
+        for (int i = 0; i < member; ++i)
+            QTest::keyClick(members, Qt::Key_Down);
+        QCOMPARE(members->currentIndex(), member);
+    }
+    QString text(const char* edit) const { return w->child<QLineEdit>(edit)->text(); }
+    std::string name(int member) const { return w->form->document()->RoleNames[member]; }
+    void expectOneError(const QString& title, const QString& message)
+    {
+        QCOMPARE(w->dialogs.messages.size(), 1);
+        QCOMPARE(w->dialogs.messages[0].owner, w->form.get());
+        QCOMPARE(w->dialogs.messages[0].title, title);
+        QCOMPARE(w->dialogs.messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(w->dialogs.messages[0].text, message);
+    }
+
+    std::unique_ptr<Window> w;
+};
+
+void CharacterPageTest::init()
+{
+    fixture::BodySpec body = fixture::SampleBody();
+    body.Roles[1].Surname = "一";
+    body.Roles[1].GivenName = "二三四五六七";
+    body.Roles[1].Data.Exp = 4294967295u;
+    body.Roles[1].Data.HP = 2147483648u;
+    body.Roles[2].Data.isJoin = 2;
+    body.Roles[2].Data.isFight = 1;
+    w = std::make_unique<Window>();
+    WriteSave(w->dir / "slot.sav", {}, body);
+    w->load(w->dir / "slot.sav");
+    w->showPage("TabSheet1");
+    QVERIFY(w->dialogs.messages.isEmpty());
+}
+
+void CharacterPageTest::numberBoxesWriteThroughIntoTheMemberShown_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("offset");
+    const struct
+    {
+        const char* edit;
+        std::size_t offset;
+    } boxes[] = {
+        {"Edit2", offsetof(RoleData, Level)},      {"Edit3", offsetof(RoleData, HP)},
+        {"Edit4", offsetof(RoleData, MaxHP)},      {"Edit5", offsetof(RoleData, MP)},
+        {"Edit6", offsetof(RoleData, MaxMP)},      {"Edit7", offsetof(RoleData, AP)},
+        {"Edit8", offsetof(RoleData, MaxAP)},      {"Edit9", offsetof(RoleData, WuJi)},
+        {"Edit10", offsetof(RoleData, LingHui)},   {"Edit11", offsetof(RoleData, TiPo)},
+        {"Edit12", offsetof(RoleData, QiMai)},     {"Edit13", offsetof(RoleData, LingMin)},
+        {"Edit14", offsetof(RoleData, GeDang)},    {"Edit15", offsetof(RoleData, JiYun)},
+        {"Edit16", offsetof(RoleData, ShanJi)},    {"Edit17", offsetof(RoleData, YiNian)},
+        {"Edit18", offsetof(RoleData, QLunLevel)}, {"Edit19", offsetof(RoleData, QLunExp)},
+        {"Edit20", offsetof(RoleData, Exp)},
+    };
+    for (const auto& box : boxes)
+        QTest::newRow(box.edit) << QString::fromLatin1(box.edit) << static_cast<int>(box.offset);
+}
+
+void CharacterPageTest::numberBoxesWriteThroughIntoTheMemberShown()
+{
+    QFETCH(QString, edit);
+    QFETCH(int, offset);
+    const QByteArray box = edit.toLatin1();
+    const savefile::SaveDocument before = *w->form->document();
+
+    pickMember(3);
+    QCOMPARE(text(box), QString::number(field(before.Roles[3], offset)));
+    w->type(box, "43");
+    QCOMPARE(field(w->role(3), offset), 43u);
+
+    RoleData expected = before.Roles[3];
+    const std::uint32_t typed = 43;
+    std::memcpy(reinterpret_cast<std::uint8_t*>(&expected) + offset, &typed, sizeof typed);
+    QVERIFY(sameRole(w->role(3), expected));
+    for (int member : {0, 1, 2, 4})
+        QVERIFY(sameRole(w->role(member), before.Roles[member]));
+
+    pickMember(0);
+    QCOMPARE(text(box), QString::number(field(before.Roles[0], offset)));
+    pickMember(3);
+    QCOMPARE(text(box), QStringLiteral("43"));
+    QVERIFY(w->dialogs.messages.isEmpty());
+}
+
+void CharacterPageTest::emptyNumberBoxKeepsTheValueAndWarnsOnLeaving_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("Edit3") << "Edit3"
+                           << "Edit4";
+    QTest::newRow("Edit18") << "Edit18"
+                            << "Edit19";
+    QTest::newRow("Edit19") << "Edit19"
+                            << "Edit20";
+    QTest::newRow("Edit20 by pointer") << "Edit20"
+                                       << "Edit1";
+}
+
+void CharacterPageTest::emptyNumberBoxKeepsTheValueAndWarnsOnLeaving()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, next);
+    const RoleData before = w->role(0);
+
+    w->focus(edit.toLatin1());
+    w->type(edit.toLatin1(), "");
+    QVERIFY(sameRole(w->role(0), before));
+    QVERIFY(w->dialogs.messages.isEmpty());
+
+    w->focus(next.toLatin1());
+    expectOneError("错误", "请填入数值！");
+    QCOMPARE(QApplication::focusWidget(), w->child<QLineEdit>(edit.toLatin1()));
+    QCoreApplication::processEvents();
+    QCOMPARE(w->dialogs.messages.size(), 1);
+    QVERIFY(sameRole(w->role(0), before));
+}
+
+void CharacterPageTest::levelBoxConvertsAnyTwoCharacters_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<uint>("level");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("number") << "12" << 12u << QString();
+    QTest::newRow("third character not taken") << "123" << 12u << QString();
+    // The sign alone, typed first, is no number yet.
+    QTest::newRow("negative, stored as its pattern")
+        << "-1" << 4294967295u << "'-' is not a valid integer value";
+    QTest::newRow("letter") << "a" << 20u << "'a' is not a valid integer value";
+    QTest::newRow("sign alone") << "+" << 20u << "'+' is not a valid integer value";
+}
+
+void CharacterPageTest::levelBoxConvertsAnyTwoCharacters()
+{
+    QFETCH(QString, typed);
+    QFETCH(uint, level);
+    QFETCH(QString, error);
+
+    w->type("Edit2", typed);
+    QCOMPARE(text("Edit2"), typed.left(2));
+    QCOMPARE(w->role(0).Level, level);
+    if (error.isEmpty())
+        QVERIFY(w->dialogs.messages.isEmpty());
+    else
+        expectOneError("Tamsoril", error);
+    // Showing the member again shows what the record holds, unsigned.
+    pickMember(1);
+    pickMember(0);
+    QCOMPARE(text("Edit2"), QString::number(level));
+}
+
+void CharacterPageTest::largeValuesAreShownWholeAndStayEditable()
+{
+    const savefile::SaveDocument before = *w->form->document();
+    pickMember(1);
+    QCOMPARE(text("Edit1"), QStringLiteral("一二三四五六七"));
+    QCOMPARE(text("Edit3"), QStringLiteral("2147483648"));
+    QCOMPARE(text("Edit20"), QStringLiteral("4294967295"));
+    QVERIFY(SameContent(*w->form->document(), before));
+
+    // Typing is held to the limit even beside a longer value.
+    auto* exp = w->child<QLineEdit>("Edit20");
+    exp->end(false);
+    w->typeMore("Edit20", "1");
+    QCOMPARE(exp->text(), QStringLiteral("4294967295"));
+    QTest::keyClick(exp, Qt::Key_Backspace);
+    QCOMPARE(w->role(1).Exp, 429496729u);
+    w->typeMore("Edit20", "5");
+    QCOMPARE(exp->text(), QStringLiteral("429496729"));
+    QVERIFY(w->dialogs.messages.isEmpty());
+}
+
+void CharacterPageTest::nameBoxTakesOnlyCharactersOutsideAscii()
+{
+    auto* box = w->child<QLineEdit>("Edit1");
+    w->focus("Edit1");
+    w->type("Edit1", "ab1 -");
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(name(0), std::string("凤天凌"));
+
+    w->typeMore("Edit1", "凤a天");
+    QCOMPARE(box->text(), QStringLiteral("凤天"));
+    QCOMPARE(name(0), std::string("凤天"));
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("x翔"));
+    QApplication::sendEvent(box, &commit);
+    QCOMPARE(box->text(), QStringLiteral("凤天翔"));
+
+    w->typeMore("Edit1", "一二三四");
+    QCOMPARE(box->text(), QStringLiteral("凤天翔一二三"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(name(0), std::string("凤天翔一二"));
+    QVERIFY(w->dialogs.messages.isEmpty());
+}
+
+void CharacterPageTest::nameWarningsOnLeaving_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("empty") << ""
+                           << "请输入角色名！"
+                           << "凤天凌";
+    QTest::newRow("one character") << "龙"
+                                   << "角色名至少两个字！请修改"
+                                   << "龙";
+}
+
+void CharacterPageTest::nameWarningsOnLeaving()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, stored);
+
+    w->focus("Edit1");
+    w->type("Edit1", typed);
+    w->focus("Edit2");
+    expectOneError("错误", message);
+    QCOMPARE(QApplication::focusWidget(), w->child<QLineEdit>("Edit1"));
+    QCOMPARE(name(0), stored.toStdString());
+    // The member selectors keep the names as loaded.
+    QCOMPARE(w->child<QComboBox>("ComboBox1")->itemText(0), QStringLiteral("1.凤天凌 (凤天凌)"));
+}
+
+void CharacterPageTest::partyFlagsFollowTheirBoxes()
+{
+    auto* joined = w->child<QCheckBox>("CheckBox1");
+    auto* fighting = w->child<QCheckBox>("CheckBox2");
+    pickMember(2);
+    // Only 1 shows as ticked, and showing a value does not store it.
+    QVERIFY(!joined->isChecked());
+    QVERIFY(fighting->isChecked());
+    QCOMPARE(int(w->role(2).isJoin), 2);
+
+    QTest::mouseClick(joined, Qt::LeftButton);
+    QCOMPARE(int(w->role(2).isJoin), 1);
+    QTest::mouseClick(joined, Qt::LeftButton);
+    QCOMPARE(int(w->role(2).isJoin), 0);
+    QCOMPARE(int(w->role(2).isFight), 1);
+
+    QTest::mouseClick(fighting, Qt::LeftButton);
+    QCOMPARE(int(w->role(2).isFight), 0);
+    QTest::mouseClick(fighting, Qt::LeftButton);
+    QCOMPARE(int(w->role(2).isFight), 1);
+    QCOMPARE(int(w->role(2).isJoin), 0);
+    QCOMPARE(int(w->role(0).isJoin), 1);
+}
+
+WINDOW_TEST_MAIN(CharacterPageTest)
+
+#include "CharacterPageTest.moc"

@@ -1,0 +1,474 @@
+// The main window: start-up, the load command and its failures, the
+// save-information page and the money box, the save command, the maker's
+// link.
+#include "WindowFixture.h"
+
+#include "savefile/Container.h"
+#include "savefile/Sections.h"
+#include "ui/MakerInfo.h"
+#include "ui/QtConversions.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace windowtest;
+namespace fs = std::filesystem;
+using fixture::Bytes;
+
+namespace {
+
+enum class LoadFault
+{
+    Cancelled,
+    Missing,
+    Folder,
+    TooShort,
+    HeaderOnly,
+    BadTrailer,
+    MalformedBody,
+};
+
+enum class SaveObstacle
+{
+    None,
+    Folder,
+    ReadOnly,
+};
+
+QStringList editTexts(const QWidget* form)
+{
+    QStringList texts;
+    for (const QLineEdit* edit : form->findChildren<QLineEdit*>())
+        texts << edit->objectName() + QLatin1Char('=') + edit->text();
+    return texts;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(LoadFault)
+Q_DECLARE_METATYPE(SaveObstacle)
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { w = std::make_unique<Window>(); }
+    void cleanup() { w.reset(); }
+
+    void startsWithNothingLoaded();
+    void tableErrorAtStartIsShownAndStartGoesOn();
+    void firstLoadFillsEveryPage();
+    void failedLoadChangesNothing_data();
+    void failedLoadChangesNothing();
+    void saveWithoutThumbnailStillLoads_data();
+    void saveWithoutThumbnailStillLoads();
+    void laterLoadShowsTheSaveWholeAndChangesNothing();
+    void moneyWritesThroughAndWarnsWhenLeftEmpty();
+    void focusGoingToAnotherWindowIsNoLeaving();
+    void saveConfirmsOnlyAfterWriting_data();
+    void saveConfirmsOnlyAfterWriting();
+    void savingTwiceWritesEveryEdit();
+    void linkLabelOpensTheMakersAddress();
+
+private:
+    fs::path writeSave(const char* name, const fixture::HeaderSpec& header = {},
+                       const fixture::BodySpec& body = fixture::SampleBody(), bool withThumbnail = true)
+    {
+        const fs::path path = w->dir / name;
+        WriteSave(path, header, body, withThumbnail);
+        return path;
+    }
+    QString caption() const { return w->form->windowTitle(); }
+
+    std::unique_ptr<Window> w;
+};
+
+void MainWindowTest::startsWithNothingLoaded()
+{
+    QCOMPARE(caption(), QStringLiteral("TamsorilV1.2.4"));
+    QVERIFY(!w->child<QPushButton>("Button2")->isEnabled());
+    QVERIFY(w->child<QLineEdit>("Edit25")->isReadOnly());
+    QCOMPARE(w->child<QLabel>("Panel1")->text(), QStringLiteral("尚未载入存档"));
+    QCOMPARE(w->form->tables().MapInfo.size(), std::size_t{2});
+
+    auto* tabs = w->child<QTabWidget>("PageControl1");
+    QCOMPARE(tabs->currentWidget(), w->child<QWidget>("TabSheet3"));
+    for (const char* page : {"TabSheet1", "TabSheet2", "TabSheet4"}) {
+        // A disabled page can be shown, but takes no input.
+        w->showPage(page);
+        QCOMPARE(tabs->currentWidget(), w->child<QWidget>(page));
+        QVERIFY(!tabs->currentWidget()->isEnabled());
+    }
+    QVERIFY(!w->child<QLineEdit>("Edit3")->isEnabled());
+
+    w->click("Button2");
+    QVERIFY(w->dialogs.messages.isEmpty());
+    QCOMPARE(w->form->document(), nullptr);
+}
+
+void MainWindowTest::tableErrorAtStartIsShownAndStartGoesOn()
+{
+    fixture::TempDir dir;
+    WriteGameData(dir / "GameData");
+    fs::remove(dir / "GameData" / "ItemInfo.dat");
+    ScriptedDialogs dialogs;
+    ui::TForm1 form(dialogs, dir / "GameData");
+
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].title, QStringLiteral("Tamsoril"));
+    QCOMPARE(dialogs.messages[0].icon, QMessageBox::Critical);
+    QVERIFY(form.tables().ItemInfo.empty() && form.tables().MapInfo.empty() &&
+            form.tables().SkillInfo.empty());
+    QVERIFY(form.findChild<QPushButton*>("Button1")->isEnabled());
+}
+
+void MainWindowTest::firstLoadFillsEveryPage()
+{
+    const fs::path path = writeSave("s01.sav", {12345, 7, {2013, 9, 6}});
+    w->showPage("TabSheet1");
+    w->load(path);
+
+    QVERIFY(w->dialogs.messages.isEmpty());
+    QVERIFY(SameContent(*w->form->document(), ReadDocument(path)));
+    QCOMPARE(caption(), QStringLiteral("TamsorilV1.2.4 - s01.sav"));
+    QCOMPARE(w->child<QLineEdit>("Edit23")->text(), QString::fromUtf8(SampleLocationName));
+    QCOMPARE(w->child<QLineEdit>("Edit24")->text(), QStringLiteral("2013-9-6"));
+    QCOMPARE(w->child<QLineEdit>("Edit25")->text(), QStringLiteral("12345"));
+    QVERIFY(!w->child<QLineEdit>("Edit25")->isReadOnly());
+    QVERIFY(!w->child<QLabel>("Image1")->pixmap().isNull());
+    QVERIFY(w->child<QPushButton>("Button2")->isEnabled());
+    for (const char* page : {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4"})
+        QVERIFY2(w->child<QWidget>(page)->isEnabled(), page);
+    QCOMPARE(w->child<QTabWidget>("PageControl1")->currentWidget(), w->child<QWidget>("TabSheet3"));
+
+    auto* members = w->child<QComboBox>("ComboBox1");
+    QCOMPARE(members->count(), 5);
+    QCOMPARE(members->itemText(0), QStringLiteral("1.凤天凌 (凤天凌)"));
+    QCOMPARE(members->itemText(4), QStringLiteral("5.姬亭 (姬亭)"));
+    QCOMPARE(members->currentIndex(), 0);
+    // Member 0 of the sample: fixture::MakeRole(0).
+    QCOMPARE(w->child<QLineEdit>("Edit1")->text(), QStringLiteral("凤天凌"));
+    QCOMPARE(w->child<QLineEdit>("Edit2")->text(), QStringLiteral("20"));
+    QCOMPARE(w->child<QLineEdit>("Edit3")->text(), QStringLiteral("900"));
+    QCOMPARE(w->child<QLineEdit>("Edit4")->text(), QStringLiteral("1000"));
+    QCOMPARE(w->child<QLineEdit>("Edit19")->text(), QStringLiteral("700"));
+    QCOMPARE(w->child<QLineEdit>("Edit20")->text(), QStringLiteral("30000"));
+    QVERIFY(w->child<QCheckBox>("CheckBox1")->isChecked());
+    QVERIFY(!w->child<QCheckBox>("CheckBox2")->isChecked());
+}
+
+void MainWindowTest::failedLoadChangesNothing_data()
+{
+    QTest::addColumn<LoadFault>("fault");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    const QString none;
+    QTest::newRow("cancelled") << LoadFault::Cancelled << none << none;
+    QTest::newRow("no such file") << LoadFault::Missing << none << none;
+    QTest::newRow("cannot be opened") << LoadFault::Folder << "错误"
+                                      << "打开存档失败！";
+    QTest::newRow("shorter than the header") << LoadFault::TooShort << "Tamsoril"
+                                             << "Stream read error";
+    QTest::newRow("header only") << LoadFault::HeaderOnly << "Tamsoril"
+                                 << "Data error";
+    QTest::newRow("trailer does not match") << LoadFault::BadTrailer << "Tamsoril"
+                                            << "Data error";
+    QTest::newRow("malformed body") << LoadFault::MalformedBody << "错误"
+                                    << QString::fromUtf8(savefile::MalformedBodyMessage);
+}
+
+void MainWindowTest::failedLoadChangesNothing()
+{
+    QFETCH(LoadFault, fault);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+
+    const fs::path loaded = writeSave("a.sav", {111, 7, {2001, 2, 3}});
+    w->load(loaded);
+    w->type("Edit25", "222");
+    const savefile::SaveDocument before = *w->form->document();
+    const QStringList textsBefore = editTexts(w->form.get());
+    const QString captionBefore = caption();
+
+    const fs::path bad = w->dir / "bad.sav";
+    const Bytes good =
+        fixture::BuildSaveFile({999, 8, {2020, 1, 1}}, fixture::BuildBody(fixture::SampleBody()));
+    switch (fault) {
+    case LoadFault::Cancelled:
+        w->dialogs.fileNames << QString();
+        w->click("Button1");
+        break;
+    case LoadFault::Missing:
+        break;
+    case LoadFault::Folder:
+        fs::create_directory(bad);
+        break;
+    case LoadFault::TooShort:
+        fixture::WriteFileBytes(bad, Bytes(good.begin(), good.begin() + savefile::SaveHeaderSize - 1));
+        break;
+    case LoadFault::HeaderOnly:
+        fixture::WriteFileBytes(bad, Bytes(good.begin(), good.begin() + savefile::SaveHeaderSize));
+        break;
+    case LoadFault::BadTrailer: {
+        Bytes corrupt = good;
+        corrupt[corrupt.size() - 8] ^= 0x01;
+        fixture::WriteFileBytes(bad, corrupt);
+        break;
+    }
+    case LoadFault::MalformedBody:
+        fixture::WriteFileBytes(bad, fixture::BuildSaveFile({}, fixture::OpaqueBytes(600, 1)));
+        break;
+    }
+    if (fault != LoadFault::Cancelled)
+        w->load(bad);
+
+    if (message.isEmpty()) {
+        QVERIFY(w->dialogs.messages.isEmpty());
+    } else {
+        QCOMPARE(w->dialogs.messages.size(), 1);
+        const RecordedMessage& shown = w->dialogs.messages[0];
+        QCOMPARE(shown.owner, w->form.get());
+        QCOMPARE(shown.title, title);
+        QCOMPARE(shown.icon, QMessageBox::Critical);
+        QCOMPARE(shown.text, message);
+    }
+    QVERIFY(SameContent(*w->form->document(), before));
+    QCOMPARE(w->form->document()->Money, 222);
+    QCOMPARE(editTexts(w->form.get()), textsBefore);
+    QCOMPARE(caption(), captionBefore);
+}
+
+void MainWindowTest::saveWithoutThumbnailStillLoads_data()
+{
+    QTest::addColumn<bool>("pictureFile");
+    QTest::newRow("no picture file") << false;
+    QTest::newRow("not a picture") << true;
+}
+
+void MainWindowTest::saveWithoutThumbnailStillLoads()
+{
+    QFETCH(bool, pictureFile);
+    const fs::path bare = writeSave("bare.sav", {999, 8, {2022, 5, 4}}, fixture::SampleBody(), false);
+    if (pictureFile)
+        fixture::WriteFileBytes(w->dir / "bare.png", Bytes{'n', 'o', 't', ' ', 'P', 'N', 'G'});
+    const fs::path pictured = writeSave("pictured.sav");
+    auto* image = w->child<QLabel>("Image1");
+
+    // A first load without a thumbnail makes the window usable all the same.
+    w->load(bare);
+    QCOMPARE(w->dialogs.messages.size(), 1);
+    QCOMPARE(w->dialogs.messages[0].title, QStringLiteral("Tamsoril"));
+    QCOMPARE(w->dialogs.messages[0].icon, QMessageBox::Critical);
+    QVERIFY2(w->dialogs.messages[0].text.contains(QStringLiteral("bare.png")),
+             qPrintable(w->dialogs.messages[0].text));
+    QCOMPARE(caption(), QStringLiteral("TamsorilV1.2.4 - bare.sav"));
+    QCOMPARE(w->child<QLineEdit>("Edit23")->text(), QString::fromUtf8(OtherLocationName));
+    QCOMPARE(w->child<QLineEdit>("Edit24")->text(), QStringLiteral("2022-5-4"));
+    QCOMPARE(w->child<QLineEdit>("Edit25")->text(), QStringLiteral("999"));
+    QVERIFY(w->child<QPushButton>("Button2")->isEnabled());
+    QVERIFY(w->child<QWidget>("TabSheet1")->isEnabled());
+    QVERIFY(image->pixmap().isNull());
+    QCOMPARE(w->child<QLabel>("Panel1")->text(), QStringLiteral("无缩略图"));
+
+    w->load(pictured);
+    QVERIFY(!image->pixmap().isNull());
+    // The picture of the save before does not stay.
+    w->load(bare);
+    QVERIFY(image->pixmap().isNull());
+    QCOMPARE(w->form->document()->SavePath, bare);
+    QCOMPARE(w->dialogs.messages.size(), 2);
+}
+
+void MainWindowTest::laterLoadShowsTheSaveWholeAndChangesNothing()
+{
+    // Values that the boxes cannot take as typed text: ten digits, 2^31 and
+    // more, a name longer than the name box's limit.
+    fixture::BodySpec body = fixture::SampleBody();
+    body.Roles[0].Surname = "一";
+    body.Roles[0].GivenName = "二三四五六七";
+    body.Roles[0].Data.Exp = 4294967295u;
+    body.Roles[0].Data.Level = 2147483648u;
+    body.Roles[0].Data.isJoin = 2;
+    const fixture::HeaderSpec header{2147483647, 99, {4294967295u, 0, 1}};
+    const fs::path second = writeSave("second.sav", header, body);
+    const Bytes secondBytes = fixture::ReadFileBytes(second);
+
+    w->load(writeSave("first.sav"));
+    w->load(second);
+
+    QVERIFY(w->dialogs.messages.isEmpty());
+    QVERIFY(SameContent(*w->form->document(), ReadDocument(second)));
+    QCOMPARE(w->child<QLineEdit>("Edit1")->text(), QStringLiteral("一二三四五六七"));
+    QCOMPARE(w->child<QLineEdit>("Edit2")->text(), QStringLiteral("2147483648"));
+    QCOMPARE(w->child<QLineEdit>("Edit20")->text(), QStringLiteral("4294967295"));
+    QCOMPARE(w->child<QLineEdit>("Edit25")->text(), QStringLiteral("2147483647"));
+    QCOMPARE(w->child<QLineEdit>("Edit24")->text(), QStringLiteral("4294967295-0-1"));
+    // An unknown location keeps the name shown before.
+    QCOMPARE(w->child<QLineEdit>("Edit23")->text(), QString::fromUtf8(SampleLocationName));
+
+    w->click("Button2");
+    QCOMPARE(w->dialogs.messages.size(), 1);
+    QCOMPARE(fixture::ReadFileBytes(second), secondBytes);
+}
+
+void MainWindowTest::moneyWritesThroughAndWarnsWhenLeftEmpty()
+{
+    w->load(writeSave("a.sav"));
+    auto* money = w->child<QLineEdit>("Edit25");
+    w->focus("Edit25");
+    w->type("Edit25", "987");
+    QCOMPARE(w->form->document()->Money, 987);
+    // At most nine digits can be typed, and nothing else.
+    w->type("Edit25", "12a-345678901");
+    QCOMPARE(money->text(), QStringLiteral("123456789"));
+    QCOMPARE(w->form->document()->Money, 123456789);
+
+    w->type("Edit25", "");
+    QCOMPARE(w->form->document()->Money, 123456789);
+    QVERIFY(w->dialogs.messages.isEmpty());
+    w->focus("Edit23");
+    QCOMPARE(w->dialogs.messages.size(), 1);
+    const RecordedMessage& warning = w->dialogs.messages[0];
+    QCOMPARE(warning.owner, w->form.get());
+    QCOMPARE(warning.title, QStringLiteral("错误"));
+    QCOMPARE(warning.icon, QMessageBox::Critical);
+    QCOMPARE(warning.text, QStringLiteral("请填入数值！"));
+    QCOMPARE(QApplication::focusWidget(), money);
+    QCoreApplication::processEvents();
+    QCOMPARE(w->dialogs.messages.size(), 1);
+
+    w->type("Edit25", "5");
+    w->focus("Edit23");
+    QCOMPARE(w->dialogs.messages.size(), 1);
+    QCOMPARE(w->form->document()->Money, 5);
+}
+
+void MainWindowTest::focusGoingToAnotherWindowIsNoLeaving()
+{
+    w->load(writeSave("a.sav"));
+    w->focus("Edit25");
+    w->type("Edit25", "");
+
+    QWidget other;
+    auto* otherEdit = new QLineEdit(&other);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    otherEdit->setFocus();
+    QCoreApplication::processEvents();
+    QVERIFY(w->dialogs.messages.isEmpty());
+
+    w->form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w->form.get()));
+    QCOMPARE(QApplication::focusWidget(), w->child<QLineEdit>("Edit25"));
+    w->focus("Edit24");
+    QCOMPARE(w->dialogs.messages.size(), 1);
+}
+
+void MainWindowTest::saveConfirmsOnlyAfterWriting_data()
+{
+    QTest::addColumn<SaveObstacle>("obstacle");
+    QTest::newRow("writable") << SaveObstacle::None;
+    QTest::newRow("a folder took the save's place") << SaveObstacle::Folder;
+    QTest::newRow("read-only save") << SaveObstacle::ReadOnly;
+}
+
+void MainWindowTest::saveConfirmsOnlyAfterWriting()
+{
+    QFETCH(SaveObstacle, obstacle);
+    if (obstacle == SaveObstacle::ReadOnly && ::geteuid() == 0)
+        QSKIP("runs as root: a read-only file would be written");
+
+    const fs::path path = writeSave("slot.sav", {100, 7, {2013, 9, 6}});
+    w->load(path);
+    w->type("Edit25", "4321");
+    const Bytes original = fixture::ReadFileBytes(path);
+    if (obstacle == SaveObstacle::Folder) {
+        fs::remove(path);
+        fs::create_directory(path);
+    } else if (obstacle == SaveObstacle::ReadOnly) {
+        ::chmod(path.c_str(), 0444);
+    }
+
+    w->click("Button2");
+    QCOMPARE(w->dialogs.messages.size(), 1);
+    const RecordedMessage& shown = w->dialogs.messages[0];
+    QCOMPARE(shown.owner, w->form.get());
+    if (obstacle == SaveObstacle::None) {
+        QCOMPARE(shown.title, QStringLiteral("提示"));
+        QCOMPARE(shown.icon, QMessageBox::Information);
+        QCOMPARE(shown.text, QStringLiteral("保存完成！"));
+        QCOMPARE(ReadDocument(path).Money, 4321);
+        return;
+    }
+    QCOMPARE(shown.title, QStringLiteral("错误"));
+    QCOMPARE(shown.icon, QMessageBox::Critical);
+    QCOMPARE(shown.text, QStringLiteral("保存存档失败！"));
+    if (obstacle == SaveObstacle::ReadOnly)
+        QCOMPARE(fixture::ReadFileBytes(path), original);
+
+    // The save stays loaded and can be tried again.
+    if (obstacle == SaveObstacle::Folder)
+        fs::remove(path);
+    else
+        ::chmod(path.c_str(), 0644);
+    w->click("Button2");
+    QCOMPARE(w->dialogs.messages.size(), 2);
+    QCOMPARE(w->dialogs.messages[1].text, QStringLiteral("保存完成！"));
+    QCOMPARE(ReadDocument(path).Money, 4321);
+}
+
+void MainWindowTest::savingTwiceWritesEveryEdit()
+{
+    const fs::path path = writeSave("slot.sav");
+    w->load(path);
+    w->type("Edit25", "1000");
+    w->click("Button2");
+    w->showPage("TabSheet1");
+    w->type("Edit20", "777");
+    w->click("Button2");
+    QCOMPARE(w->dialogs.messages.size(), 2);
+    QCOMPARE(w->dialogs.messages[1].text, QStringLiteral("保存完成！"));
+
+    const savefile::SaveDocument written = ReadDocument(path);
+    QCOMPARE(written.Money, 1000);
+    QCOMPARE(written.Roles[0].Exp, 777u);
+
+    w->load(path);
+    QCOMPARE(w->child<QLineEdit>("Edit25")->text(), QStringLiteral("1000"));
+    QCOMPARE(w->child<QLineEdit>("Edit20")->text(), QStringLiteral("777"));
+}
+
+void MainWindowTest::linkLabelOpensTheMakersAddress()
+{
+    auto* link = w->child<QLabel>("Label27");
+    QCOMPARE(link->text(), ui::MakerName() + " - " + ui::MakerUrl() + "/");
+    QVERIFY(link->geometry().right() <= w->form->width());
+
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(link, &enter);
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QVERIFY(link->font().underline());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(link, &leave);
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QVERIFY(!link->font().underline());
+
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(w->dialogs.openedUrls, QList<QUrl>{QUrl(ui::MakerUrl())});
+}
+
+WINDOW_TEST_MAIN(MainWindowTest)
+
+#include "MainWindowTest.moc"

@@ -1,0 +1,185 @@
+#include "WindowFixture.h"
+
+#include "savefile/Container.h"
+#include "savefile/Sections.h"
+#include "ui/QtConversions.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cstring>
+#include <fstream>
+#include <grp.h>
+#include <pwd.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace windowtest {
+
+namespace fs = std::filesystem;
+
+void ScriptedDialogs::showMessage(QWidget* owner, const QString& title, QMessageBox::Icon icon,
+                                  const QString& text)
+{
+    messages.append({owner, title, icon, text});
+}
+
+QString ScriptedDialogs::chooseSaveFile(QWidget*)
+{
+    return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+}
+
+void ScriptedDialogs::openUrl(const QUrl& url)
+{
+    openedUrls.append(url);
+}
+
+namespace {
+
+void writeText(const fs::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+template <typename T> bool sameBytes(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+} // namespace
+
+void WriteGameData(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    writeText(folder / "ItemInfo.dat",
+              "101|试剑|一把剑\n205|试甲|一副甲\n740|试药|一包药\n2001|试魂|一块石\n");
+    writeText(folder / "MapInfo.dat",
+              std::string("7|") + SampleLocationName + "\n8|" + OtherLocationName + "\n");
+    writeText(folder / "SkillInfo.dat", "1|试招一|一\n2|试招二|二\n3|试招三|三\n");
+}
+
+void WriteSave(const fs::path& path, const fixture::HeaderSpec& header, const fixture::BodySpec& body,
+               bool withThumbnail)
+{
+    fixture::WriteFileBytes(path, fixture::BuildSaveFile(header, fixture::BuildBody(body)));
+    if (withThumbnail) {
+        QImage thumbnail(32, 24, QImage::Format_RGB32);
+        thumbnail.fill(QColor(40, 90, 160));
+        if (!thumbnail.save(ui::fromPath(savefile::ThumbnailPath(path)), "PNG"))
+            throw std::runtime_error("cannot write the thumbnail of " + path.string());
+    }
+}
+
+savefile::SaveDocument ReadDocument(const fs::path& path)
+{
+    savefile::OpenResult opened = savefile::OpenSaveFile(path);
+    if (!opened.document || !savefile::ReadSaveBody(*opened.document))
+        throw std::runtime_error("cannot read " + path.string());
+    return std::move(*opened.document);
+}
+
+bool SameContent(const savefile::SaveDocument& a, const savefile::SaveDocument& b)
+{
+    for (int m = 0; m < savefile::PartySize; ++m) {
+        if (!sameBytes(a.Roles[m], b.Roles[m]) || a.AoYiHeads[m].size() != b.AoYiHeads[m].size())
+            return false;
+        for (std::size_t i = 0; i < a.AoYiHeads[m].size(); ++i) {
+            if (!sameBytes(a.AoYiHeads[m][i], b.AoYiHeads[m][i]))
+                return false;
+        }
+    }
+    if (a.Items.size() != b.Items.size())
+        return false;
+    for (std::size_t i = 0; i < a.Items.size(); ++i) {
+        if (!sameBytes(a.Items[i], b.Items[i]))
+            return false;
+    }
+    return a.SavePath == b.SavePath && a.SaveHeader == b.SaveHeader && a.SaveBody == b.SaveBody &&
+           a.Money == b.Money && a.LocationId == b.LocationId && a.SaveDate == b.SaveDate &&
+           a.RoleValues == b.RoleValues && a.RoleNames == b.RoleNames && a.NextOrder == b.NextOrder &&
+           a.AoYiNames == b.AoYiNames;
+}
+
+Window::Window()
+{
+    WriteGameData(dir / "GameData");
+    form = std::make_unique<ui::TForm1>(dialogs, dir / "GameData");
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        throw std::runtime_error("the main window does not become active");
+}
+
+Window::~Window() = default;
+
+void Window::load(const fs::path& path)
+{
+    dialogs.fileNames.append(ui::fromPath(path));
+    click("Button1");
+}
+
+void Window::click(const char* button)
+{
+    QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+}
+
+void Window::showPage(const char* page)
+{
+    child<QTabWidget>("PageControl1")->setCurrentWidget(child<QWidget>(page));
+}
+
+void Window::type(const char* edit, const QString& text)
+{
+    auto* box = child<QLineEdit>(edit);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    typeMore(edit, text);
+}
+
+void Window::typeMore(const char* edit, const QString& text)
+{
+    // One key event per character, as a keyboard or an input method in
+    // direct mode delivers it; QTest::keyClicks knows Latin-1 only.
+    auto* box = child<QLineEdit>(edit);
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+void Window::focus(const char* control)
+{
+    child<QWidget>(control)->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+}
+
+const savefile::RoleData& Window::role(int member) const
+{
+    return form->document()->Roles[member];
+}
+
+void RunAsOrdinaryUser()
+{
+    if (::geteuid() != 0)
+        return;
+    const passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+        ::setuid(nobody->pw_uid) != 0)
+        return;
+    // Qt's per-user folders of root are not ours any more.
+    ::unsetenv("XDG_RUNTIME_DIR");
+    ::setenv("HOME", fs::temp_directory_path().c_str(), 1);
+}
+
+} // namespace windowtest

@@ -1,0 +1,110 @@
+// Support for the window tests: dialogs that answer from a script and record
+// every message box, reference tables and saves written to a temporary
+// folder, and the main window built on them.
+#pragma once
+
+#include "SaveFixture.h"
+
+#include "savefile/SaveDocument.h"
+#include "ui/MainForm.h"
+#include "ui/PlatformDialogs.h"
+
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+
+#include <filesystem>
+#include <memory>
+
+namespace windowtest {
+
+struct RecordedMessage
+{
+    QWidget* owner = nullptr;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+};
+
+// Answers the open dialog with the queued file names (an empty name, or none
+// left, is a cancel) and records message boxes and opened addresses.
+class ScriptedDialogs : public ui::PlatformDialogs
+{
+public:
+    void showMessage(QWidget* owner, const QString& title, QMessageBox::Icon icon,
+                     const QString& text) override;
+    QString chooseSaveFile(QWidget* owner) override;
+    void openUrl(const QUrl& url) override;
+
+    QStringList fileNames;
+    QList<RecordedMessage> messages;
+    QList<QUrl> openedUrls;
+};
+
+// The location of the sample header (7) is listed; so is 8.
+inline constexpr const char* SampleLocationName = "试验场";
+inline constexpr const char* OtherLocationName = "别处";
+
+// Writes ItemInfo.dat, MapInfo.dat and SkillInfo.dat into folder.
+void WriteGameData(const std::filesystem::path& folder);
+
+// Writes a save built from header and body to path, and a thumbnail beside it
+// unless withThumbnail is false.
+void WriteSave(const std::filesystem::path& path, const fixture::HeaderSpec& header,
+               const fixture::BodySpec& body, bool withThumbnail = true);
+
+// The document that the core reads from the save at path.
+savefile::SaveDocument ReadDocument(const std::filesystem::path& path);
+
+// Whether two documents hold the same header fields, body and records.
+bool SameContent(const savefile::SaveDocument& a, const savefile::SaveDocument& b);
+
+// The main window on scripted dialogs and tables of its own, shown and
+// active so that focus changes behave as for a user.
+class Window
+{
+public:
+    Window();
+    ~Window();
+
+    template <typename Control> Control* child(const char* name) const
+    {
+        return form->findChild<Control*>(QString::fromLatin1(name));
+    }
+    // Runs the load command with path as the user's choice.
+    void load(const std::filesystem::path& path);
+    // Clicks the named button.
+    void click(const char* button);
+    // Shows the named page of the tab control.
+    void showPage(const char* page);
+    // Replaces the text of the named edit box as a user typing it would.
+    void type(const char* edit, const QString& text);
+    // Types text at the cursor of the named edit box.
+    void typeMore(const char* edit, const QString& text);
+    // Moves the focus to the named control as the Tab key would and lets the
+    // handlers that this sets off run.
+    void focus(const char* control);
+    // The member's record in the loaded document.
+    const savefile::RoleData& role(int member) const;
+
+    fixture::TempDir dir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<ui::TForm1> form;
+};
+
+// When run as root, goes on as the unprivileged user "nobody" so that file
+// permissions apply (a read-only save is then refused). Call before the
+// application object exists.
+void RunAsOrdinaryUser();
+
+// A test main that runs the test object as an ordinary user.
+#define WINDOW_TEST_MAIN(TestObject)                                                                         \
+    int main(int argc, char* argv[])                                                                         \
+    {                                                                                                        \
+        windowtest::RunAsOrdinaryUser();                                                                     \
+        QApplication app(argc, argv);                                                                        \
+        TestObject test;                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                              \
+    }
+
+} // namespace windowtest
