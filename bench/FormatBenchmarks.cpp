@@ -1,0 +1,316 @@
+// Load, save and marker search on large synthetic saves, each measured in the
+// same run as the zlib or C library work that bounds it from below, and the
+// ratio of each pair printed at the end.
+#include "RatioReporter.h"
+#include "SyntheticSave.h"
+
+#include "savefile/Container.h"
+#include "savefile/Rebuild.h"
+#include "savefile/Sections.h"
+
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using savefile::Bytes;
+
+constexpr std::size_t MiB = 1024 * 1024;
+constexpr std::size_t GzipHeaderSize = 10; // the writer's fixed member header
+
+struct SaveCase
+{
+    std::string Label; // e.g. "16MiB": the amount of opaque data around the sections
+    Bytes Body;
+    Bytes File;
+    fs::path LoadPath;
+    fs::path SavePath;
+    std::optional<savefile::SaveDocument> Document; // loaded once, saved again and again
+};
+
+// zlib on its own: the deflate stream of a member into a buffer of the known
+// body size, and the body into a buffer of deflateBound's size. The buffers
+// are allocated (not cleared) on every call, as any loader or writer must.
+std::size_t rawInflate(const Bytes& file, std::size_t bodySize)
+{
+    const std::uint8_t* stream = file.data() + savefile::SaveHeaderSize + GzipHeaderSize;
+    const std::size_t streamSize = file.size() - savefile::SaveHeaderSize - GzipHeaderSize;
+    std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[bodySize]);
+    z_stream zs{};
+    if (inflateInit2(&zs, -15) != Z_OK)
+        throw std::runtime_error("inflateInit2 failed");
+    zs.next_in = const_cast<Bytef*>(stream);
+    zs.avail_in = static_cast<uInt>(streamSize);
+    zs.next_out = out.get();
+    zs.avail_out = static_cast<uInt>(bodySize);
+    const int rc = inflate(&zs, Z_FINISH);
+    const std::size_t produced = zs.total_out;
+    inflateEnd(&zs);
+    if (rc != Z_STREAM_END)
+        throw std::runtime_error("raw inflate did not end");
+    benchmark::DoNotOptimize(out.get());
+    return produced;
+}
+
+std::size_t rawDeflate(const Bytes& body)
+{
+    z_stream zs{};
+    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("deflateInit2 failed");
+    const uLong bound = deflateBound(&zs, static_cast<uLong>(body.size()));
+    std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[bound]);
+    zs.next_in = const_cast<Bytef*>(body.data());
+    zs.avail_in = static_cast<uInt>(body.size());
+    zs.next_out = out.get();
+    zs.avail_out = static_cast<uInt>(bound);
+    const int rc = deflate(&zs, Z_FINISH);
+    const std::size_t produced = zs.total_out;
+    deflateEnd(&zs);
+    if (rc != Z_STREAM_END)
+        throw std::runtime_error("raw deflate did not end");
+    benchmark::DoNotOptimize(out.get());
+    return produced;
+}
+
+// Every occurrence of the pattern, one search after the other from the last
+// hit, as the role blocks are found; the count keeps the searches honest.
+std::size_t countWithFindBytes(std::string_view pattern, const Bytes& body)
+{
+    std::size_t count = 0;
+    for (std::size_t p = savefile::FindBytes(pattern, body, 1); p != 0;
+         p = savefile::FindBytes(pattern, body, p + 1))
+        ++count;
+    return count;
+}
+
+std::size_t countWithMemmem(std::string_view pattern, const Bytes& body)
+{
+    std::size_t count = 0;
+    const auto* text = reinterpret_cast<const char*>(body.data());
+    std::size_t from = 0;
+    while (const void* hit = ::memmem(text + from, body.size() - from, pattern.data(), pattern.size())) {
+        ++count;
+        from = static_cast<std::size_t>(static_cast<const char*>(hit) - text) + 1;
+    }
+    return count;
+}
+
+// Iterations per repetition: about 48 MiB of body, at least one.
+benchmark::IterationCount iterationsFor(std::size_t bodySize)
+{
+    return std::max<benchmark::IterationCount>(1,
+                                               static_cast<benchmark::IterationCount>(48 * MiB / bodySize));
+}
+
+void registerSaveCase(SaveCase& c)
+{
+    const auto iterations = iterationsFor(c.Body.size());
+
+    benchmark::RegisterBenchmark(("load/" + c.Label).c_str(),
+                                 [&c](benchmark::State& state) {
+                                     for (auto _ : state) {
+                                         savefile::OpenResult result = savefile::OpenSaveFile(c.LoadPath);
+                                         if (result.status != savefile::OpenStatus::Opened ||
+                                             !savefile::ReadSaveBody(*result.document)) {
+                                             state.SkipWithError("the synthetic save does not load");
+                                             break;
+                                         }
+                                         benchmark::DoNotOptimize(result.document->Items.data());
+                                     }
+                                     state.SetBytesProcessed(
+                                         static_cast<std::int64_t>(state.iterations() * c.Body.size()));
+                                 })
+        ->Iterations(iterations)
+        ->Unit(benchmark::kMillisecond);
+
+    benchmark::RegisterBenchmark(("inflate/" + c.Label).c_str(),
+                                 [&c](benchmark::State& state) {
+                                     for (auto _ : state)
+                                         benchmark::DoNotOptimize(rawInflate(c.File, c.Body.size()));
+                                     state.SetBytesProcessed(
+                                         static_cast<std::int64_t>(state.iterations() * c.Body.size()));
+                                 })
+        ->Iterations(iterations)
+        ->Unit(benchmark::kMillisecond);
+
+    benchmark::RegisterBenchmark(("save/" + c.Label).c_str(),
+                                 [&c](benchmark::State& state) {
+                                     for (auto _ : state) {
+                                         // Rebuilding a body that has been rebuilt before gives the same
+                                         // bytes again, so every iteration does the same work.
+                                         savefile::RebuildBody(*c.Document);
+                                         if (!savefile::WriteSaveFile(*c.Document)) {
+                                             state.SkipWithError("the synthetic save cannot be written");
+                                             break;
+                                         }
+                                     }
+                                     state.SetBytesProcessed(
+                                         static_cast<std::int64_t>(state.iterations() * c.Body.size()));
+                                 })
+        ->Iterations(iterations)
+        ->Unit(benchmark::kMillisecond);
+
+    benchmark::RegisterBenchmark(("deflate/" + c.Label).c_str(),
+                                 [&c](benchmark::State& state) {
+                                     for (auto _ : state)
+                                         benchmark::DoNotOptimize(rawDeflate(c.Body));
+                                     state.SetBytesProcessed(
+                                         static_cast<std::int64_t>(state.iterations() * c.Body.size()));
+                                 })
+        ->Iterations(iterations)
+        ->Unit(benchmark::kMillisecond);
+}
+
+struct MarkerCase
+{
+    const char* Name;
+    std::string_view Pattern;
+};
+
+constexpr MarkerCase Markers[] = {
+    {"RoleMarker", savefile::RoleMarker},
+    {"ItemMarker", savefile::ItemMarker},
+    {"AoYiMarker", savefile::AoYiMarker},
+};
+
+void registerMarkerCases(const SaveCase& c)
+{
+    for (const MarkerCase& marker : Markers) {
+        const std::string_view pattern = marker.Pattern;
+        benchmark::RegisterBenchmark(("FindBytes/" + std::string(marker.Name) + "/" + c.Label).c_str(),
+                                     [&c, pattern](benchmark::State& state) {
+                                         for (auto _ : state)
+                                             benchmark::DoNotOptimize(countWithFindBytes(pattern, c.Body));
+                                         state.SetBytesProcessed(
+                                             static_cast<std::int64_t>(state.iterations() * c.Body.size()));
+                                     })
+            ->Iterations(8)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("memmem/" + std::string(marker.Name) + "/" + c.Label).c_str(),
+                                     [&c, pattern](benchmark::State& state) {
+                                         for (auto _ : state)
+                                             benchmark::DoNotOptimize(countWithMemmem(pattern, c.Body));
+                                         state.SetBytesProcessed(
+                                             static_cast<std::int64_t>(state.iterations() * c.Body.size()));
+                                     })
+            ->Iterations(8)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+// Builds the case's body and file, and checks that the body reads back with
+// every section where the builder put it: a marker formed by accident in the
+// opaque data would move a section or fail the read.
+void prepare(SaveCase& c, std::size_t opaqueSize, const fs::path& folder)
+{
+    const fixture::BodySpec spec = bench::SyntheticBody(opaqueSize);
+    c.Body = fixture::BuildBody(spec);
+    c.File = fixture::BuildSaveFile({}, c.Body);
+    c.LoadPath = folder / ("load-" + c.Label + ".sav");
+    c.SavePath = folder / ("save-" + c.Label + ".sav");
+    fixture::WriteFileBytes(c.LoadPath, c.File);
+
+    savefile::OpenResult opened = savefile::OpenSaveFile(c.LoadPath);
+    if (opened.status != savefile::OpenStatus::Opened || !savefile::ReadSaveBody(*opened.document))
+        throw std::runtime_error("the " + c.Label + " synthetic save does not load");
+    savefile::SaveDocument& document = *opened.document;
+    bool sectionsInPlace =
+        document.SaveBody == c.Body && document.Items.size() == bench::SyntheticItemCount &&
+        document.RoleNames[4] == spec.Roles[4].Surname + spec.Roles[4].GivenName &&
+        savefile::FindBytes(savefile::RoleMarker, c.Body, 1) == spec.Roles[0].Before.size() + 1;
+    for (const auto& heads : document.AoYiHeads)
+        sectionsInPlace = sectionsInPlace && heads.size() == bench::SyntheticAoYiPerMember;
+    if (!sectionsInPlace)
+        throw std::runtime_error("the " + c.Label + " synthetic save reads back wrong");
+    document.SavePath = c.SavePath;
+    savefile::RebuildBody(document);
+    if (document.SaveBody != c.Body)
+        throw std::runtime_error("the " + c.Label + " synthetic body does not rebuild to itself");
+    c.Document = std::move(document);
+}
+
+void printRatio(const std::string& what, double numerator, double denominator)
+{
+    if (numerator > 0 && denominator > 0)
+        std::printf("ratio %s: %.2f\n", what.c_str(), numerator / denominator);
+    else
+        std::printf("ratio %s: not measured\n", what.c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Saves go to memory-backed storage unless TMPDIR says otherwise: the
+    // figures are then the editor's own work, not the disk's.
+    if (!std::getenv("TMPDIR") && fs::is_directory("/dev/shm"))
+        setenv("TMPDIR", "/dev/shm", 0);
+
+    // Defaults that keep a run to about a minute on a small machine; flags
+    // given on the command line come later and win.
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, {repetitions.data(), interleave.data()});
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+
+    fixture::TempDir folder;
+    std::vector<std::unique_ptr<SaveCase>> cases;
+    for (const std::size_t mib : {1, 16, 64}) {
+        auto c = std::make_unique<SaveCase>();
+        c->Label = std::to_string(mib) + "MiB";
+        prepare(*c, mib * MiB, folder.path());
+        std::printf("%s: body %.2f MiB, file %.2f MiB (compressed to %.1f%%)\n", c->Label.c_str(),
+                    static_cast<double>(c->Body.size()) / MiB, static_cast<double>(c->File.size()) / MiB,
+                    100.0 * static_cast<double>(c->File.size()) / static_cast<double>(c->Body.size()));
+        cases.push_back(std::move(c));
+    }
+    std::fflush(stdout);
+    for (auto& c : cases)
+        registerSaveCase(*c);
+    registerMarkerCases(*cases.back());
+
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    // Time per MiB of body shows whether the cost grows linearly.
+    std::printf("\nfastest repetition, CPU time:\n");
+    for (const auto& c : cases) {
+        const double mib = static_cast<double>(c->Body.size()) / MiB;
+        for (const char* what : {"load", "inflate", "save", "deflate"}) {
+            const double seconds = reporter.fastestCpu(std::string(what) + "/" + c->Label);
+            if (seconds == 0)
+                continue;
+            std::printf("  %-8s %-6s %9.2f ms  %6.3f ms/MiB\n", what, c->Label.c_str(), seconds * 1e3,
+                        seconds * 1e3 / mib);
+        }
+    }
+    std::printf("\n");
+    for (const auto& c : cases)
+        printRatio("load/inflate " + c->Label, reporter.fastestCpu("load/" + c->Label),
+                   reporter.fastestCpu("inflate/" + c->Label));
+    for (const auto& c : cases)
+        printRatio("save/deflate " + c->Label, reporter.fastestCpu("save/" + c->Label),
+                   reporter.fastestCpu("deflate/" + c->Label));
+    const std::string& big = cases.back()->Label;
+    for (const MarkerCase& marker : Markers)
+        printRatio("FindBytes/memmem " + std::string(marker.Name) + " " + big,
+                   reporter.fastestCpu("FindBytes/" + std::string(marker.Name) + "/" + big),
+                   reporter.fastestCpu("memmem/" + std::string(marker.Name) + "/" + big));
+    return 0;
+}
