@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace ui {
@@ -42,7 +43,14 @@ void ExitWatcher::runHandler()
 void returnFocus(QWidget* widget)
 {
     for (QWidget* page = widget; page != nullptr; page = page->parentWidget()) {
-        if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget()))
+        auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+        if (stack == nullptr)
+            continue;
+        // A tab control's pages are switched through the tab control, so that
+        // its tabs follow.
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()); tabs && tabs->indexOf(page) >= 0)
+            tabs->setCurrentWidget(page);
+        else
             stack->setCurrentWidget(page);
     }
     widget->setFocus(Qt::OtherFocusReason);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -76,6 +77,7 @@ private slots:
     void laterLoadShowsTheSaveWholeAndChangesNothing();
     void moneyWritesThroughAndWarnsWhenLeftEmpty();
     void focusGoingToAnotherWindowIsNoLeaving();
+    void switchingPagesWithAnEmptyBoxReturnsToIt();
     void saveConfirmsOnlyAfterWriting_data();
     void saveConfirmsOnlyAfterWriting();
     void savingTwiceWritesEveryEdit();
@@ -374,6 +376,22 @@ void MainWindowTest::focusGoingToAnotherWindowIsNoLeaving()
     QCOMPARE(QApplication::focusWidget(), w->child<QLineEdit>("Edit25"));
     w->focus("Edit24");
     QCOMPARE(w->dialogs.messages.size(), 1);
+}
+
+void MainWindowTest::switchingPagesWithAnEmptyBoxReturnsToIt()
+{
+    w->load(writeSave("a.sav"));
+    w->focus("Edit25");
+    w->type("Edit25", "");
+    auto* tabs = w->child<QTabWidget>("PageControl1");
+    tabs->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(w->dialogs.messages.size(), 1);
+    QCOMPARE(w->dialogs.messages[0].text, QStringLiteral("请填入数值！"));
+    QCOMPARE(tabs->currentWidget(), w->child<QWidget>("TabSheet3"));
+    QCOMPARE(tabs->tabBar()->currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), w->child<QLineEdit>("Edit25"));
 }
 
 void MainWindowTest::saveConfirmsOnlyAfterWriting_data()
