@@ -177,9 +177,8 @@ void RunAsOrdinaryUser()
     if (nobody == nullptr || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
         ::setuid(nobody->pw_uid) != 0)
         return;
-    // Qt's per-user folders of root are not ours any more.
+    // root's runtime folder is not ours any more; Qt makes one for us.
     ::unsetenv("XDG_RUNTIME_DIR");
-    ::setenv("HOME", fs::temp_directory_path().c_str(), 1);
 }
 
 } // namespace windowtest
