@@ -22,9 +22,18 @@ bool NameKeyFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        // Tab moves the focus before any character is typed.
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        // Tab moves the focus and Enter and Esc go to the window's default
+        // and cancel buttons; none of them types into the box.
+        switch (key->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
             return false;
+        default:
+            break;
+        }
         const QString text = key->text();
         return !std::all_of(text.cbegin(), text.cend(), passes);
     }

@@ -1,8 +1,8 @@
 // Keyboard filter of the name boxes: only characters outside ASCII (code 127
 // and above, such as Chinese characters from an input method) and backspace
 // can be typed; letters, digits, blanks, punctuation and control characters
-// typed on the keyboard are dropped. Navigation keys, which type nothing,
-// pass.
+// typed on the keyboard are dropped. Navigation keys, Enter and Esc, which
+// type nothing, pass.
 #pragma once
 
 #include <QObject>
