@@ -5,6 +5,7 @@
 #include "ui/MainForm.h"
 #include "ui/QtConversions.h"
 #include "ui/QtPlatformDialogs.h"
+#include "ui/SkillEdit.h"
 
 #include <QDir>
 
@@ -21,6 +22,10 @@ int main(int argc, char* argv[])
     app.setDialogs(dialogs);
 
     ui::TForm1 form1(dialogs, ui::toPath(QDir(QCoreApplication::applicationDirPath()).filePath("GameData")));
+    // The dialogs fill their selectors from the tables that form1 has loaded:
+    // the item editor first, then the AoYi editor.
+    ui::TForm3 form3(form1);
+    form1.setAoYiDialog(&form3);
 
     // Closing the main window ends the program, also while a dialog is shown.
     QApplication::setQuitOnLastWindowClosed(true);

@@ -31,6 +31,7 @@ namespace ui {
 
 class LinkLabel;
 class PlatformDialogs;
+class ReportList;
 class TForm2;
 class TForm3;
 
@@ -141,10 +142,30 @@ private:
     // Replaces the entries of the page's member selector and selects entry 0;
     // no handler runs.
     void fillAoYiMemberSelector(const QStringList& entries);
-    // Fills the page for the member selected in its member selector.
+    // Fills the page for a newly loaded save, for the member selected in its
+    // member selector; an AoYi edit still open on the previous save is
+    // dropped.
     void fillAoYiPage();
     // Enables the add command after a load.
     void enableAoYiAdd();
+    void ComboBox2Change();
+    void ListView2SelectItem();
+    void ListView2Click();
+    void ListView2DblClick();
+    void Button9Click();
+    void Button7Click();
+    void Button8Click();
+    // Used by the AoYi editor's OK. Each writes into the given member's
+    // lists, and into the AoYi list only while it shows that member.
+    void renameAoYi(int member, std::size_t record, const QString& name);
+    bool memberHasAoYi(int member, std::int32_t id) const;
+    void addAoYi(int member, std::int32_t id, const QString& skillName, const QString& name);
+    friend class TForm3;
+    // The member whose AoYi the list shows (-1 before the first load), and
+    // for each row the position of its record in that member's lists: records
+    // without a SkillInfo entry have no row.
+    int m_aoYiMember = -1;
+    std::vector<std::size_t> m_aoYiRecordOfRow;
 
     // ---- State
 
@@ -187,6 +208,13 @@ private:
     QLineEdit *Edit16 = nullptr, *Edit17 = nullptr, *Edit18 = nullptr, *Edit19 = nullptr, *Edit20 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
+
+    // AoYi page.
+    QComboBox* ComboBox2 = nullptr;
+    ReportList* ListView2 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
 };
 
 } // namespace ui

@@ -1,0 +1,237 @@
+#include "SkillEdit.h"
+
+#include "Controls.h"
+#include "InputLimit.h"
+#include "MainForm.h"
+#include "NameKeyFilter.h"
+#include "PlatformDialogs.h"
+#include "QtConversions.h"
+
+#include "refdata/BuiltinTables.h"
+#include "refdata/Conversion.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ui {
+
+namespace {
+
+const char* const EmptyNameMessage = "请输入奥义名称！";
+const char* const DuplicateMessage = "同一角色的奥义不允许重复添加！";
+// The name's length byte holds at most 255. Typed names stay far below it;
+// only a long default name from the table can go past it.
+const char* const NameTooLongMessage = "奥义名称过长！";
+constexpr std::size_t MaxNameBytes = 255;
+// Characters the user can type into the name box; a longer name that is
+// shown stands whole.
+constexpr int NameLength = 7;
+
+QFont DialogFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK SC")});
+    font.setPixelSize(11);
+    return font;
+}
+
+} // namespace
+
+TForm3::TForm3(TForm1& mainWindow) : QDialog(nullptr), m_mainWindow(mainWindow), m_errors(mainWindow.errors())
+{
+    // No Qt parent: disabling the main window must leave this window usable.
+    createControls();
+    connect(ComboBox1, &QComboBox::activated, this, guarded(&TForm3::ComboBox1Change));
+    connect(Button1, &QPushButton::clicked, this, guarded(&TForm3::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, guarded(&TForm3::Button2Click));
+    m_errors.run(this, [this] { FormCreate(); });
+}
+
+void TForm3::createControls()
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("奥义编辑"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(365, 232);
+    setFont(DialogFont());
+
+    GroupBox1 = makeGroupBox(this, "GroupBox1", "奥义编辑", {16, 8, 329, 185});
+    Label1 = makeLabel(GroupBox1, "Label1", "奥义", 30, 27);
+    ComboBox1 = makeDropDown(GroupBox1, "ComboBox1", {60, 24, 237, 21});
+    Label2 = makeLabel(GroupBox1, "Label2", "名称", 30, 54);
+    Edit1 = makeEdit(GroupBox1, "Edit1", {60, 51, 237, 21});
+    InputLimit::attach(Edit1, NameLength, false);
+    // The key filter: only backspace and characters outside ASCII are typed.
+    NameKeyFilter::install(Edit1);
+
+    StaticText1 = new QLabel(GroupBox1);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setGeometry(60, 78, 237, 81);
+    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    StaticText1->setWordWrap(true);
+    StaticText1->setMargin(2);
+
+    Button1 = makeButton(this, "Button1", "确定", {96, 199, 81, 25});
+    Button1->setDefault(true);
+    Button2 = makeButton(this, "Button2", "取消", {192, 199, 81, 25});
+
+    setTabOrder(ComboBox1, Edit1);
+    setTabOrder(Edit1, Button1);
+    setTabOrder(Button1, Button2);
+}
+
+void TForm3::FormCreate()
+{
+    for (const refdata::TableEntry& entry : m_mainWindow.tables().SkillInfo)
+        ComboBox1->addItem(fromUtf8(refdata::EntryText(entry)));
+    ComboBox1->setCurrentIndex(0);
+    ComboBox1Change();
+}
+
+void TForm3::ComboBox1Change()
+{
+    const auto& skills = m_mainWindow.tables().SkillInfo;
+    const int i = ComboBox1->currentIndex();
+    // With an empty table there is nothing to show.
+    if (i < 0 || static_cast<std::size_t>(i) >= skills.size()) {
+        StaticText1->clear();
+        showText(Edit1, QString());
+        return;
+    }
+    StaticText1->setText(fromUtf8(skills[static_cast<std::size_t>(i)].Description));
+    showText(Edit1, fromUtf8(skills[static_cast<std::size_t>(i)].Name));
+}
+
+void TForm3::openForRename(int member, std::size_t record)
+{
+    const savefile::SaveDocument* document = m_mainWindow.document();
+    if (document == nullptr || member < 0 || member >= savefile::PartySize ||
+        record >= document->AoYiHeads[member].size())
+        return;
+    const auto& skills = m_mainWindow.tables().SkillInfo;
+    const std::uint32_t id = document->AoYiHeads[member][record].ID;
+    // Only records with a SkillInfo entry have a row to start a rename from.
+    const refdata::TableEntry* entry = refdata::FindEntryForRecordId(skills, id);
+    if (entry == nullptr)
+        return;
+
+    m_member = member;
+    m_editedRecord = record;
+    ComboBox1->setCurrentIndex(static_cast<int>(entry - skills.data()));
+    StaticText1->setText(fromUtf8(entry->Description));
+    showText(Edit1, fromUtf8(document->AoYiNames[member][record]));
+
+    m_mode = AoYiDialogMode::Rename;
+    ComboBox1->setEnabled(false);
+    showOverMainWindow();
+    Edit1->setFocus(Qt::OtherFocusReason);
+    Edit1->selectAll();
+}
+
+void TForm3::openForAdd(int member)
+{
+    m_member = member;
+    m_mode = AoYiDialogMode::Add;
+    ComboBox1->setEnabled(true);
+    ComboBox1->setCurrentIndex(0);
+    ComboBox1Change();
+    showOverMainWindow();
+}
+
+void TForm3::showOverMainWindow()
+{
+    m_mainWindow.setEnabled(false);
+    move(m_mainWindow.frameGeometry().center() - rect().center());
+    show();
+    activateWindow();
+}
+
+void TForm3::aoYiRemoved(int member, std::size_t record)
+{
+    if (!isVisible() || m_mode != AoYiDialogMode::Rename || member != m_member || record > m_editedRecord)
+        return;
+    if (record == m_editedRecord)
+        finish();
+    else
+        --m_editedRecord;
+}
+
+void TForm3::documentReplaced()
+{
+    if (isVisible())
+        finish();
+}
+
+void TForm3::Button1Click()
+{
+    const QString name = Edit1->text();
+    if (name.isEmpty()) {
+        showError(QString::fromUtf8(EmptyNameMessage));
+        Edit1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+
+    // A rename takes a typed name of at most seven characters or keeps the
+    // name shown as it was.
+    if (m_mode == AoYiDialogMode::Rename) {
+        m_mainWindow.renameAoYi(m_member, m_editedRecord, name);
+    } else {
+        const std::int32_t id = refdata::IdFromEntryText(toUtf8(ComboBox1->currentText()));
+        if (m_mainWindow.memberHasAoYi(m_member, id)) {
+            showError(QString::fromUtf8(DuplicateMessage));
+            return;
+        }
+        if (toUtf8(name).size() > MaxNameBytes) {
+            showError(QString::fromUtf8(NameTooLongMessage));
+            Edit1->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        const auto& skills = m_mainWindow.tables().SkillInfo;
+        m_mainWindow.addAoYi(
+            m_member, id, fromUtf8(skills[static_cast<std::size_t>(ComboBox1->currentIndex())].Name), name);
+    }
+    finish();
+}
+
+void TForm3::Button2Click()
+{
+    finish();
+}
+
+void TForm3::FormClose()
+{
+    m_mainWindow.setEnabled(true);
+    m_mainWindow.activateWindow();
+}
+
+void TForm3::closeEvent(QCloseEvent* event)
+{
+    // The close box hides the dialog, as for any secondary window.
+    m_errors.run(this, [this] { FormClose(); });
+    event->accept();
+}
+
+void TForm3::reject()
+{
+    m_errors.run(this, [this] { Button2Click(); });
+}
+
+void TForm3::finish()
+{
+    hide();
+    m_mainWindow.setEnabled(true);
+    m_mainWindow.activateWindow();
+}
+
+void TForm3::showError(const QString& text)
+{
+    m_mainWindow.dialogs().showMessage(this, QStringLiteral("错误"), QMessageBox::Critical, text);
+}
+
+} // namespace ui

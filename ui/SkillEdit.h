@@ -1,0 +1,95 @@
+// The AoYi editor dialog Form3: picks an AoYi from the SkillInfo table and
+// takes its name, for the rename and add commands of the main window's AoYi
+// page. It is a window of its own, shown without being modal; while it is
+// shown the main window is disabled.
+#pragma once
+
+#include "ErrorHandler.h"
+
+#include <QDialog>
+
+#include <cstddef>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+
+class TForm1;
+
+class TForm3 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Builds the dialog and fills its AoYi selector from the main window's
+    // SkillInfo table, which must be loaded by then.
+    explicit TForm3(TForm1& mainWindow);
+
+    // Opens the dialog to rename record `record` of member's AoYi list.
+    void openForRename(int member, std::size_t record);
+    // Opens the dialog to add an AoYi to member's list.
+    void openForAdd(int member);
+
+    // Record `record` of member's list has been removed: a rename of a later
+    // record follows it to its new position, and a rename of that very record
+    // is dropped as by cancel.
+    void aoYiRemoved(int member, std::size_t record);
+    // A new save has replaced the one the dialog was opened on: an open
+    // rename or add is dropped as by cancel.
+    void documentReplaced();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Esc.
+    void reject() override;
+
+private:
+    enum class AoYiDialogMode
+    {
+        Rename,
+        Add
+    };
+
+    void createControls();
+    void FormCreate();
+    void ComboBox1Change();
+    void Button1Click();
+    void Button2Click();
+    void FormClose();
+
+    // Disables the main window and shows the dialog centred over it.
+    void showOverMainWindow();
+    // Hides the dialog and enables the main window again.
+    void finish();
+    void showError(const QString& text);
+
+    // A handler that runs inside the top-level error handler, for connect().
+    auto guarded(void (TForm3::*handler)())
+    {
+        return [this, handler] { m_errors.run(this, [this, handler] { (this->*handler)(); }); };
+    }
+
+    TForm1& m_mainWindow;
+    const ErrorHandler& m_errors;
+    AoYiDialogMode m_mode = AoYiDialogMode::Add;
+    // The member whose list the command that opened the dialog was started
+    // on: OK writes there, whatever member the main window shows by then.
+    int m_member = 0;
+    // The position in that member's AoYi list of the record a rename writes.
+    std::size_t m_editedRecord = 0;
+
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+};
+
+} // namespace ui
