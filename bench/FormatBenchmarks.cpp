@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -252,6 +253,12 @@ void printRatio(const std::string& what, double numerator, double denominator)
 
 int main(int argc, char** argv)
 {
+    // Every large buffer comes fresh from the system and goes back when
+    // freed, as in an editor that loads one save: otherwise the allocator
+    // recycles the previous iteration's pages for some benchmarks and not
+    // for others, and the page faults that a real load pays vanish unevenly.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+
     // Saves go to memory-backed storage unless TMPDIR says otherwise: the
     // figures are then the editor's own work, not the disk's.
     if (!std::getenv("TMPDIR") && fs::is_directory("/dev/shm"))

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,7 +118,10 @@ OpenResult OpenSaveFile(const fs::path& path)
         return result;
     }
 
-    Bytes file;
+    // The file is read into memory that is not cleared first: every byte of
+    // it is overwritten by the read.
+    std::unique_ptr<std::uint8_t[]> file;
+    std::size_t fileSize = 0;
     {
         std::ifstream in(path, std::ios::binary);
         if (!in) {
@@ -133,13 +137,14 @@ OpenResult OpenSaveFile(const fs::path& path)
         }
         if (static_cast<std::uint64_t>(length) < SaveHeaderSize)
             throw StreamReadError();
-        file.resize(static_cast<std::size_t>(length));
-        in.read(reinterpret_cast<char*>(file.data()), length);
+        fileSize = static_cast<std::size_t>(length);
+        file.reset(new std::uint8_t[fileSize]);
+        in.read(reinterpret_cast<char*>(file.get()), length);
         if (in.gcount() != length)
             throw StreamReadError();
     }
 
-    SaveDocument document = ParseSaveFile(file);
+    SaveDocument document = ParseSaveFile(file.get(), fileSize);
     document.SavePath = path;
 
     result.status = OpenStatus::Opened;
@@ -149,12 +154,9 @@ OpenResult OpenSaveFile(const fs::path& path)
 
 Bytes SaveFileBytes(const SaveDocument& document)
 {
-    Bytes member = GzipCompress(document.SaveBody);
-    Bytes bytes;
-    bytes.reserve(SaveHeaderSize + member.size());
-    bytes.assign(document.SaveHeader.begin(), document.SaveHeader.end());
+    Bytes bytes(document.SaveHeader.begin(), document.SaveHeader.end());
     writeU32(bytes.data() + MoneyOffset, static_cast<std::uint32_t>(document.Money));
-    bytes.insert(bytes.end(), member.begin(), member.end());
+    GzipCompressAppend(document.SaveBody, bytes);
     return bytes;
 }
 
@@ -180,7 +182,10 @@ bool WriteSaveFile(const SaveDocument& document)
     fs::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
-    std::string pattern = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp-XXXXXX";
+    std::string pattern = (folder / name).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         return false;

@@ -23,6 +23,9 @@ constexpr std::size_t MaxBodySize = 256u * 1024u * 1024u;
 // One gzip member of the data (deflate level -1, raw window 2^15, memory
 // level 9, no name, no time). Throws CompressionError.
 Bytes GzipCompress(const Bytes& data);
+// The same member appended to out, so that a file's bytes are built in one
+// buffer.
+void GzipCompressAppend(const Bytes& data, Bytes& out);
 // The decompressed bytes of the gzip member at the start of member; bytes
 // after its trailer are ignored. Throws DecompressionError.
 Bytes GzipDecompress(const std::uint8_t* member, std::size_t size);

@@ -2,12 +2,14 @@
 // deflate stream; read with a hand-made header parser in front of zlib's raw
 // inflate, checking the trailer's CRC-32 and length.
 #include "Container.h"
+#include "Crc32.h"
 #include "SaveErrors.h"
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <new>
 
 namespace savefile {
@@ -19,13 +21,6 @@ constexpr int MemoryLevel = 9;
 
 // zlib takes lengths as uInt; feed larger buffers in pieces.
 constexpr std::size_t MaxChunk = UINT_MAX / 2;
-
-std::uint32_t crcOf(const std::uint8_t* data, std::size_t size)
-{
-    uLong crc = crc32_z(0L, Z_NULL, 0);
-    crc = crc32_z(crc, data, size);
-    return static_cast<std::uint32_t>(crc);
-}
 
 class DeflateStream
 {
@@ -64,42 +59,56 @@ private:
     z_stream m_stream{};
 };
 
-Bytes compress(const Bytes& data)
+// Output is produced into the part of the buffer that zlib is about to fill,
+// a chunk at a time: the buffer is reserved for the whole result but only
+// the pages that receive bytes are ever touched, and each chunk is still in
+// the cache when it is checked.
+constexpr std::size_t OutputChunk = 256 * 1024;
+constexpr std::size_t TrailerSize = 8;
+
+// Opens the next chunk of out for zlib to fill and returns its size: up to
+// OutputChunk bytes, inside the reserved capacity less keep bytes while there
+// is room there, and never past limit. A full buffer grows by a chunk.
+std::size_t openChunk(Bytes& out, std::size_t keep, std::size_t limit)
+{
+    const std::size_t at = out.size();
+    const std::size_t usable = out.capacity() > keep ? out.capacity() - keep : 0;
+    const std::size_t chunk =
+        std::min(usable > at ? std::min(usable - at, OutputChunk) : OutputChunk, limit - at);
+    out.resize(at + chunk);
+    return chunk;
+}
+
+void compressAppend(const Bytes& data, Bytes& out)
 {
     DeflateStream deflater;
     z_stream* zs = deflater.get();
 
-    Bytes out{0x1F, 0x8B, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
-    const std::size_t headerSize = out.size();
-    // Room for the whole stream, so that the output is allocated once.
-    out.resize(headerSize + deflateBound(zs, static_cast<uLong>(data.size())));
-
+    constexpr std::uint8_t header[] = {0x1F, 0x8B, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    out.reserve(out.size() + sizeof header + deflateBound(zs, static_cast<uLong>(data.size())) + TrailerSize);
+    out.insert(out.end(), std::begin(header), std::end(header));
     std::size_t inPos = 0;
-    std::size_t outPos = headerSize;
     for (;;) {
         const std::size_t inChunk = std::min(data.size() - inPos, MaxChunk);
         zs->next_in = const_cast<Bytef*>(data.data() + inPos);
         zs->avail_in = static_cast<uInt>(inChunk);
         const bool last = inPos + inChunk == data.size();
-        if (out.size() - outPos < 64)
-            out.resize(out.size() * 2);
-        const std::size_t outChunk = std::min(out.size() - outPos, MaxChunk);
+        const std::size_t outPos = out.size();
+        const std::size_t outChunk = openChunk(out, TrailerSize, SIZE_MAX);
         zs->next_out = out.data() + outPos;
         zs->avail_out = static_cast<uInt>(outChunk);
 
         const int rc = deflate(zs, last ? Z_FINISH : Z_NO_FLUSH);
+        out.resize(outPos + outChunk - zs->avail_out);
         if (rc < 0 && rc != Z_BUF_ERROR)
             throw CompressionError(rc);
         inPos += inChunk - zs->avail_in;
-        outPos += outChunk - zs->avail_out;
         if (rc == Z_STREAM_END)
             break;
     }
 
-    out.resize(outPos);
-    appendU32(out, crcOf(data.data(), data.size()));
+    appendU32(out, Crc32(0, data.data(), data.size()));
     appendU32(out, static_cast<std::uint32_t>(data.size()));
-    return out;
 }
 
 // Offset of the deflate stream behind the member's header.
@@ -134,6 +143,20 @@ std::size_t skipHeader(const std::uint8_t* member, std::size_t size)
     return pos;
 }
 
+// Room for the body: the trailer's ISIZE when the member ends the data (as it
+// does in a save without trailing bytes) and is plausible for this stream
+// (deflate neither doubles data nor shrinks it more than 1032 times), else an
+// estimate from the compressed size. Either is only reserved, so a wrong
+// guess costs growth, not memory. One byte more leaves the inflate room to
+// report the end of the stream without growing a full buffer.
+std::size_t expectedBodySize(const std::uint8_t* member, std::size_t size, std::size_t compressed)
+{
+    const std::size_t isize = readU32(member + size - 4);
+    if (isize >= compressed / 2 && isize / 1032 <= compressed && isize <= MaxBodySize)
+        return isize + 1;
+    return std::min<std::size_t>(std::max<std::size_t>(compressed * 4, 64 * 1024), MaxBodySize);
+}
+
 Bytes decompress(const std::uint8_t* member, std::size_t size)
 {
     const std::size_t streamStart = skipHeader(member, size);
@@ -141,19 +164,17 @@ Bytes decompress(const std::uint8_t* member, std::size_t size)
     InflateStream inflater;
     z_stream* zs = inflater.get();
 
-    const std::size_t compressed = size - streamStart;
-    Bytes out(std::min<std::size_t>(std::max<std::size_t>(compressed * 4, 64 * 1024), MaxBodySize));
+    Bytes out;
+    out.reserve(expectedBodySize(member, size, size - streamStart));
     std::size_t inPos = streamStart;
-    std::size_t outPos = 0;
+    std::uint32_t crc = 0;
     bool ended = false;
     for (;;) {
-        if (outPos == out.size()) {
-            if (out.size() >= MaxBodySize)
-                throw DecompressionError(Z_MEM_ERROR);
-            out.resize(std::min(out.size() * 2, MaxBodySize));
-        }
+        const std::size_t outPos = out.size();
+        if (outPos >= MaxBodySize)
+            throw DecompressionError(Z_MEM_ERROR);
+        const std::size_t outChunk = openChunk(out, 0, MaxBodySize);
         const std::size_t inChunk = std::min(size - inPos, MaxChunk);
-        const std::size_t outChunk = std::min(out.size() - outPos, MaxChunk);
         zs->next_in = const_cast<Bytef*>(member + inPos);
         zs->avail_in = static_cast<uInt>(inChunk);
         zs->next_out = out.data() + outPos;
@@ -161,7 +182,9 @@ Bytes decompress(const std::uint8_t* member, std::size_t size)
 
         const int rc = inflate(zs, Z_NO_FLUSH);
         inPos += inChunk - zs->avail_in;
-        outPos += outChunk - zs->avail_out;
+        const std::size_t produced = outChunk - zs->avail_out;
+        crc = Crc32(crc, out.data() + outPos, produced);
+        out.resize(outPos + produced);
         if (rc == Z_STREAM_END) {
             ended = true;
             break;
@@ -175,13 +198,11 @@ Bytes decompress(const std::uint8_t* member, std::size_t size)
             break;
     }
     // A stream that never ended has no trailer behind it.
-    if (!ended || size - inPos < 8)
+    if (!ended || size - inPos < TrailerSize)
         throw DecompressionError(DataError);
 
-    out.resize(outPos);
     const std::uint8_t* trailer = member + inPos;
-    if (readU32(trailer) != crcOf(out.data(), out.size()) ||
-        readU32(trailer + 4) != static_cast<std::uint32_t>(out.size()))
+    if (readU32(trailer) != crc || readU32(trailer + 4) != static_cast<std::uint32_t>(out.size()))
         throw DecompressionError(DataError);
     return out;
 }
@@ -190,8 +211,15 @@ Bytes decompress(const std::uint8_t* member, std::size_t size)
 
 Bytes GzipCompress(const Bytes& data)
 {
+    Bytes member;
+    GzipCompressAppend(data, member);
+    return member;
+}
+
+void GzipCompressAppend(const Bytes& data, Bytes& out)
+{
     try {
-        return compress(data);
+        compressAppend(data, out);
     } catch (const std::bad_alloc&) {
         throw CompressionError(Z_MEM_ERROR);
     }

@@ -6,6 +6,7 @@
 #include "Sections.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace savefile {
 namespace {
@@ -195,12 +196,30 @@ void rebuildAoYiSection(const SaveDocument& document, BodyWriter& writer)
 
 void NormaliseItemOrders(SaveDocument& document)
 {
+    // Each item is compared with every earlier item in turn, against the
+    // Orders as they were before the pass, and raised by 100 at each equal
+    // one. Instead of walking all earlier items, the next earlier item with
+    // the current value is looked up among the (Order, index) pairs in
+    // sorted order, so the pass costs n log n rather than n squared.
     auto& items = document.Items;
-    for (std::size_t i = items.size(); i-- > 1;) {
-        for (std::size_t j = 0; j < i; ++j) {
-            if (items[i].Order == items[j].Order)
-                items[i].Order += 100;
+    std::vector<std::pair<std::uint32_t, std::size_t>> byOrder;
+    byOrder.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::uint32_t order = items[i].Order; // by value: the field is misaligned
+        byOrder.emplace_back(order, i);
+    }
+    std::sort(byOrder.begin(), byOrder.end());
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        std::uint32_t order = items[i].Order;
+        std::size_t next = 0; // the first earlier item not yet compared
+        for (;;) {
+            const auto equal = std::lower_bound(byOrder.begin(), byOrder.end(), std::make_pair(order, next));
+            if (equal == byOrder.end() || equal->first != order || equal->second >= i)
+                break;
+            order += 100;
+            next = equal->second + 1;
         }
+        items[i].Order = order;
     }
     std::uint32_t highest = 0;
     for (const ItemData& item : items) {
