@@ -1,6 +1,7 @@
 // The program entry: the application, then the main window, which loads the
 // reference tables, then the dialogs, which fill their lists from them; then
 // the event loop until the main window is closed.
+#include "ui/AddItem.h"
 #include "ui/Application.h"
 #include "ui/MainForm.h"
 #include "ui/QtConversions.h"
@@ -24,6 +25,8 @@ int main(int argc, char* argv[])
     ui::TForm1 form1(dialogs, ui::toPath(QDir(QCoreApplication::applicationDirPath()).filePath("GameData")));
     // The dialogs fill their selectors from the tables that form1 has loaded:
     // the item editor first, then the AoYi editor.
+    ui::TForm2 form2(form1);
+    form1.setItemDialog(&form2);
     ui::TForm3 form3(form1);
     form1.setAoYiDialog(&form3);
 

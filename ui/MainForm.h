@@ -133,6 +133,16 @@ private:
     void enableItemAdd();
     // Selects the first row when the list holds two or more.
     void selectFirstItemRow();
+    // The cells of the row of one inventory record.
+    QStringList itemCells(const savefile::ItemData& item) const;
+    void ListView1SelectItem();
+    void ListView1Click();
+    void ListView1DblClick();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    // The item editor writes its result into the inventory and its rows.
+    friend class TForm2;
 
     // ---- AoYi page (AoYiPage.cpp)
 
@@ -208,6 +218,12 @@ private:
     QLineEdit *Edit16 = nullptr, *Edit17 = nullptr, *Edit18 = nullptr, *Edit19 = nullptr, *Edit20 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
+
+    // Items page.
+    ReportList* ListView1 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
 
     // AoYi page.
     QComboBox* ComboBox2 = nullptr;

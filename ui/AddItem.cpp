@@ -1,0 +1,429 @@
+// The item editor dialog: its fixed layout, the item, soul-count and grade
+// rules, the two openings and OK, cancel and close.
+#include "AddItem.h"
+
+#include "Controls.h"
+#include "InputLimit.h"
+#include "MainForm.h"
+#include "PlatformDialogs.h"
+#include "QtConversions.h"
+#include "ReportList.h"
+
+#include "refdata/BuiltinTables.h"
+#include "refdata/Conversion.h"
+#include "savefile/Records.h"
+
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace ui {
+
+namespace {
+
+const char* const NoSoul = "(无)";
+const char* const UnknownItemName = "(未知物品)";
+const char* const EmptyCountMessage = "请填写物品数量！";
+const char* const DuplicateItemMessage = "道具已存在，不可重复添加！\r\n只有装备允许重复添加！";
+constexpr int SoulSlots = 3;
+
+// A number box's value: what the user typed, as a signed 32-bit number kept
+// as its bit pattern, or, while the box still shows it, the record's own
+// value, which may lie beyond the signed range.
+std::uint32_t boxValue(const QLineEdit* box, const std::optional<std::uint32_t>& shown)
+{
+    if (shown && box->text() == QString::number(*shown))
+        return *shown;
+    return static_cast<std::uint32_t>(refdata::StrToInt(toUtf8(box->text())));
+}
+
+} // namespace
+
+TForm2::TForm2(TForm1& form1) : QDialog(&form1), m_form1(form1), m_errors(form1.dialogs())
+{
+    createControls();
+    connect(ComboBox1, &QComboBox::activated, this, guarded(&TForm2::ComboBox1Change));
+    connect(SpinEdit1, &QSpinBox::textChanged, this, guarded(&TForm2::SpinEdit1Change));
+    connect(ComboBox2, &QComboBox::activated, this, guarded(&TForm2::ComboBox2Change));
+    connect(Button1, &QPushButton::clicked, this, guarded(&TForm2::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, guarded(&TForm2::Button2Click));
+    m_errors.run(this, [this] { FormCreate(); });
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::createControls()
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("物品编辑"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(528, 254);
+    setFont(WindowFont());
+    setModal(false);
+
+    GroupBox1 = makeGroupBox(this, "GroupBox1", "基本属性", {16, 8, 258, 209});
+    makeLabel(GroupBox1, "Label1", "物品名称", 24, 28);
+    ComboBox1 = makeDropDown(GroupBox1, "ComboBox1", {78, 25, 147, 20});
+    makeLabel(GroupBox1, "Label2", "物品数量", 24, 60);
+    Edit1 = makeEdit(GroupBox1, "Edit1", {78, 56, 75, 20});
+    InputLimit::attach(Edit1, 9, true);
+    StaticText1 = new QLabel(GroupBox1);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setGeometry(23, 86, 202, 101);
+    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    StaticText1->setWordWrap(true);
+    StaticText1->setMargin(2);
+
+    GroupBox2 = makeGroupBox(this, "GroupBox2", "装备属性", {280, 8, 233, 209});
+    makeLabel(GroupBox2, "Label3", "魂槽", 42, 28);
+    SpinEdit1 = new QSpinBox(GroupBox2);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setGeometry(72, 25, 57, 21);
+    SpinEdit1->setRange(0, SoulSlots);
+    SpinEdit1->setValue(0);
+    // A box left empty takes the value 0.
+    SpinEdit1->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    makeLabel(GroupBox2, "Label6", "附魂一", 30, 59);
+    ComboBox3 = makeDropDown(GroupBox2, "ComboBox3", {72, 56, 145, 20});
+    makeLabel(GroupBox2, "Label7", "附魂二", 30, 84);
+    ComboBox4 = makeDropDown(GroupBox2, "ComboBox4", {72, 81, 145, 20});
+    makeLabel(GroupBox2, "Label8", "附魂三", 30, 109);
+    ComboBox5 = makeDropDown(GroupBox2, "ComboBox5", {72, 106, 145, 20});
+    for (QComboBox* slot : soulSlots())
+        slot->setEnabled(false);
+    makeLabel(GroupBox2, "Label4", "强化级别", 18, 142);
+    ComboBox2 = makeDropDown(GroupBox2, "ComboBox2", {72, 139, 145, 20});
+    makeLabel(GroupBox2, "Label5", "强化加成", 18, 169);
+    Edit2 = makeEdit(GroupBox2, "Edit2", {72, 165, 145, 20});
+    InputLimit::attach(Edit2, std::numeric_limits<int>::max(), true);
+
+    Button1 = makeButton(this, "Button1", "确定", {177, 223, 97, 25});
+    Button1->setDefault(true);
+    Button2 = makeButton(this, "Button2", "取消", {280, 223, 97, 25});
+
+    QWidget* const order[] = {Edit1,     ComboBox1, Button1,   Button2,   SpinEdit1,
+                              ComboBox2, Edit2,     ComboBox3, ComboBox4, ComboBox5};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+std::array<QComboBox*, 3> TForm2::soulSlots() const
+{
+    return {ComboBox3, ComboBox4, ComboBox5};
+}
+
+void TForm2::FormCreate()
+{
+    const refdata::ReferenceTable& items = m_form1.tables().ItemInfo;
+    SoulItemIds = refdata::BuildSoulItemIds(items);
+    for (QComboBox* slot : soulSlots()) {
+        slot->addItem(QString::fromUtf8(NoSoul), 0u);
+        slot->setCurrentIndex(0);
+    }
+    QStringList entries;
+    entries.reserve(static_cast<qsizetype>(items.size()));
+    for (const refdata::TableEntry& entry : items) {
+        entries << fromUtf8(refdata::EntryText(entry));
+        if (refdata::IsSoulItem(entry.ID)) {
+            for (QComboBox* slot : soulSlots())
+                slot->addItem(entries.back(), static_cast<std::uint32_t>(entry.ID));
+        }
+    }
+    ComboBox1->addItems(entries);
+    for (std::size_t grade = 0; grade < refdata::GradeNames.size(); ++grade)
+        ComboBox2->addItem(fromUtf8(refdata::GradeNames[grade]), static_cast<std::uint32_t>(grade));
+    // The lists may hold names wider than the boxes.
+    for (QComboBox* box : {ComboBox1, ComboBox3, ComboBox4, ComboBox5})
+        box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 24);
+
+    ComboBox1->setCurrentIndex(0);
+    ComboBox2->setCurrentIndex(0);
+    ComboBox1Change();
+}
+
+void TForm2::ComboBox1Change()
+{
+    const std::int32_t id = refdata::IdFromEntryText(toUtf8(ComboBox1->currentText()));
+    const refdata::TableEntry* entry = refdata::FindEntry(m_form1.tables().ItemInfo, id);
+    StaticText1->setText(entry ? fromUtf8(entry->Description) : QString());
+
+    const bool equipment = refdata::IsEquipment(id);
+    SpinEdit1->setEnabled(equipment);
+    SpinEdit1->setValue(0);
+    ComboBox2->setCurrentIndex(0);
+    ComboBox2->setEnabled(equipment);
+    if (!equipment) {
+        for (QComboBox* slot : soulSlots()) {
+            slot->setCurrentIndex(0);
+            slot->setEnabled(false);
+        }
+    }
+    showText(Edit2, QStringLiteral("0"));
+    Edit2->setEnabled(equipment);
+}
+
+void TForm2::SpinEdit1Change()
+{
+    // The box holds 0 to 3; a slot within the count is enabled and keeps its
+    // entry, a slot above it shows no soul.
+    m_keptSoulCount.reset();
+    const int count = SpinEdit1->value();
+    const auto soulBoxes = soulSlots();
+    for (int k = 0; k < SoulSlots; ++k) {
+        if (k >= count)
+            soulBoxes[k]->setCurrentIndex(0);
+        soulBoxes[k]->setEnabled(k < count);
+    }
+}
+
+void TForm2::ComboBox2Change()
+{
+    if (ComboBox2->currentIndex() == 0) {
+        showText(Edit2, QStringLiteral("0"));
+        Edit2->setEnabled(false);
+    } else {
+        Edit2->setEnabled(true);
+    }
+}
+
+void TForm2::removeKeptEntries()
+{
+    const auto trim = [](QComboBox* box, int size) {
+        if (box->currentIndex() >= size)
+            box->setCurrentIndex(0);
+        while (box->count() > size)
+            box->removeItem(box->count() - 1);
+    };
+    for (QComboBox* slot : soulSlots())
+        trim(slot, static_cast<int>(SoulItemIds.size()) + 1);
+    trim(ComboBox2, static_cast<int>(refdata::GradeNames.size()));
+}
+
+void TForm2::selectSoul(QComboBox* slot, std::uint32_t soul)
+{
+    const auto found = std::find_if(SoulItemIds.begin(), SoulItemIds.end(), [soul](std::int32_t id) {
+        return static_cast<std::uint32_t>(id) == soul;
+    });
+    if (found != SoulItemIds.end()) {
+        slot->setCurrentIndex(static_cast<int>(found - SoulItemIds.begin()) + 1);
+        return;
+    }
+    // A soul that the list does not offer is shown and kept until the user
+    // picks another.
+    const refdata::TableEntry* entry = refdata::FindEntryForRecordId(m_form1.tables().ItemInfo, soul);
+    slot->addItem(entry ? fromUtf8(refdata::EntryText(*entry))
+                        : QString::number(soul) + QLatin1Char('.') + QString::fromUtf8(UnknownItemName),
+                  soul);
+    slot->setCurrentIndex(slot->count() - 1);
+}
+
+void TForm2::selectGrade(std::uint32_t grade)
+{
+    if (grade < refdata::GradeNames.size()) {
+        ComboBox2->setCurrentIndex(static_cast<int>(grade));
+        return;
+    }
+    ComboBox2->addItem(QString::number(grade), grade);
+    ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
+}
+
+void TForm2::openForEdit(int row)
+{
+    savefile::SaveDocument* document = m_form1.document();
+    if (document == nullptr || row < 0 || static_cast<std::size_t>(row) >= document->Items.size())
+        return;
+    const savefile::ItemData item = document->Items[static_cast<std::size_t>(row)];
+    const refdata::ReferenceTable& items = m_form1.tables().ItemInfo;
+    const std::uint32_t id = item.ID;
+    const auto entry = std::find_if(items.begin(), items.end(), [id](const refdata::TableEntry& e) {
+        return e.ID >= 0 && static_cast<std::uint32_t>(e.ID) == id;
+    });
+    if (entry == items.end())
+        return;
+
+    ItemDialogMode = Mode::Edit;
+    EditedItemRow = row;
+    removeKeptEntries();
+    ComboBox1->setCurrentIndex(static_cast<int>(entry - items.begin()));
+    ComboBox1->setEnabled(false);
+    StaticText1->setText(fromUtf8(entry->Description));
+    m_shownCount = item.Count;
+    showText(Edit1, QString::number(item.Count));
+    Edit1->selectAll();
+
+    if (refdata::IsEquipment(id)) {
+        const std::uint32_t soulCount = item.SoulCount;
+        SpinEdit1->setValue(static_cast<int>(std::min<std::uint32_t>(soulCount, SoulSlots)));
+        SpinEdit1->setEnabled(true);
+        if (soulCount > SoulSlots)
+            m_keptSoulCount = soulCount;
+        const std::array<std::uint32_t, SoulSlots> souls{item.soulA, item.soulB, item.soulC};
+        const auto soulBoxes = soulSlots();
+        for (std::uint32_t k = 0; k < SoulSlots; ++k) {
+            if (soulCount <= k || souls[k] == 0)
+                soulBoxes[k]->setCurrentIndex(0);
+            else
+                selectSoul(soulBoxes[k], souls[k]);
+        }
+        selectGrade(item.QHGrade);
+        ComboBox2->setEnabled(true);
+        m_shownBonus = item.QHNum;
+        showText(Edit2, QString::number(item.QHNum));
+        Edit2->setEnabled(true);
+    } else {
+        SpinEdit1->setValue(0);
+        SpinEdit1->setEnabled(false);
+        m_shownBonus.reset();
+        showText(Edit2, QString());
+        Edit2->setEnabled(false);
+        ComboBox2->setCurrentIndex(0);
+        ComboBox2->setEnabled(false);
+        for (QComboBox* slot : soulSlots()) {
+            slot->setCurrentIndex(0);
+            slot->setEnabled(false);
+        }
+    }
+    showDialog();
+    Edit1->setFocus();
+}
+
+void TForm2::openForAdd()
+{
+    ItemDialogMode = Mode::Add;
+    removeKeptEntries();
+    m_shownCount.reset();
+    m_shownBonus.reset();
+    ComboBox1->setCurrentIndex(0);
+    ComboBox1->setEnabled(true);
+    showText(Edit1, QStringLiteral("1"));
+    SpinEdit1->setEnabled(true);
+    SpinEdit1->setValue(0);
+    m_keptSoulCount.reset();
+    ComboBox2->setCurrentIndex(0);
+    ComboBox2->setEnabled(true);
+    showText(Edit2, QStringLiteral("0"));
+    Edit2->setEnabled(true);
+    ComboBox1Change();
+    showDialog();
+}
+
+void TForm2::showDialog()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm2::readEquipment(savefile::ItemData& item) const
+{
+    const std::uint32_t bonus = boxValue(Edit2, m_shownBonus);
+    const auto soulBoxes = soulSlots();
+    item.SoulCount = m_keptSoulCount.value_or(static_cast<std::uint32_t>(SpinEdit1->value()));
+    item.soulA = soulBoxes[0]->currentData().toUInt();
+    item.soulB = soulBoxes[1]->currentData().toUInt();
+    item.soulC = soulBoxes[2]->currentData().toUInt();
+    item.QHGrade = ComboBox2->currentData().toUInt();
+    item.QHNum = bonus;
+}
+
+void TForm2::Button1Click()
+{
+    if (Edit2->text().isEmpty())
+        showText(Edit2, QStringLiteral("0"));
+    savefile::SaveDocument* document = m_form1.document();
+    if (document == nullptr) {
+        hide();
+        return;
+    }
+    std::vector<savefile::ItemData>& inventory = document->Items;
+    ReportList* list = m_form1.ListView1;
+
+    // Every value is read and checked on a copy before the record and its
+    // row are written, so a refused OK changes nothing.
+    if (ItemDialogMode == Mode::Edit) {
+        const auto row = static_cast<std::size_t>(EditedItemRow);
+        if (EditedItemRow < 0 || row >= inventory.size()) {
+            hide();
+            return;
+        }
+        savefile::ItemData item = inventory[row];
+        const std::uint32_t count = boxValue(Edit1, m_shownCount);
+        if (refdata::IsEquipment(item.ID)) {
+            readEquipment(item);
+        } else {
+            item.SoulCount = item.soulA = item.soulB = item.soulC = 0;
+            item.QHGrade = item.QHNum = 0;
+        }
+        item.Count = count;
+        inventory[row] = item;
+        list->replaceRow(EditedItemRow, m_form1.itemCells(item));
+        hide();
+        return;
+    }
+
+    if (Edit1->text().isEmpty()) {
+        showError(QString::fromUtf8(EmptyCountMessage));
+        return;
+    }
+    const std::int32_t id = refdata::IdFromEntryText(toUtf8(ComboBox1->currentText()));
+    const bool equipment = refdata::IsEquipment(id);
+    // The new entry's serial number follows the highest one held; the first
+    // item of an empty inventory gets 1.
+    std::uint32_t highest = 0;
+    for (const savefile::ItemData& held : inventory) {
+        if (!equipment && held.ID == static_cast<std::uint32_t>(id)) {
+            showError(QString::fromUtf8(DuplicateItemMessage));
+            return;
+        }
+        highest = std::max<std::uint32_t>(highest, held.Order);
+    }
+    savefile::ItemData item = savefile::NewItemFromTemplate();
+    item.Order = highest + 1;
+    item.ID = static_cast<std::uint32_t>(id);
+    item.Count = static_cast<std::uint32_t>(refdata::StrToInt(toUtf8(Edit1->text())));
+    if (equipment)
+        readEquipment(item);
+    inventory.push_back(item);
+    list->appendRow(m_form1.itemCells(item));
+    hide();
+    list->setFocusRow(list->rowCount() - 1);
+}
+
+void TForm2::Button2Click()
+{
+    hide();
+}
+
+void TForm2::FormClose()
+{
+    hide();
+}
+
+void TForm2::reject()
+{
+    m_errors.run(this, [this] { Button2Click(); });
+}
+
+void TForm2::closeEvent(QCloseEvent* event)
+{
+    m_errors.run(this, [this] { FormClose(); });
+    event->accept();
+}
+
+void TForm2::showError(const QString& text)
+{
+    m_form1.dialogs().showMessage(this, QStringLiteral("错误"), QMessageBox::Critical, text);
+}
+
+} // namespace ui
