@@ -3,10 +3,7 @@
 // writes back through renameAoYi() and addAoYi().
 #include "MainForm.h"
 
-#if __has_include("AddItem.h")
 #include "AddItem.h"
-#define HAVE_ITEM_DIALOG 1
-#endif
 #include "Controls.h"
 #include "QtConversions.h"
 #include "ReportList.h"
@@ -136,10 +133,10 @@ void TForm1::Button8Click()
 
 void TForm1::Button7Click()
 {
-#ifdef HAVE_ITEM_DIALOG
+    // Whatever the item editor shows is dropped, also when nothing is
+    // deleted.
     if (Form2 != nullptr)
         Form2->hide();
-#endif
     const int row = ListView2->selectedRow();
     if (row < 0 || !m_document)
         return;

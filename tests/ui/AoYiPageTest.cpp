@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 
 #include "savefile/Sections.h"
+#include "ui/AddItem.h"
 #include "ui/QtConversions.h"
 #include "ui/ReportList.h"
 #include "ui/SkillEdit.h"
@@ -141,6 +142,8 @@ private slots:
     void mainWindowIsDisabledWhileTheDialogIsShown_data();
     void mainWindowIsDisabledWhileTheDialogIsShown();
     void commandButtonsFollowTheListSelection();
+    void deleteDropsTheItemEditor_data();
+    void deleteDropsTheItemEditor();
     void doubleClickRenamesAndAddStartsFromTheFirstEntry();
     void editStaysWithTheRecordItWasOpenedFor_data();
     void editStaysWithTheRecordItWasOpenedFor();
@@ -171,6 +174,7 @@ private:
     const savefile::SaveDocument& document() const { return *w->form->document(); }
 
     std::unique_ptr<Window> w;
+    std::unique_ptr<ui::TForm2> form2;
     std::unique_ptr<ui::TForm3> form3;
     fixture::BodySpec body;
     fs::path savePath;
@@ -178,11 +182,13 @@ private:
 
 void AoYiPageTest::open(const fs::path& gameData)
 {
-    form3.reset();
+    cleanup();
     w = std::make_unique<Window>();
     for (const char* table : {"ItemInfo.dat", "MapInfo.dat", "SkillInfo.dat"})
         fs::copy_file(gameData / table, w->dir / "GameData" / table, fs::copy_options::overwrite_existing);
     w->form = std::make_unique<ui::TForm1>(w->dialogs, w->dir / "GameData");
+    form2 = std::make_unique<ui::TForm2>(*w->form);
+    w->form->setItemDialog(form2.get());
     form3 = std::make_unique<ui::TForm3>(*w->form);
     w->form->setAoYiDialog(form3.get());
     w->form->show();
@@ -213,7 +219,9 @@ void AoYiPageTest::loadTestSave()
 
 void AoYiPageTest::cleanup()
 {
+    // The dialogs go first: the item editor is a child of the main window.
     form3.reset();
+    form2.reset();
     w.reset();
 }
 
@@ -599,6 +607,33 @@ void AoYiPageTest::commandButtonsFollowTheListSelection()
     w->click("Button7");
     QVERIFY(disabled());
     QCOMPARE(rows(), QStringList{"3|破军|破军"});
+}
+
+void AoYiPageTest::deleteDropsTheItemEditor_data()
+{
+    QTest::addColumn<bool>("rowSelected");
+    QTest::newRow("a row selected") << true;
+    QTest::newRow("no row selected") << false;
+}
+
+void AoYiPageTest::deleteDropsTheItemEditor()
+{
+    QFETCH(bool, rowSelected);
+    const savefile::SaveDocument before = document();
+    // After a member change the delete button stays enabled with no row
+    // selected.
+    clickRow(0);
+    if (!rowSelected) {
+        pickMember(4);
+        pickMember(0);
+    }
+    form2->openForAdd();
+    QVERIFY(form2->isVisible());
+
+    w->click("Button7");
+    QVERIFY(!form2->isVisible());
+    QCOMPARE(document().Items.size(), before.Items.size());
+    QCOMPARE(::records(document(), 0).size(), rowSelected ? 3 : 4);
 }
 
 void AoYiPageTest::doubleClickRenamesAndAddStartsFromTheFirstEntry()
