@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,6 +88,19 @@ mode_t currentUmask()
 
 } // namespace
 
+namespace {
+
+void readHeaderFields(SaveDocument& document)
+{
+    const std::uint8_t* header = document.SaveHeader.data();
+    document.Money = readI32(header + MoneyOffset);
+    document.LocationId = readI32(header + LocationIdOffset);
+    for (std::size_t i = 0; i < document.SaveDate.size(); ++i)
+        document.SaveDate[i] = readU32(header + SaveDateOffset + 4 * i);
+}
+
+} // namespace
+
 SaveDocument ParseSaveFile(const std::uint8_t* file, std::size_t size)
 {
     if (size < SaveHeaderSize)
@@ -96,11 +108,7 @@ SaveDocument ParseSaveFile(const std::uint8_t* file, std::size_t size)
     SaveDocument document;
     std::copy_n(file, SaveHeaderSize, document.SaveHeader.begin());
     document.SaveBody = GzipDecompress(file + SaveHeaderSize, size - SaveHeaderSize);
-    const std::uint8_t* header = document.SaveHeader.data();
-    document.Money = readI32(header + MoneyOffset);
-    document.LocationId = readI32(header + LocationIdOffset);
-    for (std::size_t i = 0; i < document.SaveDate.size(); ++i)
-        document.SaveDate[i] = readU32(header + SaveDateOffset + 4 * i);
+    readHeaderFields(document);
     return document;
 }
 
@@ -118,10 +126,9 @@ OpenResult OpenSaveFile(const fs::path& path)
         return result;
     }
 
-    // The file is read into memory that is not cleared first: every byte of
-    // it is overwritten by the read.
-    std::unique_ptr<std::uint8_t[]> file;
-    std::size_t fileSize = 0;
+    // The member is inflated as it is read, so that the compressed bytes
+    // are never in memory whole.
+    SaveDocument document;
     {
         std::ifstream in(path, std::ios::binary);
         if (!in) {
@@ -137,14 +144,12 @@ OpenResult OpenSaveFile(const fs::path& path)
         }
         if (static_cast<std::uint64_t>(length) < SaveHeaderSize)
             throw StreamReadError();
-        fileSize = static_cast<std::size_t>(length);
-        file.reset(new std::uint8_t[fileSize]);
-        in.read(reinterpret_cast<char*>(file.get()), length);
-        if (in.gcount() != length)
+        in.read(reinterpret_cast<char*>(document.SaveHeader.data()), SaveHeaderSize);
+        if (in.gcount() != static_cast<std::streamsize>(SaveHeaderSize))
             throw StreamReadError();
+        document.SaveBody = GzipDecompress(in, static_cast<std::size_t>(length) - SaveHeaderSize);
     }
-
-    SaveDocument document = ParseSaveFile(file.get(), fileSize);
+    readHeaderFields(document);
     document.SavePath = path;
 
     result.status = OpenStatus::Opened;
