@@ -255,11 +255,13 @@ void TForm2::openForEdit(int row)
     ItemDialogMode = Mode::Edit;
     EditedItemRow = row;
     removeKeptEntries();
+    m_keptSoulCount.reset();
     ComboBox1->setCurrentIndex(static_cast<int>(entry - items.begin()));
     ComboBox1->setEnabled(false);
     StaticText1->setText(fromUtf8(entry->Description));
-    m_shownCount = item.Count;
-    showText(Edit1, QString::number(item.Count));
+    const std::uint32_t count = item.Count;
+    m_shownCount = count;
+    showText(Edit1, QString::number(count));
     Edit1->selectAll();
 
     if (refdata::IsEquipment(id)) {
@@ -278,8 +280,9 @@ void TForm2::openForEdit(int row)
         }
         selectGrade(item.QHGrade);
         ComboBox2->setEnabled(true);
-        m_shownBonus = item.QHNum;
-        showText(Edit2, QString::number(item.QHNum));
+        const std::uint32_t bonus = item.QHNum;
+        m_shownBonus = bonus;
+        showText(Edit2, QString::number(bonus));
         Edit2->setEnabled(true);
     } else {
         SpinEdit1->setValue(0);
@@ -362,8 +365,12 @@ void TForm2::Button1Click()
         if (refdata::IsEquipment(item.ID)) {
             readEquipment(item);
         } else {
-            item.SoulCount = item.soulA = item.soulB = item.soulC = 0;
-            item.QHGrade = item.QHNum = 0;
+            item.SoulCount = 0;
+            item.soulA = 0;
+            item.soulB = 0;
+            item.soulC = 0;
+            item.QHGrade = 0;
+            item.QHNum = 0;
         }
         item.Count = count;
         inventory[row] = item;
@@ -386,7 +393,8 @@ void TForm2::Button1Click()
             showError(QString::fromUtf8(DuplicateItemMessage));
             return;
         }
-        highest = std::max<std::uint32_t>(highest, held.Order);
+        const std::uint32_t order = held.Order;
+        highest = std::max(highest, order);
     }
     savefile::ItemData item = savefile::NewItemFromTemplate();
     item.Order = highest + 1;

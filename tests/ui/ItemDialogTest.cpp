@@ -335,15 +335,11 @@ void ItemDialogTest::editShowsTheRecordAndOkKeepsIt()
     QFETCH(QString, count);
     QFETCH(QString, bonus);
     ItemsWindow w;
-    w.loadItems({MakeItem(7, 741, 1), item});
+    w.loadItems({MakeEquipment(7, 101, 4294967295u, 5, {5555, 2002, 2499}, 9, 3000000000u), item});
     const QList<QStringList> rows = rowsOf(w.list());
-    // An earlier showing leaves other entries in the selectors.
-    w.clickRow(0);
-    open(w, Opening::Add);
-    w.typeSoulCount(QStringLiteral("3"));
-    for (const char* slot : {"ComboBox3", "ComboBox4", "ComboBox5"})
-        w.pick(slot, 3);
-    w.pick("ComboBox2", 6);
+    // An earlier showing leaves its entries, and values it kept, behind.
+    open(w, Opening::Edit);
+    w.clickEditor("Button2");
 
     w.clickRow(1);
     open(w, Opening::Edit);
