@@ -191,7 +191,7 @@ Bytes SerialisedLookingBytes(std::size_t size, std::uint32_t seed)
     return bytes;
 }
 
-fixture::BodySpec SyntheticBody(std::size_t opaqueSize)
+fixture::BodySpec SyntheticBody(std::size_t opaqueSize, std::size_t itemCount, std::size_t aoYiPerMember)
 {
     fixture::BodySpec spec = fixture::SampleBody();
     const std::size_t quarter = opaqueSize / 4;
@@ -200,7 +200,7 @@ fixture::BodySpec SyntheticBody(std::size_t opaqueSize)
     spec.After = SerialisedLookingBytes(opaqueSize - 2 * quarter, 3);
 
     spec.Items.clear();
-    for (std::uint32_t i = 0; i < SyntheticItemCount; ++i) {
+    for (std::uint32_t i = 0; i < itemCount; ++i) {
         const std::uint32_t order = i + 1;
         if (i % 3 == 0)
             spec.Items.push_back(fixture::MakeEquipment(
@@ -208,12 +208,12 @@ fixture::BodySpec SyntheticBody(std::size_t opaqueSize)
         else
             spec.Items.push_back(fixture::MakeItem(order, 740 + i % 1500, 1 + i % 99));
     }
-    spec.NextOrder = SyntheticItemCount + 1;
+    spec.NextOrder = static_cast<std::uint32_t>(itemCount) + 1;
 
     static const char* const names[] = {"天罡剑", "凌云", "破军", "月华", "寒光", "流萤", "惊雷", "归元"};
     for (std::size_t member = 0; member < spec.AoYi.size(); ++member) {
         spec.AoYi[member].clear();
-        for (std::uint32_t i = 0; i < SyntheticAoYiPerMember; ++i)
+        for (std::uint32_t i = 0; i < aoYiPerMember; ++i)
             spec.AoYi[member].push_back(fixture::MakeAoYi(1 + i, names[(member + i) % 8]));
     }
     return spec;

@@ -18,12 +18,13 @@ namespace bench {
 // so the bytes hold no marker, even next to a section.
 savefile::Bytes SerialisedLookingBytes(std::size_t size, std::uint32_t seed);
 
+constexpr std::size_t SyntheticItemCount = 5000;
+constexpr std::size_t SyntheticAoYiPerMember = 50;
+
 // A body with opaqueSize bytes of such data around the sections: a quarter in
 // front of the first role block, a quarter between the role blocks and the
 // item section, half after the AoYi section.
-fixture::BodySpec SyntheticBody(std::size_t opaqueSize);
-
-constexpr std::size_t SyntheticItemCount = 5000;
-constexpr std::size_t SyntheticAoYiPerMember = 50;
+fixture::BodySpec SyntheticBody(std::size_t opaqueSize, std::size_t itemCount = SyntheticItemCount,
+                                std::size_t aoYiPerMember = SyntheticAoYiPerMember);
 
 } // namespace bench

@@ -1,0 +1,267 @@
+// The editor windows on Qt's offscreen platform: start-up with large and
+// with empty reference tables, the load command filling the item list with
+// large inventories, and switching members on the AoYi page with long AoYi
+// lists. The figures that the targets speak of are printed at the end.
+#include "RatioReporter.h"
+#include "SyntheticSave.h"
+
+#include "savefile/Container.h"
+#include "savefile/Sections.h"
+#include "ui/AddItem.h"
+#include "ui/MainForm.h"
+#include "ui/PlatformDialogs.h"
+#include "ui/SkillEdit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t BigTable = 20000;
+
+// Answers the open dialog with the file set beforehand and counts the
+// message boxes instead of showing them; a benchmark that raised one did not
+// measure what it meant to.
+class BenchDialogs : public ui::PlatformDialogs
+{
+public:
+    void showMessage(QWidget*, const QString& title, QMessageBox::Icon, const QString& text) override
+    {
+        ++messages;
+        lastMessage = title + QStringLiteral(": ") + text;
+    }
+    QString chooseSaveFile(QWidget*) override { return nextFile; }
+    void openUrl(const QUrl&) override {}
+
+    QString nextFile;
+    int messages = 0;
+    QString lastMessage;
+};
+
+// A GameData folder whose three tables have entries each (ids 1 to entries,
+// CJK names as long as the game's), or are empty files.
+void writeTables(const fs::path& folder, std::size_t entries)
+{
+    fs::create_directories(folder);
+    std::ofstream items(folder / "ItemInfo.dat", std::ios::binary);
+    std::ofstream maps(folder / "MapInfo.dat", std::ios::binary);
+    std::ofstream skills(folder / "SkillInfo.dat", std::ios::binary);
+    for (std::size_t id = 1; id <= entries; ++id) {
+        const std::string n = std::to_string(id);
+        items << n << "|玄铁重剑" << n << "|锻造精良的兵器，附带魂槽" << n << "\r\n";
+        maps << n << "|云梦泽" << n << "\r\n";
+        skills << n << "|天罡剑诀" << n << "|以剑气伤敌" << n << "\r\n";
+    }
+}
+
+// A save with the given inventory and AoYi lists, its item ids spread over
+// the whole item table (so that looking them up is not the easy case) and a
+// thumbnail beside it.
+fs::path writeSave(const fs::path& folder, const std::string& name, std::size_t items, std::size_t aoYi)
+{
+    fixture::BodySpec spec = bench::SyntheticBody(64 * 1024, items, aoYi);
+    for (std::size_t i = 0; i < spec.Items.size(); ++i)
+        spec.Items[i].ID = static_cast<std::uint32_t>(1 + (i * 7919) % BigTable);
+    const fs::path path = folder / (name + ".sav");
+    fixture::WriteFileBytes(path, fixture::BuildSaveFile({}, fixture::BuildBody(spec)));
+    QImage thumbnail(160, 120, QImage::Format_RGB32);
+    thumbnail.fill(Qt::darkCyan);
+    thumbnail.save(QString::fromStdString(savefile::ThumbnailPath(path).string()), "PNG");
+    return path;
+}
+
+// The three windows, made as the program makes them at start-up; the main
+// window is shown and has painted once.
+struct Windows
+{
+    Windows(BenchDialogs& dialogs, const fs::path& gameData)
+        : form1(std::make_unique<ui::TForm1>(dialogs, gameData))
+    {
+        form2 = std::make_unique<ui::TForm2>(*form1);
+        form1->setItemDialog(form2.get());
+        form3 = std::make_unique<ui::TForm3>(*form1);
+        form1->setAoYiDialog(form3.get());
+        form1->show();
+        QCoreApplication::processEvents();
+    }
+    ~Windows()
+    {
+        form1->setItemDialog(nullptr);
+        form1->setAoYiDialog(nullptr);
+        form3.reset();
+        form2.reset();
+        form1.reset();
+        QCoreApplication::processEvents();
+    }
+
+    void load(BenchDialogs& dialogs, const fs::path& save)
+    {
+        dialogs.nextFile = QString::fromStdString(save.string());
+        form1->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+        QCoreApplication::processEvents(); // the pages repaint
+    }
+
+    std::unique_ptr<ui::TForm1> form1;
+    std::unique_ptr<ui::TForm2> form2;
+    std::unique_ptr<ui::TForm3> form3;
+};
+
+struct Setup
+{
+    fixture::TempDir folder;
+    fs::path bigTables;
+    fs::path emptyTables;
+    fs::path items5000;
+    fs::path items50000;
+    fs::path aoYi500;
+    BenchDialogs dialogs;
+};
+
+void failOnMessages(benchmark::State& state, const BenchDialogs& dialogs, int before)
+{
+    if (dialogs.messages != before)
+        state.SkipWithError(("a message box came up: " + dialogs.lastMessage.toStdString()).c_str());
+}
+
+// With empty tables the item editor cannot read an id from its empty
+// selector while it is created, and shows that error: part of the start-up
+// that the big tables' start-up is compared with.
+void startUp(benchmark::State& state, Setup& setup, const fs::path& tables, bool messagesExpected)
+{
+    const int before = setup.dialogs.messages;
+    for (auto _ : state) {
+        auto windows = std::make_unique<Windows>(setup.dialogs, tables);
+        state.PauseTiming();
+        windows.reset();
+        state.ResumeTiming();
+    }
+    if (!messagesExpected)
+        failOnMessages(state, setup.dialogs, before);
+}
+
+// The load command with a big inventory: the list fill is what it costs
+// beyond the format core's load of the same file.
+void loadCommand(benchmark::State& state, Setup& setup, const fs::path& save)
+{
+    Windows windows(setup.dialogs, setup.bigTables);
+    const int before = setup.dialogs.messages;
+    for (auto _ : state)
+        windows.load(setup.dialogs, save);
+    failOnMessages(state, setup.dialogs, before);
+}
+
+void coreLoad(benchmark::State& state, const fs::path& save)
+{
+    for (auto _ : state) {
+        savefile::OpenResult opened = savefile::OpenSaveFile(save);
+        benchmark::DoNotOptimize(savefile::ReadSaveBody(*opened.document));
+    }
+}
+
+void switchAoYiMember(benchmark::State& state, Setup& setup)
+{
+    Windows windows(setup.dialogs, setup.bigTables);
+    windows.load(setup.dialogs, setup.aoYi500);
+    auto* pages = windows.form1->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    pages->setCurrentWidget(windows.form1->findChild<QWidget*>(QStringLiteral("TabSheet4")));
+    QCoreApplication::processEvents();
+    auto* members = windows.form1->findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+    const int before = setup.dialogs.messages;
+    int member = 0;
+    for (auto _ : state) {
+        // As the user picks the next member from the list.
+        member = (member + 1) % savefile::PartySize;
+        members->setCurrentIndex(member);
+        emit members->activated(member);
+        QCoreApplication::processEvents();
+    }
+    failOnMessages(state, setup.dialogs, before);
+}
+
+void registerBenchmarks(Setup& setup)
+{
+    using benchmark::kMillisecond;
+    benchmark::RegisterBenchmark("startup/empty", startUp, std::ref(setup), setup.emptyTables, true)
+        ->Unit(kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("startup/big", startUp, std::ref(setup), setup.bigTables, false)
+        ->Unit(kMillisecond)
+        ->Iterations(5);
+    for (const auto& [label, save] :
+         {std::pair{"5000", setup.items5000}, std::pair{"50000", setup.items50000}}) {
+        benchmark::RegisterBenchmark((std::string("load-command/") + label).c_str(), loadCommand,
+                                     std::ref(setup), save)
+            ->Unit(kMillisecond)
+            ->Iterations(3);
+        benchmark::RegisterBenchmark((std::string("core-load/") + label).c_str(), coreLoad, save)
+            ->Unit(kMillisecond)
+            ->Iterations(3);
+    }
+    benchmark::RegisterBenchmark("aoyi-switch/500", switchAoYiMember, std::ref(setup))
+        ->Unit(kMillisecond)
+        ->Iterations(20);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, {repetitions.data(), interleave.data()});
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+
+    Setup setup;
+    setup.bigTables = setup.folder / "big";
+    setup.emptyTables = setup.folder / "empty";
+    writeTables(setup.bigTables, BigTable);
+    writeTables(setup.emptyTables, 0);
+    setup.items5000 = writeSave(setup.folder.path(), "items5000", 5000, 5);
+    setup.items50000 = writeSave(setup.folder.path(), "items50000", 50000, 5);
+    setup.aoYi500 = writeSave(setup.folder.path(), "aoyi500", 50, 500);
+    registerBenchmarks(setup);
+
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto ms = [&reporter](const std::string& name) { return reporter.fastestCpu(name) * 1e3; };
+    std::printf("\n");
+    std::printf("startup empty tables: %.1f ms, %zu-entry tables: %.1f ms\n", ms("startup/empty"), BigTable,
+                ms("startup/big"));
+    for (const char* count : {"5000", "50000"}) {
+        const double command = ms(std::string("load-command/") + count);
+        const double core = ms(std::string("core-load/") + count);
+        std::printf("fill ListView1 %s items: %.1f ms (load command %.1f ms less the core's load %.1f ms)\n",
+                    count, command - core, command, core);
+    }
+    std::printf("switch AoYi member 500 AoYi: %.1f ms\n", ms("aoyi-switch/500"));
+    const double empty = ms("startup/empty");
+    if (empty > 0)
+        std::printf("ratio startup big/empty: %.2f\n", ms("startup/big") / empty);
+    return 0;
+}
