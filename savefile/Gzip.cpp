@@ -65,7 +65,7 @@ private:
 // a chunk at a time: the buffer is reserved for the whole result but only
 // the pages that receive bytes are ever touched, and each chunk is still in
 // the cache when it is checked.
-constexpr std::size_t OutputChunk = 256 * 1024;
+constexpr std::size_t OutputChunk = 1024 * 1024;
 constexpr std::size_t TrailerSize = 8;
 
 // Opens the next chunk of out for zlib to fill and returns its size: up to

@@ -103,12 +103,12 @@ bool hasAvx2()
 }
 
 // Thirty-two offsets at a time, while every load stays in the text: only
-// where a pattern's first, second and last bytes all match is the rest
-// compared. A body holds a marker's first byte alone often (a message's end
-// byte, a capital letter), so stopping at each of them, as a first-byte scan
-// does, costs more than the whole scan. Returns the first match, or, with
-// which == NotFound, the offset where the offsets left are too few for a
-// block.
+// where a pattern's first two bytes match is the rest compared. A body holds
+// a marker's first byte alone often (a message's end byte, a capital
+// letter), so stopping at each of them, as a first-byte scan does, costs
+// more than the whole scan; the pairs are rare. Returns the first match, or,
+// with which == NotFound, the offset where the offsets left are too few for
+// a block.
 template <std::size_t N>
 __attribute__((target("avx2"))) Found scanBlocks(const std::array<std::string_view, N>& patterns,
                                                  const std::uint8_t* text, std::size_t textSize,
@@ -119,26 +119,23 @@ __attribute__((target("avx2"))) Found scanBlocks(const std::array<std::string_vi
         longest = std::max(longest, pattern.size());
     if (textSize < longest + 31)
         return {from, NotFound};
-    const std::size_t lastBlock = textSize - longest - 31; // its last load ends on the last byte
+    // A match found in the last block ends on the last byte at most.
+    const std::size_t lastBlock = textSize - longest - 31;
 
-    __m256i firsts[N], seconds[N], lasts[N];
-    std::size_t lastOffsets[N];
+    __m256i firsts[N], seconds[N];
     for (std::size_t k = 0; k < N; ++k) {
         firsts[k] = _mm256_set1_epi8(patterns[k][0]);
         seconds[k] = _mm256_set1_epi8(patterns[k][1]);
-        lasts[k] = _mm256_set1_epi8(patterns[k].back());
-        lastOffsets[k] = patterns[k].size() - 1;
     }
     for (; from <= lastBlock; from += 32) {
         const std::uint8_t* p = text + from;
         const __m256i here = load(p);
         const __m256i next = load(p + 1);
-        __m256i hits = _mm256_setzero_si256();
-        for (std::size_t k = 0; k < N; ++k) {
-            const __m256i ends = _mm256_and_si256(_mm256_cmpeq_epi8(here, firsts[k]),
-                                                  _mm256_cmpeq_epi8(load(p + lastOffsets[k]), lasts[k]));
-            hits = _mm256_or_si256(hits, _mm256_and_si256(ends, _mm256_cmpeq_epi8(next, seconds[k])));
-        }
+        __m256i hits =
+            _mm256_and_si256(_mm256_cmpeq_epi8(here, firsts[0]), _mm256_cmpeq_epi8(next, seconds[0]));
+        for (std::size_t k = 1; k < N; ++k)
+            hits = _mm256_or_si256(hits, _mm256_and_si256(_mm256_cmpeq_epi8(here, firsts[k]),
+                                                          _mm256_cmpeq_epi8(next, seconds[k])));
         for (auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(hits)); mask != 0;
              mask &= mask - 1) {
             const std::size_t offset = from + static_cast<std::size_t>(__builtin_ctz(mask));
