@@ -1,6 +1,7 @@
 // Load, save and marker search on large synthetic saves, each measured in the
-// same run as the zlib or C library work that bounds it from below, and the
-// ratio of each pair printed at the end.
+// same run as the zlib or C library work that bounds it from below. Google
+// Benchmark times each on its own; the ratio of each pair, printed at the
+// end, comes from rounds in which the two run in turns.
 #include "RatioReporter.h"
 #include "SyntheticSave.h"
 
@@ -11,10 +12,13 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <malloc.h>
 #include <memory>
 #include <optional>
@@ -107,6 +111,23 @@ std::size_t countWithMemmem(std::string_view pattern, const Bytes& body)
     return count;
 }
 
+void loadOnce(const SaveCase& c)
+{
+    savefile::OpenResult result = savefile::OpenSaveFile(c.LoadPath);
+    if (result.status != savefile::OpenStatus::Opened || !savefile::ReadSaveBody(*result.document))
+        throw std::runtime_error("the synthetic save does not load");
+    benchmark::DoNotOptimize(result.document->Items.data());
+}
+
+void saveOnce(SaveCase& c)
+{
+    // Rebuilding a body that has been rebuilt before gives the same bytes
+    // again, so every save does the same work.
+    savefile::RebuildBody(*c.Document);
+    if (!savefile::WriteSaveFile(*c.Document))
+        throw std::runtime_error("the synthetic save cannot be written");
+}
+
 // Iterations per repetition: about 48 MiB of body, at least one.
 benchmark::IterationCount iterationsFor(std::size_t bodySize)
 {
@@ -120,15 +141,8 @@ void registerSaveCase(SaveCase& c)
 
     benchmark::RegisterBenchmark(("load/" + c.Label).c_str(),
                                  [&c](benchmark::State& state) {
-                                     for (auto _ : state) {
-                                         savefile::OpenResult result = savefile::OpenSaveFile(c.LoadPath);
-                                         if (result.status != savefile::OpenStatus::Opened ||
-                                             !savefile::ReadSaveBody(*result.document)) {
-                                             state.SkipWithError("the synthetic save does not load");
-                                             break;
-                                         }
-                                         benchmark::DoNotOptimize(result.document->Items.data());
-                                     }
+                                     for (auto _ : state)
+                                         loadOnce(c);
                                      state.SetBytesProcessed(
                                          static_cast<std::int64_t>(state.iterations() * c.Body.size()));
                                  })
@@ -147,15 +161,19 @@ void registerSaveCase(SaveCase& c)
 
     benchmark::RegisterBenchmark(("save/" + c.Label).c_str(),
                                  [&c](benchmark::State& state) {
-                                     for (auto _ : state) {
-                                         // Rebuilding a body that has been rebuilt before gives the same
-                                         // bytes again, so every iteration does the same work.
+                                     for (auto _ : state)
+                                         saveOnce(c);
+                                     state.SetBytesProcessed(
+                                         static_cast<std::int64_t>(state.iterations() * c.Body.size()));
+                                 })
+        ->Iterations(iterations)
+        ->Unit(benchmark::kMillisecond);
+
+    // The part of a save that is the editor's own work beside the deflate.
+    benchmark::RegisterBenchmark(("rebuild/" + c.Label).c_str(),
+                                 [&c](benchmark::State& state) {
+                                     for (auto _ : state)
                                          savefile::RebuildBody(*c.Document);
-                                         if (!savefile::WriteSaveFile(*c.Document)) {
-                                             state.SkipWithError("the synthetic save cannot be written");
-                                             break;
-                                         }
-                                     }
                                      state.SetBytesProcessed(
                                          static_cast<std::int64_t>(state.iterations() * c.Body.size()));
                                  })
@@ -241,12 +259,53 @@ void prepare(SaveCase& c, std::size_t opaqueSize, const fs::path& folder)
     c.Document = std::move(document);
 }
 
-void printRatio(const std::string& what, double numerator, double denominator)
+double threadCpuSeconds()
 {
-    if (numerator > 0 && denominator > 0)
-        std::printf("ratio %s: %.2f\n", what.c_str(), numerator / denominator);
-    else
-        std::printf("ratio %s: not measured\n", what.c_str());
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double cpuTimeOf(const std::function<void()>& work)
+{
+    const double start = threadCpuSeconds();
+    work();
+    return threadCpuSeconds() - start;
+}
+
+struct PairedRatio
+{
+    std::string What;
+    double Median = 0;
+    double Lowest = 0;
+    double Highest = 0;
+    int Rounds = 0;
+};
+
+// Times a and b one right after the other, round after round, in turns
+// first, and takes their ratio in each round: other work on a shared machine
+// slows both of a pair alike, so the ratios scatter far less than times
+// measured apart do. The ratio printed is the median round's.
+PairedRatio pairedRatio(std::string what, const std::function<void()>& a, const std::function<void()>& b,
+                        int rounds)
+{
+    a(); // both warm, so that no round pays for the first touch
+    b();
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        double timeA = 0;
+        double timeB = 0;
+        if (round % 2 == 0) {
+            timeA = cpuTimeOf(a);
+            timeB = cpuTimeOf(b);
+        } else {
+            timeB = cpuTimeOf(b);
+            timeA = cpuTimeOf(a);
+        }
+        ratios.push_back(timeA / timeB);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    return {std::move(what), ratios[ratios.size() / 2], ratios.front(), ratios.back(), rounds};
 }
 
 } // namespace
@@ -266,8 +325,16 @@ int main(int argc, char** argv)
 
     // Defaults that keep a run to about a minute on a small machine; flags
     // given on the command line come later and win.
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5";
+    // --rounds=N: the rounds of each pair whose ratio is printed (default 5).
+    int rounds = 5;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--rounds=", 9) == 0)
+            rounds = std::max(1, std::atoi(argv[i] + 9));
+        else
+            args.push_back(argv[i]);
+    }
+    std::string repetitions = "--benchmark_repetitions=3";
     std::string interleave = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, {repetitions.data(), interleave.data()});
     int count = static_cast<int>(args.size());
@@ -299,7 +366,7 @@ int main(int argc, char** argv)
     std::printf("\nfastest repetition, CPU time:\n");
     for (const auto& c : cases) {
         const double mib = static_cast<double>(c->Body.size()) / MiB;
-        for (const char* what : {"load", "inflate", "save", "deflate"}) {
+        for (const char* what : {"load", "inflate", "save", "rebuild", "deflate"}) {
             const double seconds = reporter.fastestCpu(std::string(what) + "/" + c->Label);
             if (seconds == 0)
                 continue;
@@ -307,17 +374,33 @@ int main(int argc, char** argv)
                         seconds * 1e3 / mib);
         }
     }
+    std::printf("\nratios of pairs timed in turns, %d rounds each:\n", rounds);
+    std::fflush(stdout);
+    std::vector<PairedRatio> ratios;
+    for (const auto& c : cases) {
+        SaveCase& sc = *c;
+        ratios.push_back(pairedRatio(
+            "load/inflate " + sc.Label, [&sc] { loadOnce(sc); },
+            [&sc] { benchmark::DoNotOptimize(rawInflate(sc.File, sc.Body.size())); }, rounds));
+    }
+    for (const auto& c : cases) {
+        SaveCase& sc = *c;
+        ratios.push_back(pairedRatio(
+            "save/deflate " + sc.Label, [&sc] { saveOnce(sc); },
+            [&sc] { benchmark::DoNotOptimize(rawDeflate(sc.Body)); }, rounds));
+    }
+    const SaveCase& big = *cases.back();
+    for (const MarkerCase& marker : Markers) {
+        const std::string_view pattern = marker.Pattern;
+        ratios.push_back(pairedRatio(
+            "FindBytes/memmem " + std::string(marker.Name) + " " + big.Label,
+            [&big, pattern] { benchmark::DoNotOptimize(countWithFindBytes(pattern, big.Body)); },
+            [&big, pattern] { benchmark::DoNotOptimize(countWithMemmem(pattern, big.Body)); }, rounds));
+    }
+    for (const PairedRatio& r : ratios)
+        std::printf("  %-34s rounds from %.2f to %.2f\n", r.What.c_str(), r.Lowest, r.Highest);
     std::printf("\n");
-    for (const auto& c : cases)
-        printRatio("load/inflate " + c->Label, reporter.fastestCpu("load/" + c->Label),
-                   reporter.fastestCpu("inflate/" + c->Label));
-    for (const auto& c : cases)
-        printRatio("save/deflate " + c->Label, reporter.fastestCpu("save/" + c->Label),
-                   reporter.fastestCpu("deflate/" + c->Label));
-    const std::string& big = cases.back()->Label;
-    for (const MarkerCase& marker : Markers)
-        printRatio("FindBytes/memmem " + std::string(marker.Name) + " " + big,
-                   reporter.fastestCpu("FindBytes/" + std::string(marker.Name) + "/" + big),
-                   reporter.fastestCpu("memmem/" + std::string(marker.Name) + "/" + big));
+    for (const PairedRatio& r : ratios)
+        std::printf("ratio %s: %.2f\n", r.What.c_str(), r.Median);
     return 0;
 }
