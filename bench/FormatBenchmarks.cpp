@@ -32,7 +32,6 @@ namespace fs = std::filesystem;
 using savefile::Bytes;
 
 constexpr std::size_t MiB = 1024 * 1024;
-constexpr std::size_t GzipHeaderSize = 10; // the writer's fixed member header
 
 struct SaveCase
 {
@@ -44,26 +43,28 @@ struct SaveCase
     std::optional<savefile::SaveDocument> Document; // loaded once, saved again and again
 };
 
-// zlib on its own: the deflate stream of a member into a buffer of the known
-// body size, and the body into a buffer of deflateBound's size. The buffers
-// are allocated (not cleared) on every call, as any loader or writer must.
+// zlib on its own. Inflating: zlib decodes the same gzip member by itself
+// (window bits 15 + 16), which checks the trailer's CRC-32 and length just as
+// a load must, into a buffer of the known body size. Deflating: the body into
+// a buffer of deflateBound's size. The buffers are allocated (not cleared) on
+// every call, as any loader or writer must.
 std::size_t rawInflate(const Bytes& file, std::size_t bodySize)
 {
-    const std::uint8_t* stream = file.data() + savefile::SaveHeaderSize + GzipHeaderSize;
-    const std::size_t streamSize = file.size() - savefile::SaveHeaderSize - GzipHeaderSize;
+    const std::uint8_t* member = file.data() + savefile::SaveHeaderSize;
+    const std::size_t memberSize = file.size() - savefile::SaveHeaderSize;
     std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[bodySize]);
     z_stream zs{};
-    if (inflateInit2(&zs, -15) != Z_OK)
+    if (inflateInit2(&zs, 15 + 16) != Z_OK)
         throw std::runtime_error("inflateInit2 failed");
-    zs.next_in = const_cast<Bytef*>(stream);
-    zs.avail_in = static_cast<uInt>(streamSize);
+    zs.next_in = const_cast<Bytef*>(member);
+    zs.avail_in = static_cast<uInt>(memberSize);
     zs.next_out = out.get();
     zs.avail_out = static_cast<uInt>(bodySize);
     const int rc = inflate(&zs, Z_FINISH);
     const std::size_t produced = zs.total_out;
     inflateEnd(&zs);
     if (rc != Z_STREAM_END)
-        throw std::runtime_error("raw inflate did not end");
+        throw std::runtime_error("the member did not inflate whole");
     benchmark::DoNotOptimize(out.get());
     return produced;
 }

@@ -2,7 +2,6 @@
 // deflate stream; read with a hand-made header parser in front of zlib's raw
 // inflate, checking the trailer's CRC-32 and length.
 #include "Container.h"
-#include "Crc32.h"
 #include "SaveErrors.h"
 
 #include <zlib.h>
@@ -16,6 +15,12 @@
 
 namespace savefile {
 namespace {
+
+// zlib's CRC-32 of the gzip trailer, continued over size bytes.
+std::uint32_t crcOf(std::uint32_t crc, const std::uint8_t* data, std::size_t size)
+{
+    return static_cast<std::uint32_t>(crc32_z(crc, data, size));
+}
 
 constexpr int DataError = Z_DATA_ERROR;
 constexpr int RawWindowBits = -15;
@@ -109,7 +114,7 @@ void compressAppend(const Bytes& data, Bytes& out)
             break;
     }
 
-    appendU32(out, Crc32(0, data.data(), data.size()));
+    appendU32(out, crcOf(0, data.data(), data.size()));
     appendU32(out, static_cast<std::uint32_t>(data.size()));
 }
 
@@ -296,7 +301,7 @@ Bytes decompress(MemberInput& input, std::size_t size, std::uint32_t lastWord)
         const int rc = inflate(zs, Z_NO_FLUSH);
         input.consume(inChunk - zs->avail_in);
         const std::size_t produced = outChunk - zs->avail_out;
-        crc = Crc32(crc, out.data() + outPos, produced);
+        crc = crcOf(crc, out.data() + outPos, produced);
         out.resize(outPos + produced);
         if (rc == Z_STREAM_END) {
             ended = true;

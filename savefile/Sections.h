@@ -5,7 +5,6 @@
 #include "Bytes.h"
 #include "SaveDocument.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -38,19 +37,6 @@ inline std::size_t FindBytes(std::string_view pattern, const Bytes& text, std::s
 {
     return FindBytes(pattern, text.data(), text.size(), start);
 }
-
-// Where the sections' markers are, as 1-based positions (0 for none): the
-// role markers, up to one more than a party has, and the first item and AoYi
-// markers, as FindBytes finds them from the start of the body. Found in one
-// pass over the body.
-struct SectionMarkers
-{
-    std::array<std::size_t, PartySize + 1> Roles{};
-    std::size_t RoleCount = 0;
-    std::size_t Item = 0;
-    std::size_t AoYi = 0;
-};
-SectionMarkers FindSectionMarkers(const Bytes& body);
 
 // Reads the sections of document.SaveBody into the document. Returns false
 // for a malformed body; the document must then be dropped. Never changes

@@ -1,11 +1,10 @@
 // The fast paths of the format core against plain references: the marker
-// searches against a byte-by-byte search, the CRC against zlib's, the Order
-// pass against its item-by-item definition, the gzip reader's buffer sizing
+// search against a byte-by-byte search, the Order pass against its
+// item-by-item definition, the gzip reader's buffer sizing
 // against members whose trailing bytes mislead it, and the member read a
 // piece at a time from a stream against the member read from memory.
 #include "SaveFixture.h"
 #include "savefile/Container.h"
-#include "savefile/Crc32.h"
 #include "savefile/Rebuild.h"
 #include "savefile/SaveErrors.h"
 #include "savefile/Sections.h"
@@ -56,57 +55,6 @@ TEST(FindBytes, AgreesWithAPlainSearch)
             }
         }
     }
-}
-
-// Bodies of marker bytes with markers of every kind planted in any order,
-// overlapping one another, at the start and at the end.
-TEST(FindSectionMarkers, AgreesWithPlainSearchesPerKind)
-{
-    const std::string_view markers[] = {savefile::RoleMarker, savefile::ItemMarker, savefile::AoYiMarker};
-    std::string alphabet;
-    for (const std::string_view marker : markers)
-        alphabet += marker;
-    std::mt19937 random(13);
-    for (int round = 0; round < 400; ++round) {
-        Bytes body(15 + random() % 700);
-        for (auto& byte : body)
-            byte = static_cast<std::uint8_t>(alphabet[random() % alphabet.size()]);
-        for (int planted = static_cast<int>(random() % 12); planted > 0; --planted) {
-            const std::string_view marker = markers[random() % 3];
-            if (marker.size() > body.size())
-                continue;
-            const std::size_t at = random() % 4 == 0 ? body.size() - marker.size()
-                                                     : random() % (body.size() - marker.size() + 1);
-            std::copy(marker.begin(), marker.end(), body.begin() + static_cast<std::ptrdiff_t>(at));
-        }
-
-        const savefile::SectionMarkers found = savefile::FindSectionMarkers(body);
-        std::vector<std::size_t> roles;
-        for (std::size_t p = plainSearch(savefile::RoleMarker, body, 1); p != 0 && roles.size() < 6;
-             p = plainSearch(savefile::RoleMarker, body, p + 1))
-            roles.push_back(p);
-        ASSERT_EQ(std::vector<std::size_t>(found.Roles.begin(), found.Roles.begin() + found.RoleCount), roles)
-            << "round " << round;
-        ASSERT_EQ(found.Item, plainSearch(savefile::ItemMarker, body, 1)) << "round " << round;
-        ASSERT_EQ(found.AoYi, plainSearch(savefile::AoYiMarker, body, 1)) << "round " << round;
-    }
-}
-
-TEST(Crc32, AgreesWithZlibForEveryLengthAndAlignment)
-{
-    std::mt19937 random(11);
-    Bytes data(1 << 16);
-    for (auto& byte : data)
-        byte = static_cast<std::uint8_t>(random());
-    for (std::size_t offset = 0; offset < 16; ++offset) {
-        for (std::size_t size = 0; size < 300; ++size) {
-            const std::uint32_t seed = static_cast<std::uint32_t>(random());
-            ASSERT_EQ(savefile::Crc32(seed, data.data() + offset, size),
-                      crc32_z(seed, data.data() + offset, size))
-                << "offset " << offset << ", size " << size;
-        }
-    }
-    EXPECT_EQ(savefile::Crc32(0, data.data(), data.size()), crc32_z(0, data.data(), data.size()));
 }
 
 // Orders from a handful of values a hundred apart, so that repeats and
@@ -167,7 +115,7 @@ std::string outcome(const std::function<Bytes()>& read)
     try {
         const Bytes body = read();
         return "body of " + std::to_string(body.size()) + " bytes, CRC " +
-               std::to_string(savefile::Crc32(0, body.data(), body.size()));
+               std::to_string(crc32_z(0, body.data(), body.size()));
     } catch (const savefile::SaveError& e) {
         return e.what();
     }

@@ -286,3 +286,26 @@ TEST(SaveRoundTrip, LoadEditWriteLoad)
     expectSameRecords(reread, doc);
     EXPECT_EQ(std::uint32_t{reread.Roles[0].HP}, 1u);
 }
+
+TEST(RebuildBody, MarkerLikeBytesInFrontOfTheItemsArePassedOver)
+{
+    // A message end byte right before NextOrder, and a NextOrder of 10, spell
+    // the AoYi marker in front of the items; the section is still the one
+    // behind them.
+    BodySpec spec = fixture::SampleBody();
+    spec.BeforeItems.back() = 0x0B;
+    spec.NextOrder = 10;
+    SaveDocument doc = load(fixture::BuildBody(spec));
+    EXPECT_EQ(doc.AoYiNames[2][1], "寒光");
+
+    spec.NextOrder = 5; // the Order pass writes 10 for Orders up to 9
+    doc = load(fixture::BuildBody(spec));
+    for (std::uint32_t i = 0; i < doc.Items.size(); ++i)
+        doc.Items[i].Order = 6 + i;
+    RebuildBody(doc);
+    ASSERT_EQ(doc.NextOrder, 10u);
+    const SaveDocument reread = load(doc.SaveBody);
+    expectSameRecords(reread, doc);
+    RebuildBody(doc);
+    EXPECT_EQ(doc.SaveBody, reread.SaveBody);
+}
