@@ -155,7 +155,7 @@ void TForm2::FormCreate()
 void TForm2::ComboBox1Change()
 {
     const std::int32_t id = refdata::IdFromEntryText(toUtf8(ComboBox1->currentText()));
-    const refdata::TableEntry* entry = refdata::FindEntry(m_form1.tables().ItemInfo, id);
+    const refdata::TableEntry* entry = m_form1.itemIndex().find(id);
     StaticText1->setText(entry ? fromUtf8(entry->Description) : QString());
 
     const bool equipment = refdata::IsEquipment(id);
@@ -221,7 +221,7 @@ void TForm2::selectSoul(QComboBox* slot, std::uint32_t soul)
     }
     // A soul that the list does not offer is shown and kept until the user
     // picks another.
-    const refdata::TableEntry* entry = refdata::FindEntryForRecordId(m_form1.tables().ItemInfo, soul);
+    const refdata::TableEntry* entry = m_form1.itemIndex().findForRecordId(soul);
     slot->addItem(entry ? fromUtf8(refdata::EntryText(*entry))
                         : QString::number(soul) + QLatin1Char('.') + QString::fromUtf8(UnknownItemName),
                   soul);
@@ -246,17 +246,15 @@ void TForm2::openForEdit(int row)
     const savefile::ItemData item = document->Items[static_cast<std::size_t>(row)];
     const refdata::ReferenceTable& items = m_form1.tables().ItemInfo;
     const std::uint32_t id = item.ID;
-    const auto entry = std::find_if(items.begin(), items.end(), [id](const refdata::TableEntry& e) {
-        return e.ID >= 0 && static_cast<std::uint32_t>(e.ID) == id;
-    });
-    if (entry == items.end())
+    const refdata::TableEntry* entry = m_form1.itemIndex().findForRecordId(id);
+    if (entry == nullptr)
         return;
 
     ItemDialogMode = Mode::Edit;
     EditedItemRow = row;
     removeKeptEntries();
     m_keptSoulCount.reset();
-    ComboBox1->setCurrentIndex(static_cast<int>(entry - items.begin()));
+    ComboBox1->setCurrentIndex(static_cast<int>(entry - items.data()));
     ComboBox1->setEnabled(false);
     StaticText1->setText(fromUtf8(entry->Description));
     const std::uint32_t count = item.Count;

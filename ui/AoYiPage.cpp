@@ -86,7 +86,7 @@ void TForm1::ComboBox2Change()
     std::vector<std::size_t> recordOfRow;
     for (std::size_t record = 0; record < heads.size(); ++record) {
         const std::uint32_t id = heads[record].ID;
-        if (const refdata::TableEntry* skill = refdata::FindEntryForRecordId(m_tables.SkillInfo, id)) {
+        if (const refdata::TableEntry* skill = skillIndex().findForRecordId(id)) {
             rows.append(aoYiCells(id, fromUtf8(skill->Name), fromUtf8(names[record])));
             recordOfRow.push_back(record);
         }
@@ -202,7 +202,7 @@ void TForm1::addAoYi(int member, std::int32_t id, const QString& skillName, cons
 
     // The list shows the record as a refill would: a negative table id
     // matches no record, so that record has no row.
-    if (member != m_aoYiMember || refdata::FindEntryForRecordId(m_tables.SkillInfo, head.ID) == nullptr)
+    if (member != m_aoYiMember || skillIndex().findForRecordId(head.ID) == nullptr)
         return;
     m_aoYiRecordOfRow.push_back(m_document->AoYiHeads[member].size() - 1);
     ListView2->appendRow(aoYiCells(head.ID, skillName, name));

@@ -65,7 +65,7 @@ void TForm1::createItemsPage()
 QStringList TForm1::itemCells(const savefile::ItemData& item) const
 {
     const std::uint32_t id = item.ID;
-    const refdata::TableEntry* entry = refdata::FindEntryForRecordId(m_tables.ItemInfo, id);
+    const refdata::TableEntry* entry = itemIndex().findForRecordId(id);
     QStringList cells{QString::number(id), entry ? fromUtf8(entry->Name) : QString::fromUtf8(UnknownItemName),
                       QString::number(item.Count)};
     // Known goods have no soul slots, grade or bonus; an unknown id shows
@@ -129,7 +129,7 @@ void TForm1::Button4Click()
     if (row < 0 || !m_document || Form2 == nullptr)
         return;
     const std::uint32_t id = m_document->Items[static_cast<std::size_t>(row)].ID;
-    if (refdata::FindEntryForRecordId(m_tables.ItemInfo, id) == nullptr) {
+    if (itemIndex().findForRecordId(id) == nullptr) {
         showError(
             QStringLiteral("无法编辑未知物品！\r\r请到作者网站 %1 下载最新版本的编辑器。").arg(MakerUrl()));
         return;

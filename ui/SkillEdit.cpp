@@ -117,7 +117,7 @@ void TForm3::openForRename(int member, std::size_t record)
     const auto& skills = m_mainWindow.tables().SkillInfo;
     const std::uint32_t id = document->AoYiHeads[member][record].ID;
     // Only records with a SkillInfo entry have a row to start a rename from.
-    const refdata::TableEntry* entry = refdata::FindEntryForRecordId(skills, id);
+    const refdata::TableEntry* entry = m_mainWindow.skillIndex().findForRecordId(id);
     if (entry == nullptr)
         return;
 
