@@ -36,23 +36,11 @@ bool SameItem(const savefile::ItemData& a, const savefile::ItemData& b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-namespace {
-
-void writeText(const fs::path& path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    if (!out)
-        throw std::runtime_error("cannot write " + path.string());
-}
-
-} // namespace
-
 ItemsWindow::ItemsWindow(const std::string& itemInfo)
 {
     const fs::path gameData = dir / "GameData";
     windowtest::WriteGameData(gameData);
-    writeText(gameData / "ItemInfo.dat", itemInfo);
+    windowtest::WriteTextFile(gameData / "ItemInfo.dat", itemInfo);
     create(gameData);
 }
 

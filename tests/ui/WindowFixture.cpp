@@ -40,15 +40,15 @@ void ScriptedDialogs::openUrl(const QUrl& url)
     openedUrls.append(url);
 }
 
-namespace {
-
-void writeText(const fs::path& path, const std::string& text)
+void WriteTextFile(const fs::path& path, const std::string& text)
 {
     std::ofstream out(path, std::ios::binary);
     out << text;
     if (!out)
         throw std::runtime_error("cannot write " + path.string());
 }
+
+namespace {
 
 template <typename T> bool sameBytes(const T& a, const T& b)
 {
@@ -60,11 +60,11 @@ template <typename T> bool sameBytes(const T& a, const T& b)
 void WriteGameData(const fs::path& folder)
 {
     fs::create_directories(folder);
-    writeText(folder / "ItemInfo.dat",
+    WriteTextFile(folder / "ItemInfo.dat",
               "101|试剑|一把剑\n205|试甲|一副甲\n740|试药|一包药\n2001|试魂|一块石\n");
-    writeText(folder / "MapInfo.dat",
+    WriteTextFile(folder / "MapInfo.dat",
               std::string("7|") + SampleLocationName + "\n8|" + OtherLocationName + "\n");
-    writeText(folder / "SkillInfo.dat", "1|试招一|一\n2|试招二|二\n3|试招三|三\n");
+    WriteTextFile(folder / "SkillInfo.dat", "1|试招一|一\n2|试招二|二\n3|试招三|三\n");
 }
 
 void WriteSave(const fs::path& path, const fixture::HeaderSpec& header, const fixture::BodySpec& body,

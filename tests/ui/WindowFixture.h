@@ -45,6 +45,9 @@ public:
 inline constexpr const char* SampleLocationName = "试验场";
 inline constexpr const char* OtherLocationName = "别处";
 
+// Writes text to path as it stands (UTF-8 bytes, no line-end translation).
+void WriteTextFile(const std::filesystem::path& path, const std::string& text);
+
 // Writes ItemInfo.dat, MapInfo.dat and SkillInfo.dat into folder.
 void WriteGameData(const std::filesystem::path& folder);
 
