@@ -3,6 +3,7 @@
 #include "Conversion.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -24,31 +25,115 @@ TableError LineError(std::size_t lineIndex, const std::string& what)
     return TableError("line " + std::to_string(lineIndex + 1) + what);
 }
 
+// Reads the fields of one line one at a time, by the rules SplitFields
+// describes. A field is a view of the line, except a quoted field with a
+// doubled quote, whose text is built in the buffer passed for it.
+class FieldReader
+{
+public:
+    explicit FieldReader(std::string_view line) : m_line(line) {}
+
+    // The next field, or false after the last one.
+    bool next(std::string_view& field, std::string& buffer)
+    {
+        if (m_emptyLast) {
+            m_emptyLast = false;
+            field = {};
+            return true;
+        }
+        const std::size_t size = m_line.size();
+        if (m_pos >= size)
+            return false;
+
+        if (m_line[m_pos] == '"')
+            field = quoted(buffer);
+        else {
+            const std::size_t end = std::min(m_line.find('|', m_pos), size);
+            field = m_line.substr(m_pos, end - m_pos);
+            m_pos = end;
+        }
+
+        // After a quoted field, text up to the next "|" is a field of its
+        // own: reading then goes on at that text without a separator.
+        if (m_pos < size && m_line[m_pos] == '|') {
+            ++m_pos;
+            m_emptyLast = m_pos == size; // a "|" at the end: an empty last field
+        }
+        return true;
+    }
+
+private:
+    std::string_view quoted(std::string& buffer)
+    {
+        const std::size_t size = m_line.size();
+        ++m_pos; // the opening quote
+        std::size_t start = m_pos;
+        std::size_t end = size; // an unclosed field takes the rest of the line
+        bool built = false;
+        while (m_pos < size) {
+            const std::size_t quote = m_line.find('"', m_pos);
+            if (quote == std::string_view::npos) {
+                m_pos = size;
+                break;
+            }
+            if (quote + 1 < size && m_line[quote + 1] == '"') {
+                // A doubled quote stands for one: keep the text up to and
+                // including the first of the two.
+                if (!built)
+                    buffer.clear();
+                buffer.append(m_line.substr(start, quote + 1 - start));
+                built = true;
+                m_pos = quote + 2;
+                start = m_pos;
+                continue;
+            }
+            end = quote;
+            m_pos = quote + 1; // past the closing quote
+            break;
+        }
+        if (!built)
+            return m_line.substr(start, end - start);
+        buffer.append(m_line.substr(start, std::min(end, size) - start));
+        return buffer;
+    }
+
+    std::string_view m_line;
+    std::size_t m_pos = 0;
+    bool m_emptyLast = false;
+};
+
 // Fills entry from the fields of one line; throws TableError at the first
 // missing or bad field, after storing the fields taken before it.
 void ParseLine(std::string_view line, std::size_t lineIndex, TableKind kind, TableEntry& entry)
 {
     const std::size_t needed = kind == TableKind::MapInfo ? 2 : 3;
-    const std::vector<std::string> fields = SplitFields(line);
+    // Only the fields an entry takes are read; fields after them are
+    // ignored, so the count matters only when it falls short.
+    std::array<std::string_view, 3> fields;
+    std::array<std::string, 3> buffers;
+    std::size_t count = 0;
+    FieldReader reader(line);
+    while (count < needed && reader.next(fields[count], buffers[count]))
+        ++count;
 
-    if (fields.empty())
+    if (count == 0)
         throw LineError(lineIndex, " is empty");
     const std::optional<std::int32_t> id = TryParseInt32(fields[0]);
     if (!id)
-        throw LineError(lineIndex, ": '" + fields[0] + "' is not a valid integer value");
+        throw LineError(lineIndex, ": '" + std::string(fields[0]) + "' is not a valid integer value");
     entry.ID = *id;
 
     auto tooFew = [&] {
-        return LineError(lineIndex, " has too few fields (" + std::to_string(fields.size()) + " of " +
+        return LineError(lineIndex, " has too few fields (" + std::to_string(count) + " of " +
                                         std::to_string(needed) + ")");
     };
-    if (fields.size() < 2)
+    if (count < 2)
         throw tooFew();
     entry.Name = fields[1];
 
     if (kind == TableKind::MapInfo)
         return;
-    if (fields.size() < 3)
+    if (count < 3)
         throw tooFew();
     entry.Description = fields[2];
 }
@@ -165,41 +250,11 @@ std::vector<std::string_view> SplitLines(std::string_view text)
 std::vector<std::string> SplitFields(std::string_view line)
 {
     std::vector<std::string> fields;
-    const std::size_t size = line.size();
-    std::size_t pos = 0;
-    while (pos < size) {
-        std::string field;
-        if (line[pos] == '"') {
-            ++pos;
-            while (pos < size) {
-                if (line[pos] == '"') {
-                    if (pos + 1 < size && line[pos + 1] == '"') {
-                        field += '"';
-                        pos += 2;
-                    } else {
-                        ++pos; // the closing quote
-                        break;
-                    }
-                } else {
-                    field += line[pos];
-                    ++pos;
-                }
-            }
-        } else {
-            const std::size_t end = std::min(line.find('|', pos), size);
-            field.assign(line.substr(pos, end - pos));
-            pos = end;
-        }
-        fields.push_back(std::move(field));
-
-        // After a quoted field, text up to the next "|" is a field of its
-        // own: the loop then goes on at that text without a separator.
-        if (pos < size && line[pos] == '|') {
-            ++pos;
-            if (pos == size)
-                fields.emplace_back(); // a "|" at the end: an empty last field
-        }
-    }
+    FieldReader reader(line);
+    std::string_view field;
+    std::string buffer;
+    while (reader.next(field, buffer))
+        fields.emplace_back(field);
     return fields;
 }
 
