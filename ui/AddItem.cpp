@@ -3,6 +3,7 @@
 #include "AddItem.h"
 
 #include "Controls.h"
+#include "EntryListModel.h"
 #include "InputLimit.h"
 #include "MainForm.h"
 #include "PlatformDialogs.h"
@@ -126,21 +127,20 @@ std::array<QComboBox*, 3> TForm2::soulSlots() const
 void TForm2::FormCreate()
 {
     const refdata::ReferenceTable& items = m_form1.tables().ItemInfo;
-    SoulItemIds = refdata::BuildSoulItemIds(items);
-    for (QComboBox* slot : soulSlots()) {
-        slot->addItem(QString::fromUtf8(NoSoul), 0u);
-        slot->setCurrentIndex(0);
-    }
-    QStringList entries;
-    entries.reserve(static_cast<qsizetype>(items.size()));
-    for (const refdata::TableEntry& entry : items) {
-        entries << fromUtf8(refdata::EntryText(entry));
-        if (refdata::IsSoulItem(entry.ID)) {
-            for (QComboBox* slot : soulSlots())
-                slot->addItem(entries.back(), static_cast<std::uint32_t>(entry.ID));
+    // The selectors show the table through models that build each entry's
+    // text when it is shown: a large table costs nothing per entry here.
+    std::vector<std::size_t> souls;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (refdata::IsSoulItem(items[i].ID)) {
+            souls.push_back(i);
+            SoulItemIds.push_back(items[i].ID);
         }
     }
-    ComboBox1->addItems(entries);
+    for (QComboBox* slot : soulSlots()) {
+        slot->setModel(new EntryListModel(items, QString::fromUtf8(NoSoul), souls, slot));
+        slot->setCurrentIndex(0);
+    }
+    ComboBox1->setModel(new EntryListModel(items, ComboBox1));
     for (std::size_t grade = 0; grade < refdata::GradeNames.size(); ++grade)
         ComboBox2->addItem(fromUtf8(refdata::GradeNames[grade]), static_cast<std::uint32_t>(grade));
     // The lists may hold names wider than the boxes.

@@ -1,6 +1,7 @@
 #include "SkillEdit.h"
 
 #include "Controls.h"
+#include "EntryListModel.h"
 #include "InputLimit.h"
 #include "MainForm.h"
 #include "NameKeyFilter.h"
@@ -88,8 +89,9 @@ void TForm3::createControls()
 
 void TForm3::FormCreate()
 {
-    for (const refdata::TableEntry& entry : m_mainWindow.tables().SkillInfo)
-        ComboBox1->addItem(fromUtf8(refdata::EntryText(entry)));
+    // The entry texts are built when shown: a large table costs nothing per
+    // entry here.
+    ComboBox1->setModel(new EntryListModel(m_mainWindow.tables().SkillInfo, ComboBox1));
     ComboBox1->setCurrentIndex(0);
     ComboBox1Change();
 }
