@@ -4,6 +4,7 @@
 
 #include "Controls.h"
 #include "EntryListModel.h"
+#include "EntrySelector.h"
 #include "InputLimit.h"
 #include "MainForm.h"
 #include "PlatformDialogs.h"
@@ -14,7 +15,6 @@
 #include "refdata/Conversion.h"
 #include "savefile/Records.h"
 
-#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -47,6 +47,16 @@ std::uint32_t boxValue(const QLineEdit* box, const std::optional<std::uint32_t>&
     return static_cast<std::uint32_t>(refdata::StrToInt(toUtf8(box->text())));
 }
 
+// A selector of item table entries: its list may hold names wider than the
+// box.
+QComboBox* makeEntrySelector(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* box = new EntrySelector(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(geometry);
+    return box;
+}
+
 } // namespace
 
 TForm2::TForm2(TForm1& form1) : QDialog(&form1), m_form1(form1), m_errors(form1.dialogs())
@@ -74,7 +84,7 @@ void TForm2::createControls()
 
     GroupBox1 = makeGroupBox(this, "GroupBox1", "基本属性", {16, 8, 258, 209});
     makeLabel(GroupBox1, "Label1", "物品名称", 24, 28);
-    ComboBox1 = makeDropDown(GroupBox1, "ComboBox1", {78, 25, 147, 20});
+    ComboBox1 = makeEntrySelector(GroupBox1, "ComboBox1", {78, 25, 147, 20});
     makeLabel(GroupBox1, "Label2", "物品数量", 24, 60);
     Edit1 = makeEdit(GroupBox1, "Edit1", {78, 56, 75, 20});
     InputLimit::attach(Edit1, 9, true);
@@ -96,11 +106,11 @@ void TForm2::createControls()
     // A box left empty takes the value 0.
     SpinEdit1->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     makeLabel(GroupBox2, "Label6", "附魂一", 30, 59);
-    ComboBox3 = makeDropDown(GroupBox2, "ComboBox3", {72, 56, 145, 20});
+    ComboBox3 = makeEntrySelector(GroupBox2, "ComboBox3", {72, 56, 145, 20});
     makeLabel(GroupBox2, "Label7", "附魂二", 30, 84);
-    ComboBox4 = makeDropDown(GroupBox2, "ComboBox4", {72, 81, 145, 20});
+    ComboBox4 = makeEntrySelector(GroupBox2, "ComboBox4", {72, 81, 145, 20});
     makeLabel(GroupBox2, "Label8", "附魂三", 30, 109);
-    ComboBox5 = makeDropDown(GroupBox2, "ComboBox5", {72, 106, 145, 20});
+    ComboBox5 = makeEntrySelector(GroupBox2, "ComboBox5", {72, 106, 145, 20});
     for (QComboBox* slot : soulSlots())
         slot->setEnabled(false);
     makeLabel(GroupBox2, "Label4", "强化级别", 18, 142);
@@ -143,9 +153,6 @@ void TForm2::FormCreate()
     ComboBox1->setModel(new EntryListModel(items, ComboBox1));
     for (std::size_t grade = 0; grade < refdata::GradeNames.size(); ++grade)
         ComboBox2->addItem(fromUtf8(refdata::GradeNames[grade]), static_cast<std::uint32_t>(grade));
-    // The lists may hold names wider than the boxes.
-    for (QComboBox* box : {ComboBox1, ComboBox3, ComboBox4, ComboBox5})
-        box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 24);
 
     ComboBox1->setCurrentIndex(0);
     ComboBox2->setCurrentIndex(0);
