@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -148,7 +149,13 @@ std::string FileBytes(const std::filesystem::path& path)
                          "\": " + (error != 0 ? std::strerror(error) : "unknown error"));
     }
 
+    // Reserving the file's size spares the copies of a growing string; the
+    // reads below still decide what the bytes are.
     std::string bytes;
+    std::error_code sizeError;
+    const std::uintmax_t expected = std::filesystem::file_size(path, sizeError);
+    if (!sizeError)
+        bytes.reserve(static_cast<std::size_t>(expected));
     char buffer[65536];
     while (in) {
         in.read(buffer, sizeof buffer);
@@ -180,6 +187,17 @@ bool IsValidUtf8(std::string_view bytes)
     const std::size_t size = bytes.size();
     std::size_t pos = 0;
     while (pos < size) {
+        // Runs of ASCII, the bulk of a table, are checked eight bytes at a
+        // time.
+        while (size - pos >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + pos, sizeof word);
+            if ((word & 0x8080808080808080u) != 0)
+                break;
+            pos += 8;
+        }
+        if (pos == size)
+            break;
         const auto lead = static_cast<unsigned char>(bytes[pos]);
         if (lead < 0x80) {
             ++pos;
@@ -227,23 +245,26 @@ std::vector<std::string_view> SplitLines(std::string_view text)
 {
     text = text.substr(0, text.find('\0'));
 
+    // The next LF and the next CR are each found by a search, far faster than
+    // a look at every byte, and searched for again only once passed, so that
+    // a text of one kind of break is read once for the other.
+    const std::size_t size = text.size();
+    const auto next = [text, size](char c, std::size_t from) { return std::min(text.find(c, from), size); };
     std::vector<std::string_view> lines;
+    std::size_t lf = next('\n', 0);
+    std::size_t cr = next('\r', 0);
     std::size_t start = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const char c = text[pos];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(text.substr(start, pos - start));
-            ++pos;
-            if (c == '\r' && pos < text.size() && text[pos] == '\n')
-                ++pos;
-            start = pos;
-        } else {
-            ++pos;
-        }
+    while (start < size) {
+        if (lf < start)
+            lf = next('\n', start);
+        if (cr < start)
+            cr = next('\r', start);
+        const std::size_t end = std::min(lf, cr);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+        if (end == cr && lf == start)
+            ++start; // CR LF
     }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
     return lines;
 }
 

@@ -102,6 +102,14 @@ const Utf8Case Utf8Cases[] = {
      false},
     {"ContinuationAfterComplete", "\xE4\xB8\xAD\x80", false},
     {"InvalidAfterValid", "\xE4\xB8\xAD\xFF", false},
+    // Long runs of ASCII, read several bytes at a time, with what follows
+    // them anywhere in or after such a block.
+    {"LongAsciiAroundChinese",
+     "0123456789abc\xE4\xB8\xAD"
+     "0123456789abcdefg\xE6\x96\x87",
+     true},
+    {"BadByteInsideLongAscii", "0123456789abcdefghijk\xFFlmnopqrstuvwxyz", false},
+    {"TruncatedAfterLongAscii", "0123456789abcdefghijklmnop\xE4\xB8", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, IsValidUtf8Test, testing::ValuesIn(Utf8Cases), refdata_test::CaseName());
