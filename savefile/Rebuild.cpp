@@ -154,9 +154,9 @@ void rebuildItemSection(const SaveDocument& document, BodyWriter& writer)
 void rebuildAoYiSection(const SaveDocument& document, BodyWriter& writer)
 {
     // As the reader does, the search starts at the earliest place where the
-    // marker can begin: on the last bytes of the item records at most.
-    const std::size_t earliest =
-        writer.position() < AoYiMarker.size() ? 0 : writer.position() - AoYiMarker.size();
+    // marker can begin: on the last four bytes of the item records at most.
+    const std::size_t overlap = AoYiMarker.size() - 1;
+    const std::size_t earliest = writer.position() < overlap ? 0 : writer.position() - overlap;
     const std::size_t u = FindBytes(AoYiMarker, document.SaveBody, earliest + 1);
     if (u == 0)
         fail("找不到奥义数据。");

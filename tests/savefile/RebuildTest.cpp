@@ -308,4 +308,15 @@ TEST(RebuildBody, MarkerLikeBytesInFrontOfTheItemsArePassedOver)
     expectSameRecords(reread, doc);
     RebuildBody(doc);
     EXPECT_EQ(doc.SaveBody, reread.SaveBody);
+
+    // The same bytes ending five bytes before the end of the item records
+    // (a soul id of 2571 and an end byte 0) are no marker for the rebuild
+    // either, since the reader passed over them.
+    spec = fixture::SampleBody();
+    spec.Items.back().soulC = 0x0A0B;
+    spec.Items.back().endFlag = 0;
+    const Bytes body = fixture::BuildBody(spec);
+    doc = load(body);
+    RebuildBody(doc);
+    EXPECT_EQ(doc.SaveBody, body);
 }
