@@ -55,9 +55,14 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
     if (m_leadText && row == 0)
         return text ? QVariant(*m_leadText) : QVariant(0u);
     const refdata::TableEntry& entry = entryAt(row);
-    if (text)
-        return fromUtf8(refdata::EntryText(entry));
-    return static_cast<std::uint32_t>(entry.ID);
+    if (!text)
+        return static_cast<std::uint32_t>(entry.ID);
+    if (m_texts.isEmpty())
+        m_texts.resize(fixedRows());
+    QString& cached = m_texts[row];
+    if (cached.isNull())
+        cached = fromUtf8(refdata::EntryText(entry));
+    return cached;
 }
 
 bool EntryListModel::setData(const QModelIndex& index, const QVariant& value, int role)

@@ -1,6 +1,6 @@
 // The list of a selector that offers reference table entries: row i shows an
-// entry as "id.name", built only when a view asks for it, so that filling a
-// selector from a large table costs nothing per entry.
+// entry as "id.name", built only when a view first asks for it, so that
+// filling a selector from a large table costs nothing per entry.
 #pragma once
 
 #include "refdata/ReferenceTables.h"
@@ -55,6 +55,9 @@ private:
     // Positions in the table of the rows shown; all of them when unset.
     std::optional<std::vector<std::size_t>> m_entries;
     QVector<AddedRow> m_added;
+    // The texts of the table's rows, each built once when first shown: a
+    // pop-up measures and lays out every row each time it opens.
+    mutable QVector<QString> m_texts;
 };
 
 } // namespace ui
