@@ -1,7 +1,8 @@
 // The editor windows on Qt's offscreen platform: start-up with large and
 // with empty reference tables, the load command filling the item list with
 // large inventories, and switching members on the AoYi page with long AoYi
-// lists. The figures that the targets speak of are printed at the end.
+// lists; the first opening of the item selector with a big table. The
+// figures that the targets speak of are printed at the end.
 #include "RatioReporter.h"
 #include "SyntheticSave.h"
 
@@ -194,6 +195,29 @@ void switchAoYiMember(benchmark::State& state, Setup& setup)
     failOnMessages(state, setup.dialogs, before);
 }
 
+// The first opening of the item editor's item selector with a big table:
+// the selector measures its entries for the pop-up's width then, rather than
+// at start-up.
+void openItemSelector(benchmark::State& state, Setup& setup)
+{
+    const int before = setup.dialogs.messages;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto windows = std::make_unique<Windows>(setup.dialogs, setup.bigTables);
+        windows->form2->openForAdd();
+        QCoreApplication::processEvents();
+        auto* selector = windows->form2->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        state.ResumeTiming();
+        selector->showPopup();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        selector->hidePopup();
+        windows.reset();
+        state.ResumeTiming();
+    }
+    failOnMessages(state, setup.dialogs, before);
+}
+
 void registerBenchmarks(Setup& setup)
 {
     using benchmark::kMillisecond;
@@ -201,6 +225,9 @@ void registerBenchmarks(Setup& setup)
         ->Unit(kMillisecond)
         ->Iterations(5);
     benchmark::RegisterBenchmark("startup/big", startUp, std::ref(setup), setup.bigTables, false)
+        ->Unit(kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("item-selector-popup/big", openItemSelector, std::ref(setup))
         ->Unit(kMillisecond)
         ->Iterations(5);
     for (const auto& [label, save] :
@@ -260,6 +287,8 @@ int main(int argc, char** argv)
                     count, command - core, command, core);
     }
     std::printf("switch AoYi member 500 AoYi: %.1f ms\n", ms("aoyi-switch/500"));
+    std::printf("first opening of the item selector, %zu entries: %.1f ms\n", BigTable,
+                ms("item-selector-popup/big"));
     const double empty = ms("startup/empty");
     if (empty > 0)
         std::printf("ratio startup big/empty: %.2f\n", ms("startup/big") / empty);
