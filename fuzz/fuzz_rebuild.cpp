@@ -26,17 +26,16 @@ std::vector<std::size_t> occurrences(std::string_view marker, const Bytes& body)
     return found;
 }
 
-// Whether the rewritten NextOrder or Orders complete a marker that the body
-// did not have, in a place where the reader takes it: any role or item
-// marker, or an AoYi marker in front of the first one. Sections are found by
-// their first marker, so such a body reads differently (a NextOrder of 10
-// right after a byte 0B spells the AoYi marker); it is no fault of the
-// rebuild, which wrote what it had to.
+// Whether the rewritten NextOrder or Orders complete a role or item marker
+// that the body did not have. Those sections are found by their first marker
+// (role markers by all of them), so such a body reads differently; it is no
+// fault of the rebuild, which wrote what it had to. An AoYi marker spelled
+// this way lies in front of the item records' end, where neither the reader
+// nor the rebuild looks for it.
 bool spellsNewMarker(const Bytes& before, const Bytes& after)
 {
     return occurrences(RoleMarker, before) != occurrences(RoleMarker, after) ||
-           occurrences(ItemMarker, before) != occurrences(ItemMarker, after) ||
-           FindBytes(AoYiMarker, after, 1) < FindBytes(AoYiMarker, before, 1);
+           occurrences(ItemMarker, before) != occurrences(ItemMarker, after);
 }
 
 } // namespace
