@@ -234,8 +234,8 @@ void registerMarkerCases(const SaveCase& c)
 // opaque data would move a section or fail the read.
 void prepare(SaveCase& c, std::size_t opaqueSize, const fs::path& folder)
 {
-    const fixture::BodySpec spec = bench::SyntheticBody(opaqueSize);
-    c.Body = fixture::BuildBody(spec);
+    const fixture::BodyPlan plan = bench::SyntheticBody(opaqueSize);
+    c.Body = fixture::BuildBody(plan);
     c.File = fixture::BuildSaveFile({}, c.Body);
     c.LoadPath = folder / ("load-" + c.Label + ".sav");
     c.SavePath = folder / ("save-" + c.Label + ".sav");
@@ -247,8 +247,8 @@ void prepare(SaveCase& c, std::size_t opaqueSize, const fs::path& folder)
     savefile::SaveDocument& document = *opened.document;
     bool sectionsInPlace =
         document.SaveBody == c.Body && document.Items.size() == bench::SyntheticItemCount &&
-        document.RoleNames[4] == spec.Roles[4].Surname + spec.Roles[4].GivenName &&
-        savefile::FindBytes(savefile::RoleMarker, c.Body, 1) == spec.Roles[0].Before.size() + 1;
+        document.RoleNames[4] == plan.Roles[4].Surname + plan.Roles[4].GivenName &&
+        savefile::FindBytes(savefile::RoleMarker, c.Body, 1) == plan.Roles[0].Before.size() + 1;
     for (const auto& heads : document.AoYiHeads)
         sectionsInPlace = sectionsInPlace && heads.size() == bench::SyntheticAoYiPerMember;
     if (!sectionsInPlace)

@@ -191,32 +191,32 @@ Bytes SerialisedLookingBytes(std::size_t size, std::uint32_t seed)
     return bytes;
 }
 
-fixture::BodySpec SyntheticBody(std::size_t opaqueSize, std::size_t itemCount, std::size_t aoYiPerMember)
+fixture::BodyPlan SyntheticBody(std::size_t opaqueSize, std::size_t itemCount, std::size_t aoYiPerMember)
 {
-    fixture::BodySpec spec = fixture::SampleBody();
+    fixture::BodyPlan plan = fixture::SampleBody();
     const std::size_t quarter = opaqueSize / 4;
-    spec.Roles[0].Before = SerialisedLookingBytes(quarter, 1);
-    spec.BeforeItems = SerialisedLookingBytes(quarter, 2);
-    spec.After = SerialisedLookingBytes(opaqueSize - 2 * quarter, 3);
+    plan.Roles[0].Before = SerialisedLookingBytes(quarter, 1);
+    plan.BeforeItems = SerialisedLookingBytes(quarter, 2);
+    plan.After = SerialisedLookingBytes(opaqueSize - 2 * quarter, 3);
 
-    spec.Items.clear();
+    plan.Items.clear();
     for (std::uint32_t i = 0; i < itemCount; ++i) {
         const std::uint32_t order = i + 1;
         if (i % 3 == 0)
-            spec.Items.push_back(fixture::MakeEquipment(
+            plan.Items.push_back(fixture::MakeEquipment(
                 order, 1 + i % 739, 1, i % 4, {2001 + i % 499, 2001 + (i * 7) % 499, 0}, i % 10, i % 50));
         else
-            spec.Items.push_back(fixture::MakeItem(order, 740 + i % 1500, 1 + i % 99));
+            plan.Items.push_back(fixture::MakeItem(order, 740 + i % 1500, 1 + i % 99));
     }
-    spec.NextOrder = static_cast<std::uint32_t>(itemCount) + 1;
+    plan.NextOrder = static_cast<std::uint32_t>(itemCount) + 1;
 
     static const char* const names[] = {"天罡剑", "凌云", "破军", "月华", "寒光", "流萤", "惊雷", "归元"};
-    for (std::size_t member = 0; member < spec.AoYi.size(); ++member) {
-        spec.AoYi[member].clear();
+    for (std::size_t member = 0; member < plan.AoYi.size(); ++member) {
+        plan.AoYi[member].clear();
         for (std::uint32_t i = 0; i < aoYiPerMember; ++i)
-            spec.AoYi[member].push_back(fixture::MakeAoYi(1 + i, names[(member + i) % 8]));
+            plan.AoYi[member].push_back(fixture::MakeAoYi(1 + i, names[(member + i) % 8]));
     }
-    return spec;
+    return plan;
 }
 
 } // namespace bench

@@ -24,7 +24,7 @@ constexpr std::size_t SyntheticAoYiPerMember = 50;
 // A body with opaqueSize bytes of such data around the sections: a quarter in
 // front of the first role block, a quarter between the role blocks and the
 // item section, half after the AoYi section.
-fixture::BodySpec SyntheticBody(std::size_t opaqueSize, std::size_t itemCount = SyntheticItemCount,
+fixture::BodyPlan SyntheticBody(std::size_t opaqueSize, std::size_t itemCount = SyntheticItemCount,
                                 std::size_t aoYiPerMember = SyntheticAoYiPerMember);
 
 } // namespace bench

@@ -76,11 +76,11 @@ void writeTables(const fs::path& folder, std::size_t entries)
 // thumbnail beside it.
 fs::path writeSave(const fs::path& folder, const std::string& name, std::size_t items, std::size_t aoYi)
 {
-    fixture::BodySpec spec = bench::SyntheticBody(64 * 1024, items, aoYi);
-    for (std::size_t i = 0; i < spec.Items.size(); ++i)
-        spec.Items[i].ID = static_cast<std::uint32_t>(1 + (i * 7919) % BigTable);
+    fixture::BodyPlan plan = bench::SyntheticBody(64 * 1024, items, aoYi);
+    for (std::size_t i = 0; i < plan.Items.size(); ++i)
+        plan.Items[i].ID = static_cast<std::uint32_t>(1 + (i * 7919) % BigTable);
     const fs::path path = folder / (name + ".sav");
-    fixture::WriteFileBytes(path, fixture::BuildSaveFile({}, fixture::BuildBody(spec)));
+    fixture::WriteFileBytes(path, fixture::BuildSaveFile({}, fixture::BuildBody(plan)));
     QImage thumbnail(160, 120, QImage::Format_RGB32);
     thumbnail.fill(Qt::darkCyan);
     thumbnail.save(QString::fromStdString(savefile::ThumbnailPath(path).string()), "PNG");

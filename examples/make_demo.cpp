@@ -15,9 +15,9 @@
 
 namespace {
 
-fixture::BodySpec DemoBody()
+fixture::BodyPlan DemoBody()
 {
-    fixture::BodySpec body = fixture::SampleBody();
+    fixture::BodyPlan body = fixture::SampleBody();
     // A fuller inventory than the sample's: equipment with souls and grades,
     // goods, a soul item, and one id that the item table does not know.
     body.Items.push_back(fixture::MakeEquipment(5, 150, 1, 1, {2003, 0, 0}, 1, 4));
@@ -77,7 +77,7 @@ int main(int argc, char* argv[])
     const std::filesystem::path folder(argv[1]);
     std::filesystem::create_directories(folder);
 
-    fixture::HeaderSpec header;
+    fixture::HeaderPlan header;
     header.Money = 52800;
     header.LocationId = 12;
     header.SaveDate = {2024, 3, 15};

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using fixture::BodySpec;
+using fixture::BodyPlan;
 using fixture::Bytes;
 using namespace savefile;
 
@@ -28,13 +28,13 @@ struct NamedBody
 std::vector<NamedBody> bodies()
 {
     std::vector<NamedBody> result;
-    auto add = [&](const std::string& name, const BodySpec& spec) {
-        result.push_back({name, fixture::BuildBody(spec)});
+    auto add = [&](const std::string& name, const BodyPlan& plan) {
+        result.push_back({name, fixture::BuildBody(plan)});
     };
 
     add("sample", fixture::SampleBody());
 
-    BodySpec small = fixture::SampleBody();
+    BodyPlan small = fixture::SampleBody();
     small.Roles.resize(1);
     small.Roles[0].Before.clear();
     small.BeforeItems.clear();
@@ -47,43 +47,43 @@ std::vector<NamedBody> bodies()
     small.After.clear();
     add("small", small);
 
-    BodySpec fourRoles = fixture::SampleBody();
+    BodyPlan fourRoles = fixture::SampleBody();
     fourRoles.Roles.resize(4);
     add("four-roles", fourRoles);
 
     // An item count of 0, with the ItemMarker found in the bytes before the
     // AoYi section.
-    BodySpec noItems = fixture::SampleBody();
+    BodyPlan noItems = fixture::SampleBody();
     noItems.Items.clear();
     noItems.MarkerOnLastItem = false;
     noItems.BeforeAoYi = fixture::OpaqueBytes(51, 5);
     appendBytes(noItems.BeforeAoYi, "ItemData");
     add("no-items", noItems);
 
-    BodySpec separateMarker = fixture::SampleBody();
+    BodyPlan separateMarker = fixture::SampleBody();
     separateMarker.MarkerOnLastItem = false;
     separateMarker.BeforeAoYi = fixture::OpaqueBytes(7, 6);
     add("separate-aoyi-marker", separateMarker);
 
-    BodySpec emptyLists = fixture::SampleBody();
+    BodyPlan emptyLists = fixture::SampleBody();
     emptyLists.OpaqueLists = {};
     emptyLists.AoYi = {};
     add("empty-lists", emptyLists);
 
-    BodySpec oddNames = fixture::SampleBody();
+    BodyPlan oddNames = fixture::SampleBody();
     oddNames.Roles[0].Surname = "";
     oddNames.Roles[1].Surname = "欧阳";
     oddNames.Roles[2].Surname = "\xFF\xFE";
     oddNames.Roles[3].GivenName = "";
     add("odd-names", oddNames);
 
-    BodySpec repeatedOrders = fixture::SampleBody();
+    BodyPlan repeatedOrders = fixture::SampleBody();
     repeatedOrders.Items = {fixture::MakeItem(5, 801, 1), fixture::MakeItem(105, 802, 1),
                             fixture::MakeItem(5, 803, 1)};
     repeatedOrders.NextOrder = 3;
     add("repeated-orders", repeatedOrders);
 
-    BodySpec oddAoYi = fixture::SampleBody();
+    BodyPlan oddAoYi = fixture::SampleBody();
     oddAoYi.AoYi[3] = {fixture::MakeAoYi(9, "")};
     oddAoYi.AoYi[3][0].EndByte = 0x42;
     add("odd-aoyi", oddAoYi);

@@ -49,17 +49,17 @@ const char* name(Outcome outcome)
 // One member, one item, one AoYi: small enough to change every byte.
 Bytes smallBody()
 {
-    fixture::BodySpec spec = fixture::SampleBody();
-    spec.Roles.resize(1);
-    spec.BeforeItems = fixture::OpaqueBytes(6, 1);
-    spec.Items.resize(1);
-    spec.NextOrder = 2;
-    spec.OpaqueLists = {};
-    spec.OpaqueLists[3] = {9};
-    spec.AoYi = {};
-    spec.AoYi[1] = {fixture::MakeAoYi(3, "破军")};
-    spec.After = fixture::OpaqueBytes(5, 2);
-    return fixture::BuildBody(spec);
+    fixture::BodyPlan plan = fixture::SampleBody();
+    plan.Roles.resize(1);
+    plan.BeforeItems = fixture::OpaqueBytes(6, 1);
+    plan.Items.resize(1);
+    plan.NextOrder = 2;
+    plan.OpaqueLists = {};
+    plan.OpaqueLists[3] = {9};
+    plan.AoYi = {};
+    plan.AoYi[1] = {fixture::MakeAoYi(3, "破军")};
+    plan.After = fixture::OpaqueBytes(5, 2);
+    return fixture::BuildBody(plan);
 }
 
 Bytes saveFile(const Bytes& body)

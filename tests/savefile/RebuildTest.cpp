@@ -12,7 +12,7 @@
 #include <cstring>
 
 using namespace savefile;
-using fixture::BodySpec;
+using fixture::BodyPlan;
 using fixture::Bytes;
 
 namespace {
@@ -104,14 +104,14 @@ TEST(RebuildBody, UneditedBodyIsByteIdentical)
     EXPECT_EQ(doc.SaveBody, body);
 
     // Names whose surname is not one three-byte character keep their split too.
-    BodySpec spec = fixture::SampleBody();
-    spec.Roles[1].Surname = "欧阳";
-    spec.Roles[1].GivenName = "兰";
-    spec.Roles[2].Surname = "";
-    spec.Roles[3].Surname = "\xFF\xFE";
-    spec.Roles[4].Surname = std::string(244, 'x'); // a length byte above 127 is the whole length
-    spec.Roles[4].GivenName = "";
-    const Bytes odd = fixture::BuildBody(spec);
+    BodyPlan plan = fixture::SampleBody();
+    plan.Roles[1].Surname = "欧阳";
+    plan.Roles[1].GivenName = "兰";
+    plan.Roles[2].Surname = "";
+    plan.Roles[3].Surname = "\xFF\xFE";
+    plan.Roles[4].Surname = std::string(244, 'x'); // a length byte above 127 is the whole length
+    plan.Roles[4].GivenName = "";
+    const Bytes odd = fixture::BuildBody(plan);
     SaveDocument oddDoc = load(odd);
     RebuildBody(oddDoc);
     EXPECT_EQ(oddDoc.SaveBody, odd);
@@ -119,8 +119,8 @@ TEST(RebuildBody, UneditedBodyIsByteIdentical)
 
 TEST(RebuildBody, EditsLandWhereTheyBelong)
 {
-    const BodySpec spec = fixture::SampleBody();
-    const Bytes body = fixture::BuildBody(spec);
+    const BodyPlan plan = fixture::SampleBody();
+    const Bytes body = fixture::BuildBody(plan);
     SaveDocument doc = load(body);
 
     doc.RoleNames[0] = "凤天凌"; // unchanged text keeps its bytes
@@ -147,17 +147,17 @@ TEST(RebuildBody, EditsLandWhereTheyBelong)
 
     // The opaque runs around the regions are unchanged: the bytes before the
     // second role block and everything after the fifth AoYi list.
-    const std::size_t after = spec.After.size();
+    const std::size_t after = plan.After.size();
     EXPECT_TRUE(std::equal(body.end() - after, body.end(), doc.SaveBody.end() - after));
     EXPECT_TRUE(std::equal(body.begin(), body.begin() + 40 + 379, doc.SaveBody.begin()));
 }
 
 TEST(RebuildBody, RenamedMemberIsSplitAfterFirstCharacter)
 {
-    BodySpec spec = fixture::SampleBody();
-    spec.Roles[0].Surname = "欧阳";
-    spec.Roles[0].GivenName = "";
-    SaveDocument doc = load(fixture::BuildBody(spec));
+    BodyPlan plan = fixture::SampleBody();
+    plan.Roles[0].Surname = "欧阳";
+    plan.Roles[0].GivenName = "";
+    SaveDocument doc = load(fixture::BuildBody(plan));
     doc.RoleNames[0] = "凤天凌";
     RebuildBody(doc);
     const std::size_t m = FindBytes(RoleMarker, doc.SaveBody, 1) - 1;
@@ -203,9 +203,9 @@ TEST(RebuildBody, NameSizeFollowsTheName)
 
 TEST(RebuildBody, FewerRoleBlocksThanMembers)
 {
-    BodySpec spec = fixture::SampleBody();
-    spec.Roles.resize(2);
-    SaveDocument doc = load(fixture::BuildBody(spec));
+    BodyPlan plan = fixture::SampleBody();
+    plan.Roles.resize(2);
+    SaveDocument doc = load(fixture::BuildBody(plan));
     doc.RoleNames[3] = "某人";
     doc.Roles[1].Level = 88;
     RebuildBody(doc);
@@ -292,14 +292,14 @@ TEST(RebuildBody, MarkerLikeBytesInFrontOfTheItemsArePassedOver)
     // A message end byte right before NextOrder, and a NextOrder of 10, spell
     // the AoYi marker in front of the items; the section is still the one
     // behind them.
-    BodySpec spec = fixture::SampleBody();
-    spec.BeforeItems.back() = 0x0B;
-    spec.NextOrder = 10;
-    SaveDocument doc = load(fixture::BuildBody(spec));
+    BodyPlan plan = fixture::SampleBody();
+    plan.BeforeItems.back() = 0x0B;
+    plan.NextOrder = 10;
+    SaveDocument doc = load(fixture::BuildBody(plan));
     EXPECT_EQ(doc.AoYiNames[2][1], "寒光");
 
-    spec.NextOrder = 5; // the Order pass writes 10 for Orders up to 9
-    doc = load(fixture::BuildBody(spec));
+    plan.NextOrder = 5; // the Order pass writes 10 for Orders up to 9
+    doc = load(fixture::BuildBody(plan));
     for (std::uint32_t i = 0; i < doc.Items.size(); ++i)
         doc.Items[i].Order = 6 + i;
     RebuildBody(doc);
@@ -312,10 +312,10 @@ TEST(RebuildBody, MarkerLikeBytesInFrontOfTheItemsArePassedOver)
     // The same bytes ending five bytes before the end of the item records
     // (a soul id of 2571 and an end byte 0) are no marker for the rebuild
     // either, since the reader passed over them.
-    spec = fixture::SampleBody();
-    spec.Items.back().soulC = 0x0A0B;
-    spec.Items.back().endFlag = 0;
-    const Bytes body = fixture::BuildBody(spec);
+    plan = fixture::SampleBody();
+    plan.Items.back().soulC = 0x0A0B;
+    plan.Items.back().endFlag = 0;
+    const Bytes body = fixture::BuildBody(plan);
     doc = load(body);
     RebuildBody(doc);
     EXPECT_EQ(doc.SaveBody, body);

@@ -8,7 +8,7 @@
 #include <cstring>
 
 using namespace savefile;
-using fixture::BodySpec;
+using fixture::BodyPlan;
 using fixture::Bytes;
 
 namespace {
@@ -62,34 +62,34 @@ TEST(FindBytes, Boundaries)
 
 TEST(ReadSaveBody, ReadsEverySection)
 {
-    const BodySpec spec = fixture::SampleBody();
-    const SaveDocument doc = read(fixture::BuildBody(spec));
+    const BodyPlan plan = fixture::SampleBody();
+    const SaveDocument doc = read(fixture::BuildBody(plan));
     for (int i = 0; i < PartySize; ++i) {
-        EXPECT_EQ(doc.RoleNames[i], spec.Roles[i].Surname + spec.Roles[i].GivenName);
-        EXPECT_EQ(doc.RoleValues[i], spec.Roles[i].RoleValue);
-        EXPECT_TRUE(sameRole(doc.Roles[i], spec.Roles[i].Data)) << "member " << i;
-        ASSERT_EQ(doc.AoYiHeads[i].size(), spec.AoYi[i].size());
-        for (std::size_t k = 0; k < spec.AoYi[i].size(); ++k) {
-            EXPECT_EQ(std::uint32_t{doc.AoYiHeads[i][k].ID}, std::uint32_t{spec.AoYi[i][k].Head.ID});
-            EXPECT_EQ(doc.AoYiNames[i][k], spec.AoYi[i][k].Name);
+        EXPECT_EQ(doc.RoleNames[i], plan.Roles[i].Surname + plan.Roles[i].GivenName);
+        EXPECT_EQ(doc.RoleValues[i], plan.Roles[i].RoleValue);
+        EXPECT_TRUE(sameRole(doc.Roles[i], plan.Roles[i].Data)) << "member " << i;
+        ASSERT_EQ(doc.AoYiHeads[i].size(), plan.AoYi[i].size());
+        for (std::size_t k = 0; k < plan.AoYi[i].size(); ++k) {
+            EXPECT_EQ(std::uint32_t{doc.AoYiHeads[i][k].ID}, std::uint32_t{plan.AoYi[i][k].Head.ID});
+            EXPECT_EQ(doc.AoYiNames[i][k], plan.AoYi[i][k].Name);
         }
     }
     EXPECT_EQ(doc.RoleNames[0], "凤天凌");
-    EXPECT_EQ(doc.NextOrder, spec.NextOrder);
-    ASSERT_EQ(doc.Items.size(), spec.Items.size());
-    for (std::size_t i = 0; i < spec.Items.size(); ++i)
-        EXPECT_TRUE(sameItem(doc.Items[i], spec.Items[i])) << "item " << i;
+    EXPECT_EQ(doc.NextOrder, plan.NextOrder);
+    ASSERT_EQ(doc.Items.size(), plan.Items.size());
+    for (std::size_t i = 0; i < plan.Items.size(); ++i)
+        EXPECT_TRUE(sameItem(doc.Items[i], plan.Items[i])) << "item " << i;
 }
 
 TEST(ReadSaveBody, RoleBlockCountsAndNameLengths)
 {
     for (std::size_t count = 1; count <= 6; ++count) {
-        BodySpec spec = fixture::SampleBody();
-        spec.Roles.resize(std::min<std::size_t>(count, 5));
-        while (spec.Roles.size() < count)
-            spec.Roles.push_back(spec.Roles.back());
+        BodyPlan plan = fixture::SampleBody();
+        plan.Roles.resize(std::min<std::size_t>(count, 5));
+        while (plan.Roles.size() < count)
+            plan.Roles.push_back(plan.Roles.back());
         bool ok = false;
-        const SaveDocument doc = read(fixture::BuildBody(spec), &ok);
+        const SaveDocument doc = read(fixture::BuildBody(plan), &ok);
         ASSERT_EQ(ok, count <= 5) << count << " role blocks";
         if (!ok)
             continue;
@@ -100,71 +100,71 @@ TEST(ReadSaveBody, RoleBlockCountsAndNameLengths)
         }
     }
 
-    BodySpec spec = fixture::SampleBody();
-    spec.Roles[0].Before.clear(); // marker at offset 0
-    spec.Roles[0].Surname = "";
-    spec.Roles[0].GivenName = "天凌";
-    spec.Roles[1].Surname = "欧阳";
-    spec.Roles[1].GivenName = std::string(127, 'x');
-    const SaveDocument doc = read(fixture::BuildBody(spec));
+    BodyPlan plan = fixture::SampleBody();
+    plan.Roles[0].Before.clear(); // marker at offset 0
+    plan.Roles[0].Surname = "";
+    plan.Roles[0].GivenName = "天凌";
+    plan.Roles[1].Surname = "欧阳";
+    plan.Roles[1].GivenName = std::string(127, 'x');
+    const SaveDocument doc = read(fixture::BuildBody(plan));
     EXPECT_EQ(doc.RoleNames[0], "天凌");
     EXPECT_EQ(doc.RoleNames[1], "欧阳" + std::string(127, 'x'));
-    EXPECT_TRUE(sameRole(doc.Roles[0], spec.Roles[0].Data));
+    EXPECT_TRUE(sameRole(doc.Roles[0], plan.Roles[0].Data));
 }
 
 TEST(ReadSaveBody, RoleDataFollowsTheNames)
 {
-    BodySpec spec = fixture::SampleBody();
-    spec.Roles.resize(1);
-    spec.Roles[0].Before.clear();
-    const Bytes body = fixture::BuildBody(spec);
+    BodyPlan plan = fixture::SampleBody();
+    plan.Roles.resize(1);
+    plan.Roles[0].Before.clear();
+    const Bytes body = fixture::BuildBody(plan);
     // Surname of 3 bytes, given name of 6: the record lies at 404, the block ends at 546.
     const SaveDocument doc = read(body);
     EXPECT_EQ(std::memcmp(&doc.Roles[0], body.data() + 404, sizeof(RoleData)), 0);
-    EXPECT_EQ(body[546 - 1], spec.Roles[0].Data.isDeath);
+    EXPECT_EQ(body[546 - 1], plan.Roles[0].Data.isDeath);
 }
 
 TEST(ReadSaveBody, ItemAndAoYiSectionEdges)
 {
     {
-        BodySpec spec = fixture::SampleBody();
-        spec.Items.clear(); // the marker is needed; it lies in an empty record elsewhere
-        Bytes body = fixture::BuildBody(spec);
+        BodyPlan plan = fixture::SampleBody();
+        plan.Items.clear(); // the marker is needed; it lies in an empty record elsewhere
+        Bytes body = fixture::BuildBody(plan);
         EXPECT_FALSE(reads(body)) << "an empty inventory has no ItemMarker";
     }
     {
         // Item count 0 with an ItemMarker found right at the start of the next region.
-        BodySpec spec = fixture::SampleBody();
-        spec.Items.clear();
-        spec.MarkerOnLastItem = false;
-        spec.BeforeAoYi = Bytes(51, 0x90);
-        appendBytes(spec.BeforeAoYi, ItemMarker.data(), ItemMarker.size());
+        BodyPlan plan = fixture::SampleBody();
+        plan.Items.clear();
+        plan.MarkerOnLastItem = false;
+        plan.BeforeAoYi = Bytes(51, 0x90);
+        appendBytes(plan.BeforeAoYi, ItemMarker.data(), ItemMarker.size());
         bool ok = false;
-        const SaveDocument doc = read(fixture::BuildBody(spec), &ok);
+        const SaveDocument doc = read(fixture::BuildBody(plan), &ok);
         EXPECT_TRUE(ok);
         EXPECT_TRUE(doc.Items.empty());
     }
     {
-        BodySpec spec = fixture::SampleBody();
-        spec.MarkerOnLastItem = false;
-        spec.BeforeAoYi = fixture::OpaqueBytes(3, 9);
-        const SaveDocument doc = read(fixture::BuildBody(spec));
+        BodyPlan plan = fixture::SampleBody();
+        plan.MarkerOnLastItem = false;
+        plan.BeforeAoYi = fixture::OpaqueBytes(3, 9);
+        const SaveDocument doc = read(fixture::BuildBody(plan));
         EXPECT_EQ(doc.AoYiNames[2][1], "寒光");
     }
     {
         // All ten opaque lists empty: the first AoYiCount lies 45 bytes after the marker.
-        BodySpec spec = fixture::SampleBody();
-        spec.OpaqueLists = {};
-        const Bytes body = fixture::BuildBody(spec);
+        BodyPlan plan = fixture::SampleBody();
+        plan.OpaqueLists = {};
+        const Bytes body = fixture::BuildBody(plan);
         const std::size_t marker = FindBytes(AoYiMarker, body, 1) - 1;
         EXPECT_EQ(readI32(body.data() + marker + 45), 2);
         EXPECT_EQ(read(body).AoYiHeads[0].size(), 2u);
     }
     {
-        BodySpec spec = fixture::SampleBody();
-        spec.AoYi[3] = {fixture::MakeAoYi(9, "")};
-        spec.AoYi[3][0].EndByte = 0x42;
-        const SaveDocument doc = read(fixture::BuildBody(spec));
+        BodyPlan plan = fixture::SampleBody();
+        plan.AoYi[3] = {fixture::MakeAoYi(9, "")};
+        plan.AoYi[3][0].EndByte = 0x42;
+        const SaveDocument doc = read(fixture::BuildBody(plan));
         EXPECT_EQ(doc.AoYiNames[3][0], "");
         EXPECT_EQ(doc.AoYiHeads[4].size(), 1u) << "the next list follows the 95-byte record";
     }

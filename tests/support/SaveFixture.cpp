@@ -86,9 +86,9 @@ AoYiRecord MakeAoYi(std::uint32_t id, const std::string& name)
     return record;
 }
 
-BodySpec SampleBody()
+BodyPlan SampleBody()
 {
-    BodySpec spec;
+    BodyPlan plan;
     const char* names[5][2] = {{"凤", "天凌"}, {"迦", "兰多"}, {"瑚", "月"}, {"容", "霜"}, {"姬", "亭"}};
     for (std::uint32_t i = 0; i < 5; ++i) {
         RoleBlock role;
@@ -97,31 +97,31 @@ BodySpec SampleBody()
         role.RoleValue = 0x01000000u + i;
         role.Data = MakeRole(i * 10);
         role.Before = OpaqueBytes(i == 0 ? 40 : 20 + i, 100 + i);
-        spec.Roles.push_back(role);
+        plan.Roles.push_back(role);
     }
-    spec.BeforeItems = OpaqueBytes(33, 200);
-    spec.Items = {
+    plan.BeforeItems = OpaqueBytes(33, 200);
+    plan.Items = {
         MakeEquipment(1, 101, 1, 2, {2001, 2002, 0}, 3, 15),
         MakeItem(2, 740, 5),
         MakeItem(3, 801, 12),
         MakeEquipment(4, 205, 1, 0, {0, 0, 0}, 0, 0),
     };
-    spec.NextOrder = 5;
-    spec.OpaqueLists[0] = {1, 2, 3};
-    spec.OpaqueLists[4] = {0xDEADBEEF};
-    spec.OpaqueLists[9] = {7, 8};
-    spec.AoYi[0] = {MakeAoYi(1, "天罡剑"), MakeAoYi(2, "凌云")};
-    spec.AoYi[1] = {MakeAoYi(3, "破军")};
-    spec.AoYi[2] = {MakeAoYi(4, "月华"), MakeAoYi(5, "寒光"), MakeAoYi(6, "流萤")};
-    spec.AoYi[4] = {MakeAoYi(1, "天罡剑")};
-    spec.After = OpaqueBytes(77, 300);
-    return spec;
+    plan.NextOrder = 5;
+    plan.OpaqueLists[0] = {1, 2, 3};
+    plan.OpaqueLists[4] = {0xDEADBEEF};
+    plan.OpaqueLists[9] = {7, 8};
+    plan.AoYi[0] = {MakeAoYi(1, "天罡剑"), MakeAoYi(2, "凌云")};
+    plan.AoYi[1] = {MakeAoYi(3, "破军")};
+    plan.AoYi[2] = {MakeAoYi(4, "月华"), MakeAoYi(5, "寒光"), MakeAoYi(6, "流萤")};
+    plan.AoYi[4] = {MakeAoYi(1, "天罡剑")};
+    plan.After = OpaqueBytes(77, 300);
+    return plan;
 }
 
-Bytes BuildBody(const BodySpec& spec)
+Bytes BuildBody(const BodyPlan& plan)
 {
     Bytes body;
-    for (const RoleBlock& role : spec.Roles) {
+    for (const RoleBlock& role : plan.Roles) {
         appendBytes(body, role.Before.data(), role.Before.size());
         appendBytes(body, RoleMarker.data(), RoleMarker.size());
         const Bytes opaque = OpaqueBytes(364 + 5 + 5, role.RoleValue);
@@ -136,25 +136,25 @@ Bytes BuildBody(const BodySpec& spec)
         appendBytes(body, &role.Data, sizeof role.Data);
     }
 
-    appendBytes(body, spec.BeforeItems.data(), spec.BeforeItems.size());
-    appendU32(body, spec.NextOrder);
-    appendU32(body, static_cast<std::uint32_t>(spec.Items.size()));
-    appendBytes(body, spec.Items.data(), spec.Items.size() * sizeof(ItemData));
+    appendBytes(body, plan.BeforeItems.data(), plan.BeforeItems.size());
+    appendU32(body, plan.NextOrder);
+    appendU32(body, static_cast<std::uint32_t>(plan.Items.size()));
+    appendBytes(body, plan.Items.data(), plan.Items.size() * sizeof(ItemData));
 
     const bool shareEndByte =
-        spec.MarkerOnLastItem && !spec.Items.empty() && spec.Items.back().endFlag == 0x0B;
+        plan.MarkerOnLastItem && !plan.Items.empty() && plan.Items.back().endFlag == 0x0B;
     if (shareEndByte) {
         appendBytes(body, AoYiMarker.data() + 1, AoYiMarker.size() - 1);
     } else {
-        appendBytes(body, spec.BeforeAoYi.data(), spec.BeforeAoYi.size());
+        appendBytes(body, plan.BeforeAoYi.data(), plan.BeforeAoYi.size());
         appendBytes(body, AoYiMarker.data(), AoYiMarker.size());
     }
-    for (const auto& list : spec.OpaqueLists) {
+    for (const auto& list : plan.OpaqueLists) {
         appendU32(body, static_cast<std::uint32_t>(list.size()));
         for (std::uint32_t value : list)
             appendU32(body, value);
     }
-    for (const auto& list : spec.AoYi) {
+    for (const auto& list : plan.AoYi) {
         appendU32(body, static_cast<std::uint32_t>(list.size()));
         for (const AoYiRecord& record : list) {
             appendBytes(body, &record.Head, sizeof record.Head);
@@ -162,23 +162,23 @@ Bytes BuildBody(const BodySpec& spec)
             body.push_back(record.EndByte);
         }
     }
-    appendBytes(body, spec.After.data(), spec.After.size());
+    appendBytes(body, plan.After.data(), plan.After.size());
     return body;
 }
 
-std::array<std::uint8_t, SaveHeaderSize> MakeHeader(const HeaderSpec& spec)
+std::array<std::uint8_t, SaveHeaderSize> MakeHeader(const HeaderPlan& plan)
 {
     std::array<std::uint8_t, SaveHeaderSize> header{};
     const Bytes filler = OpaqueBytes(header.size(), 4242);
     std::copy(filler.begin(), filler.end(), header.begin());
-    writeU32(header.data() + MoneyOffset, static_cast<std::uint32_t>(spec.Money));
-    writeU32(header.data() + LocationIdOffset, static_cast<std::uint32_t>(spec.LocationId));
+    writeU32(header.data() + MoneyOffset, static_cast<std::uint32_t>(plan.Money));
+    writeU32(header.data() + LocationIdOffset, static_cast<std::uint32_t>(plan.LocationId));
     for (std::size_t i = 0; i < 3; ++i)
-        writeU32(header.data() + SaveDateOffset + 4 * i, spec.SaveDate[i]);
+        writeU32(header.data() + SaveDateOffset + 4 * i, plan.SaveDate[i]);
     return header;
 }
 
-Bytes BuildSaveFile(const HeaderSpec& header, const Bytes& body)
+Bytes BuildSaveFile(const HeaderPlan& header, const Bytes& body)
 {
     const auto block = MakeHeader(header);
     Bytes file(block.begin(), block.end());

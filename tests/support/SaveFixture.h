@@ -34,7 +34,7 @@ struct AoYiRecord
     std::uint8_t EndByte = 0x0B;
 };
 
-struct BodySpec
+struct BodyPlan
 {
     std::vector<RoleBlock> Roles;
     Bytes BeforeItems; // opaque bytes between the last role block and NextOrder
@@ -60,20 +60,20 @@ savefile::ItemData MakeEquipment(std::uint32_t order, std::uint32_t id, std::uin
 AoYiRecord MakeAoYi(std::uint32_t id, const std::string& name);
 
 // Five members with CJK names, a small inventory and AoYi for every member.
-BodySpec SampleBody();
+BodyPlan SampleBody();
 
-Bytes BuildBody(const BodySpec& spec);
+Bytes BuildBody(const BodyPlan& plan);
 
-struct HeaderSpec
+struct HeaderPlan
 {
     std::int32_t Money = 12345;
     std::int32_t LocationId = 7;
     std::array<std::uint32_t, 3> SaveDate{2013, 9, 6};
 };
-std::array<std::uint8_t, savefile::SaveHeaderSize> MakeHeader(const HeaderSpec& spec);
+std::array<std::uint8_t, savefile::SaveHeaderSize> MakeHeader(const HeaderPlan& plan);
 
 // Header block followed by a gzip member of the body.
-Bytes BuildSaveFile(const HeaderSpec& header, const Bytes& body);
+Bytes BuildSaveFile(const HeaderPlan& header, const Bytes& body);
 
 Bytes ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const Bytes& bytes);

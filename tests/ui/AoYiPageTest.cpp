@@ -79,9 +79,9 @@ std::pair<std::size_t, std::size_t> aoYiLists(const Bytes& body)
     return {begin, pos};
 }
 
-fixture::BodySpec TestBody()
+fixture::BodyPlan TestBody()
 {
-    fixture::BodySpec body = fixture::SampleBody();
+    fixture::BodyPlan body = fixture::SampleBody();
     // The record without a SkillInfo entry differs from the template, so a
     // record that moves must move whole.
     fixture::AoYiRecord hidden = fixture::MakeAoYi(9, "无名");
@@ -99,7 +99,7 @@ fixture::BodySpec TestBody()
 
 // The body with member's list replaced by the given "id:name" records, each
 // a copy of the record of that id in the body (or a new one) with the name.
-fixture::BodySpec WithList(fixture::BodySpec body, int member, const QStringList& list)
+fixture::BodyPlan WithList(fixture::BodyPlan body, int member, const QStringList& list)
 {
     std::vector<fixture::AoYiRecord> replaced;
     for (const QString& entry : list) {
@@ -163,7 +163,7 @@ private:
     void openAdd(int member, int entry);
     QStringList rows() const;
     // Saves and checks that the file's body is exactly the body of expected.
-    void saveAndExpectBody(const fixture::BodySpec& expected);
+    void saveAndExpectBody(const fixture::BodyPlan& expected);
 
     template <typename Control> Control* dialogChild(const char* name) const
     {
@@ -176,7 +176,7 @@ private:
     std::unique_ptr<Window> w;
     std::unique_ptr<ui::TForm2> form2;
     std::unique_ptr<ui::TForm3> form3;
-    fixture::BodySpec body;
+    fixture::BodyPlan body;
     fs::path savePath;
 };
 
@@ -291,7 +291,7 @@ QStringList AoYiPageTest::rows() const
     return texts;
 }
 
-void AoYiPageTest::saveAndExpectBody(const fixture::BodySpec& expected)
+void AoYiPageTest::saveAndExpectBody(const fixture::BodyPlan& expected)
 {
     w->dialogs.messages.clear();
     w->click("Button2");

@@ -79,7 +79,7 @@ private:
 
 void CharacterPageTest::init()
 {
-    fixture::BodySpec body = fixture::SampleBody();
+    fixture::BodyPlan body = fixture::SampleBody();
     body.Roles[1].Surname = "一";
     body.Roles[1].GivenName = "二三四五六七";
     body.Roles[1].Data.Exp = 4294967295u;

@@ -73,7 +73,7 @@ ui::ReportList* ItemsWindow::list() const
 
 fs::path ItemsWindow::writeSave(const std::string& name, const std::vector<savefile::ItemData>& items)
 {
-    fixture::BodySpec body = fixture::SampleBody();
+    fixture::BodyPlan body = fixture::SampleBody();
     body.Items = items;
     const fs::path path = dir / name;
     windowtest::WriteSave(path, {}, body);

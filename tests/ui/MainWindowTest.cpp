@@ -84,8 +84,8 @@ private slots:
     void linkLabelOpensTheMakersAddress();
 
 private:
-    fs::path writeSave(const char* name, const fixture::HeaderSpec& header = {},
-                       const fixture::BodySpec& body = fixture::SampleBody(), bool withThumbnail = true)
+    fs::path writeSave(const char* name, const fixture::HeaderPlan& header = {},
+                       const fixture::BodyPlan& body = fixture::SampleBody(), bool withThumbnail = true)
     {
         const fs::path path = w->dir / name;
         WriteSave(path, header, body, withThumbnail);
@@ -296,13 +296,13 @@ void MainWindowTest::laterLoadShowsTheSaveWholeAndChangesNothing()
 {
     // Values that the boxes cannot take as typed text: ten digits, 2^31 and
     // more, a name longer than the name box's limit.
-    fixture::BodySpec body = fixture::SampleBody();
+    fixture::BodyPlan body = fixture::SampleBody();
     body.Roles[0].Surname = "一";
     body.Roles[0].GivenName = "二三四五六七";
     body.Roles[0].Data.Exp = 4294967295u;
     body.Roles[0].Data.Level = 2147483648u;
     body.Roles[0].Data.isJoin = 2;
-    const fixture::HeaderSpec header{2147483647, 99, {4294967295u, 0, 1}};
+    const fixture::HeaderPlan header{2147483647, 99, {4294967295u, 0, 1}};
     const fs::path second = writeSave("second.sav", header, body);
     const Bytes secondBytes = fixture::ReadFileBytes(second);
 

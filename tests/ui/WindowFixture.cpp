@@ -67,7 +67,7 @@ void WriteGameData(const fs::path& folder)
     WriteTextFile(folder / "SkillInfo.dat", "1|试招一|一\n2|试招二|二\n3|试招三|三\n");
 }
 
-void WriteSave(const fs::path& path, const fixture::HeaderSpec& header, const fixture::BodySpec& body,
+void WriteSave(const fs::path& path, const fixture::HeaderPlan& header, const fixture::BodyPlan& body,
                bool withThumbnail)
 {
     fixture::WriteFileBytes(path, fixture::BuildSaveFile(header, fixture::BuildBody(body)));

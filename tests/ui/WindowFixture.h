@@ -53,8 +53,8 @@ void WriteGameData(const std::filesystem::path& folder);
 
 // Writes a save built from header and body to path, and a thumbnail beside it
 // unless withThumbnail is false.
-void WriteSave(const std::filesystem::path& path, const fixture::HeaderSpec& header,
-               const fixture::BodySpec& body, bool withThumbnail = true);
+void WriteSave(const std::filesystem::path& path, const fixture::HeaderPlan& header,
+               const fixture::BodyPlan& body, bool withThumbnail = true);
 
 // The document that the core reads from the save at path.
 savefile::SaveDocument ReadDocument(const std::filesystem::path& path);
