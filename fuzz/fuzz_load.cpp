@@ -1,6 +1,5 @@
 // Fuzzes the load path from the bytes of a save file to a SaveDocument: the
-// header block, the gzip member (inflated from memory and, as a file is read,
-// from a stream, which must agree) and the three body sections. A custom
+// header block, the gzip member and the three body sections. A custom
 // mutator mostly changes the decompressed body and packs it into a valid
 // member again, so that the section reader sees the changes instead of the
 // gzip checks refusing them.
@@ -13,7 +12,6 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
-#include <sstream>
 #include <string>
 
 using namespace savefile;
@@ -47,30 +45,8 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     return LLVMFuzzerMutate(data, size, maxSize);
 }
 
-namespace {
-
-// The body or the error message that inflating the member as a stream gives,
-// as OpenSaveFile does while it reads the file.
-std::string inflateFromStream(const std::uint8_t* member, std::size_t size, Bytes& body)
-{
-    std::istringstream in(std::string(reinterpret_cast<const char*>(member), size));
-    try {
-        body = GzipDecompress(in, size);
-    } catch (const SaveError& error) {
-        return error.what();
-    }
-    return "";
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Bytes streamed;
-    const std::string streamError =
-        size >= SaveHeaderSize ? inflateFromStream(data + SaveHeaderSize, size - SaveHeaderSize, streamed)
-                               : "";
-
     SaveDocument doc;
     try {
         doc = ParseSaveFile(data, size);
@@ -80,10 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const DecompressionError& error) {
         Check(size >= SaveHeaderSize, "a decompression error needs the whole header block");
         Check(std::string(error.what()) == "Data error", "a bad member is a Data error");
-        Check(streamError == error.what(), "inflating from a stream fails alike");
         return 0;
     }
-    Check(streamError.empty() && streamed == doc.SaveBody, "inflating from a stream gives the same body");
     Check(std::memcmp(doc.SaveHeader.data(), data, SaveHeaderSize) == 0,
           "SaveHeader is the first 5024 bytes");
     Check(doc.Money == readI32(data + MoneyOffset), "Money from offset 474");

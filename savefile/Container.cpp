@@ -86,10 +86,6 @@ mode_t currentUmask()
     return mask;
 }
 
-} // namespace
-
-namespace {
-
 void readHeaderFields(SaveDocument& document)
 {
     const std::uint8_t* header = document.SaveHeader.data();
@@ -126,9 +122,7 @@ OpenResult OpenSaveFile(const fs::path& path)
         return result;
     }
 
-    // The member is inflated as it is read, so that the compressed bytes
-    // are never in memory whole.
-    SaveDocument document;
+    Bytes file;
     {
         std::ifstream in(path, std::ios::binary);
         if (!in) {
@@ -144,12 +138,12 @@ OpenResult OpenSaveFile(const fs::path& path)
         }
         if (static_cast<std::uint64_t>(length) < SaveHeaderSize)
             throw StreamReadError();
-        in.read(reinterpret_cast<char*>(document.SaveHeader.data()), SaveHeaderSize);
-        if (in.gcount() != static_cast<std::streamsize>(SaveHeaderSize))
+        file.resize(static_cast<std::size_t>(length));
+        in.read(reinterpret_cast<char*>(file.data()), length);
+        if (in.gcount() != length)
             throw StreamReadError();
-        document.SaveBody = GzipDecompress(in, static_cast<std::size_t>(length) - SaveHeaderSize);
     }
-    readHeaderFields(document);
+    SaveDocument document = ParseSaveFile(file);
     document.SavePath = path;
 
     result.status = OpenStatus::Opened;

@@ -8,7 +8,6 @@
 #include "SaveDocument.h"
 
 #include <filesystem>
-#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -34,10 +33,6 @@ inline Bytes GzipDecompress(const Bytes& member)
 {
     return GzipDecompress(member.data(), member.size());
 }
-// The same from the next size bytes of a stream, read a piece at a time so
-// that the compressed member is never in memory whole. Throws
-// StreamReadError when the stream holds fewer than size bytes.
-Bytes GzipDecompress(std::istream& in, std::size_t size);
 
 enum class OpenStatus
 {

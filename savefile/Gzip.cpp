@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstring>
-#include <istream>
 #include <new>
 
 namespace savefile {
@@ -150,113 +148,6 @@ std::size_t skipHeader(const std::uint8_t* member, std::size_t size)
     return pos;
 }
 
-// Where the inflate takes the member's bytes from: all of them in memory, or
-// a stream read a piece at a time.
-class MemberInput
-{
-public:
-    virtual ~MemberInput() = default;
-    const std::uint8_t* data() const { return m_data; }
-    std::size_t available() const { return m_available; }
-    void consume(std::size_t n)
-    {
-        m_data += n;
-        m_available -= n;
-    }
-    // True when no bytes follow the available ones.
-    virtual bool complete() const = 0;
-    // Makes at least want bytes available, or all that are left.
-    virtual void fill(std::size_t want) = 0;
-
-protected:
-    const std::uint8_t* m_data = nullptr;
-    std::size_t m_available = 0;
-};
-
-class MemoryInput final : public MemberInput
-{
-public:
-    MemoryInput(const std::uint8_t* member, std::size_t size)
-    {
-        m_data = member;
-        m_available = size;
-    }
-    bool complete() const override { return true; }
-    void fill(std::size_t) override {}
-};
-
-// Reads the next size bytes of a stream into a buffer of its own, a piece at
-// a time, so that the compressed member never has to be in memory whole.
-// A stream that ends early raises StreamReadError, as reading it whole
-// would have.
-class StreamInput final : public MemberInput
-{
-public:
-    static constexpr std::size_t Piece = 1024 * 1024;
-
-    StreamInput(std::istream& in, std::size_t size) : m_in(in), m_left(size) {}
-    bool complete() const override { return m_left == 0; }
-    void fill(std::size_t want) override
-    {
-        want = std::min(want, m_available + m_left);
-        if (m_available >= want)
-            return;
-        // The unread bytes move to the front of the buffer, the rest of it
-        // is filled.
-        const std::size_t needed = std::max(want, Piece);
-        if (m_buffer.size() < needed) {
-            Bytes larger(needed);
-            if (m_available != 0)
-                std::memcpy(larger.data(), m_data, m_available);
-            m_buffer = std::move(larger);
-        } else if (m_available != 0) {
-            std::memmove(m_buffer.data(), m_data, m_available);
-        }
-        m_data = m_buffer.data();
-        while (m_available < want && m_left != 0) {
-            const std::size_t n = std::min(m_left, m_buffer.size() - m_available);
-            m_in.read(reinterpret_cast<char*>(m_buffer.data() + m_available),
-                      static_cast<std::streamsize>(n));
-            if (static_cast<std::size_t>(m_in.gcount()) != n)
-                throw StreamReadError();
-            m_available += n;
-            m_left -= n;
-        }
-    }
-    // Reads what is left past the member, only to see that it is all there.
-    void drain()
-    {
-        while (m_left != 0) {
-            m_available = 0;
-            fill(std::min(m_left, Piece));
-        }
-    }
-
-private:
-    std::istream& m_in;
-    std::size_t m_left;
-    Bytes m_buffer;
-};
-
-// The header of a member, read from the first bytes available. A header
-// that does not end inside them is read again once all the bytes are in.
-constexpr std::size_t HeaderWindow = 64 * 1024;
-
-std::size_t readHeader(MemberInput& input)
-{
-    input.fill(HeaderWindow);
-    if (!input.complete()) {
-        try {
-            // Parsed on a part of the member, a header that ends inside that
-            // part ends in the same place as on the whole member.
-            return skipHeader(input.data(), input.available());
-        } catch (const DecompressionError&) {
-            input.fill(SIZE_MAX);
-        }
-    }
-    return skipHeader(input.data(), input.available());
-}
-
 // Room for the body: the trailer's ISIZE when the member ends the data (as it
 // does in a save without trailing bytes) and is plausible for this stream
 // (deflate neither doubles data nor shrinks it more than 1032 times), else an
@@ -271,35 +162,31 @@ std::size_t expectedBodySize(std::uint32_t lastWord, std::size_t compressed)
     return std::min<std::size_t>(std::max<std::size_t>(compressed * 4, 64 * 1024), MaxBodySize);
 }
 
-// size: all of the member's bytes, with what follows it; lastWord: the last
-// four of them.
-Bytes decompress(MemberInput& input, std::size_t size, std::uint32_t lastWord)
+Bytes decompress(const std::uint8_t* member, std::size_t size)
 {
-    const std::size_t streamStart = readHeader(input);
-    input.consume(streamStart);
+    const std::size_t streamStart = skipHeader(member, size);
 
     InflateStream inflater;
     z_stream* zs = inflater.get();
 
     Bytes out;
-    out.reserve(expectedBodySize(lastWord, size - streamStart));
+    out.reserve(expectedBodySize(readU32(member + size - 4), size - streamStart));
+    std::size_t inPos = streamStart;
     std::uint32_t crc = 0;
     bool ended = false;
     for (;;) {
         const std::size_t outPos = out.size();
         if (outPos >= MaxBodySize)
             throw DecompressionError(Z_MEM_ERROR);
-        if (input.available() == 0)
-            input.fill(1);
         const std::size_t outChunk = openChunk(out, 0, MaxBodySize);
-        const std::size_t inChunk = std::min(input.available(), MaxChunk);
-        zs->next_in = const_cast<Bytef*>(input.data());
+        const std::size_t inChunk = std::min(size - inPos, MaxChunk);
+        zs->next_in = const_cast<Bytef*>(member + inPos);
         zs->avail_in = static_cast<uInt>(inChunk);
         zs->next_out = out.data() + outPos;
         zs->avail_out = static_cast<uInt>(outChunk);
 
         const int rc = inflate(zs, Z_NO_FLUSH);
-        input.consume(inChunk - zs->avail_in);
+        inPos += inChunk - zs->avail_in;
         const std::size_t produced = outChunk - zs->avail_out;
         crc = crcOf(crc, out.data() + outPos, produced);
         out.resize(outPos + produced);
@@ -312,15 +199,14 @@ Bytes decompress(MemberInput& input, std::size_t size, std::uint32_t lastWord)
         if (rc < 0 && rc != Z_BUF_ERROR)
             throw DecompressionError(rc);
         // No progress with output space left: the input is exhausted.
-        if (zs->avail_out != 0 && input.available() == 0 && input.complete())
+        if (zs->avail_out != 0 && inPos == size)
             break;
     }
     // A stream that never ended has no trailer behind it.
-    input.fill(TrailerSize);
-    if (!ended || input.available() < TrailerSize)
+    if (!ended || size - inPos < TrailerSize)
         throw DecompressionError(DataError);
 
-    const std::uint8_t* trailer = input.data();
+    const std::uint8_t* trailer = member + inPos;
     if (readU32(trailer) != crc || readU32(trailer + 4) != static_cast<std::uint32_t>(out.size()))
         throw DecompressionError(DataError);
     return out;
@@ -347,32 +233,7 @@ void GzipCompressAppend(const Bytes& data, Bytes& out)
 Bytes GzipDecompress(const std::uint8_t* member, std::size_t size)
 {
     try {
-        MemoryInput input(member, size);
-        return decompress(input, size, size >= 4 ? readU32(member + size - 4) : 0);
-    } catch (const std::bad_alloc&) {
-        throw DecompressionError(Z_MEM_ERROR);
-    }
-}
-
-Bytes GzipDecompress(std::istream& in, std::size_t size)
-{
-    // The last four bytes first, for the size of the body.
-    std::uint8_t last[4] = {};
-    if (size >= 4) {
-        const std::istream::pos_type start = in.tellg();
-        in.seekg(static_cast<std::streamoff>(size - 4), std::ios::cur);
-        in.read(reinterpret_cast<char*>(last), 4);
-        if (in.gcount() != 4)
-            throw StreamReadError();
-        in.seekg(start);
-        if (!in)
-            throw StreamReadError();
-    }
-    try {
-        StreamInput input(in, size);
-        Bytes body = decompress(input, size, readU32(last));
-        input.drain();
-        return body;
+        return decompress(member, size);
     } catch (const std::bad_alloc&) {
         throw DecompressionError(Z_MEM_ERROR);
     }

@@ -12,7 +12,6 @@
 
 #include <cstring>
 #include <functional>
-#include <sstream>
 #include <string>
 
 using namespace savefile;
@@ -80,38 +79,20 @@ void expectNothingFromBody(const SaveDocument& doc, const std::string& where)
     EXPECT_TRUE(empty) << where << ": a malformed body left part of itself in the document";
 }
 
-// The error message, or "" and the body, of inflating the member as a file
-// is read: from a stream.
-std::string inflateFromStream(const Bytes& file, Bytes& body)
-{
-    std::istringstream in(std::string(file.begin() + SaveHeaderSize, file.end()));
-    try {
-        body = GzipDecompress(in, file.size() - SaveHeaderSize);
-    } catch (const SaveError& e) {
-        return e.what();
-    }
-    return "";
-}
-
-// Loads the bytes of a save file as the load command does. The member is
-// inflated from memory and from a stream, which must agree.
+// Loads the bytes of a save file as the load command does.
 Outcome load(const Bytes& file, SaveDocument& doc, const std::string& where)
 {
-    Bytes streamed;
-    const std::string streamError = file.size() >= SaveHeaderSize ? inflateFromStream(file, streamed) : "";
     try {
         doc = ParseSaveFile(file);
     } catch (const StreamReadError& e) {
         EXPECT_STREQ(e.what(), "Stream read error") << where;
         return Outcome::StreamReadError;
     } catch (const DecompressionError& e) {
-        EXPECT_EQ(streamError, e.what()) << where << ": inflating from a stream";
         return e.code() == -3 && std::string(e.what()) == "Data error" ? Outcome::DataError
                                                                        : Outcome::OtherError;
     } catch (const std::exception&) {
         return Outcome::OtherError;
     }
-    EXPECT_TRUE(streamError.empty() && streamed == doc.SaveBody) << where << ": inflating from a stream";
     if (ReadSaveBody(doc))
         return Outcome::Loaded;
     expectNothingFromBody(doc, where);

@@ -1,8 +1,7 @@
 // The fast paths of the format core against plain references: the marker
 // search against a byte-by-byte search, the Order pass against its
-// item-by-item definition, the gzip reader's buffer sizing
-// against members whose trailing bytes mislead it, and the member read a
-// piece at a time from a stream against the member read from memory.
+// item-by-item definition, and the gzip reader's buffer sizing against
+// members whose trailing bytes mislead it.
 #include "SaveFixture.h"
 #include "savefile/Container.h"
 #include "savefile/Rebuild.h"
@@ -10,11 +9,8 @@
 #include "savefile/Sections.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
-#include <functional>
 #include <random>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -107,80 +103,6 @@ TEST(Gzip, TrailingBytesThatMisstateTheSizeChangeNothing)
         }
         EXPECT_EQ(savefile::GzipDecompress(member), *body);
     }
-}
-
-// What reading gives: the body, or the error's message.
-std::string outcome(const std::function<Bytes()>& read)
-{
-    try {
-        const Bytes body = read();
-        return "body of " + std::to_string(body.size()) + " bytes, CRC " +
-               std::to_string(crc32_z(0, body.data(), body.size()));
-    } catch (const savefile::SaveError& e) {
-        return e.what();
-    }
-}
-
-std::string fromStream(const Bytes& data, std::size_t size)
-{
-    return outcome([&] {
-        std::istringstream in(std::string(data.begin(), data.end()));
-        return savefile::GzipDecompress(in, size);
-    });
-}
-
-// Members larger than the stream reader's pieces, so that the stream, the
-// trailer and the header cross from one piece to the next; a header longer
-// than the first piece; bytes after the trailer; and every kind of damage,
-// which must fail exactly as in memory.
-TEST(Gzip, StreamedMemberReadsAsInMemory)
-{
-    const Bytes opaque = fixture::OpaqueBytes(2500 * 1024 + 7, 3);
-    Bytes longHeader{0x1F, 0x8B, 0x08, 0x0C, 0, 0, 0, 0, 0, 0}; // FEXTRA and FNAME
-    const std::size_t extra = 65000;
-    longHeader.push_back(static_cast<std::uint8_t>(extra));
-    longHeader.push_back(static_cast<std::uint8_t>(extra >> 8));
-    longHeader.resize(longHeader.size() + extra, 0x41);
-    longHeader.resize(longHeader.size() + 3 * 1024 * 1024, 'n'); // a name across several pieces
-    longHeader.push_back(0);
-    const Bytes plain = savefile::GzipCompress(Bytes(100000, 'a'));
-    longHeader.insert(longHeader.end(), plain.begin() + 10, plain.end());
-
-    std::vector<Bytes> members = {savefile::GzipCompress(fixture::BuildBody(fixture::SampleBody())),
-                                  savefile::GzipCompress(opaque), longHeader};
-    Bytes trailed = members[1];
-    trailed.insert(trailed.end(), members[0].begin(), members[0].end());
-    members.push_back(trailed);
-    for (const std::size_t cut : {std::size_t{3}, std::size_t{9}, std::size_t{5000}, members[1].size() / 2,
-                                  members[1].size() - 9, members[1].size() - 1})
-        members.emplace_back(members[1].begin(), members[1].begin() + static_cast<std::ptrdiff_t>(cut));
-    Bytes flipped = members[1];
-    flipped[flipped.size() / 3] ^= 0x10;
-    members.push_back(flipped);
-    Bytes badCrc = members[1];
-    badCrc[badCrc.size() - 6] ^= 1;
-    members.push_back(badCrc);
-
-    // Trailers that begin 1 to 8 bytes before the 2 MiB mark, where pieces
-    // of any power-of-two size up to 2 MiB end: a name in the header moves
-    // the stream.
-    const Bytes shorter = savefile::GzipCompress(fixture::OpaqueBytes(1500 * 1024, 4));
-    for (std::size_t before = 1; before <= 8; ++before) {
-        Bytes named = shorter;
-        named[3] |= 0x08; // FNAME
-        const std::size_t nameLength = 2 * 1024 * 1024 - before + 8 - shorter.size() - 1;
-        named.insert(named.begin() + 10, nameLength + 1, 'n');
-        named[10 + nameLength] = 0;
-        members.push_back(named);
-    }
-
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        const Bytes& member = members[i];
-        EXPECT_EQ(fromStream(member, member.size()),
-                  outcome([&] { return savefile::GzipDecompress(member); }))
-            << "member " << i;
-    }
-    EXPECT_EQ(fromStream(members[1], members[1].size() + 1), "Stream read error");
 }
 
 } // namespace
