@@ -41,6 +41,9 @@ TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path gameDataFolder, Q
     connectHandlers();
     move(screen()->availableGeometry().center() - rect().center());
     m_errors.run(this, [this] { FormCreate(); });
+    // Also after a table that failed: the tables hold what was read.
+    m_itemIndex = refdata::TableIndex(m_tables.ItemInfo);
+    m_skillIndex = refdata::TableIndex(m_tables.SkillInfo);
 }
 
 TForm1::~TForm1() = default;

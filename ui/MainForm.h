@@ -57,20 +57,10 @@ public:
     void setAoYiDialog(TForm3* dialog) { Form3 = dialog; }
 
     const refdata::ReferenceTables& tables() const { return m_tables; }
-    // Lookup by id in the item and skill tables. Built on first use: the
-    // tables are loaded while the window is built and never change after.
-    const refdata::TableIndex& itemIndex() const
-    {
-        if (!m_itemIndex)
-            m_itemIndex.emplace(m_tables.ItemInfo);
-        return *m_itemIndex;
-    }
-    const refdata::TableIndex& skillIndex() const
-    {
-        if (!m_skillIndex)
-            m_skillIndex.emplace(m_tables.SkillInfo);
-        return *m_skillIndex;
-    }
+    // Lookup by id in the item and skill tables, built once the tables are
+    // read; they never change after.
+    const refdata::TableIndex& itemIndex() const { return m_itemIndex; }
+    const refdata::TableIndex& skillIndex() const { return m_skillIndex; }
     // The loaded save, or nullptr before the first load.
     savefile::SaveDocument* document() { return m_document ? &*m_document : nullptr; }
     PlatformDialogs& dialogs() const { return m_dialogs; }
@@ -198,8 +188,8 @@ private:
     ErrorHandler m_errors;
     std::filesystem::path m_gameDataFolder;
     refdata::ReferenceTables m_tables;
-    mutable std::optional<refdata::TableIndex> m_itemIndex;
-    mutable std::optional<refdata::TableIndex> m_skillIndex;
+    refdata::TableIndex m_itemIndex;
+    refdata::TableIndex m_skillIndex;
     std::optional<savefile::SaveDocument> m_document;
     // A save has been loaded; until then no edit is written anywhere.
     bool SaveLoaded = false;
