@@ -32,7 +32,6 @@ namespace ui {
 namespace {
 
 const char* const NoSoul = "(无)";
-const char* const UnknownItemName = "(未知物品)";
 const char* const EmptyCountMessage = "请填写物品数量！";
 const char* const DuplicateItemMessage = "道具已存在，不可重复添加！\r\n只有装备允许重复添加！";
 constexpr int SoulSlots = 3;
@@ -88,13 +87,7 @@ void TForm2::createControls()
     makeLabel(GroupBox1, "Label2", "物品数量", 24, 60);
     Edit1 = makeEdit(GroupBox1, "Edit1", {78, 56, 75, 20});
     InputLimit::attach(Edit1, 9, true);
-    StaticText1 = new QLabel(GroupBox1);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(23, 86, 202, 101);
-    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    StaticText1->setWordWrap(true);
-    StaticText1->setMargin(2);
+    StaticText1 = makeStaticText(GroupBox1, "StaticText1", {23, 86, 202, 101});
 
     GroupBox2 = makeGroupBox(this, "GroupBox2", "装备属性", {280, 8, 233, 209});
     makeLabel(GroupBox2, "Label3", "魂槽", 42, 28);

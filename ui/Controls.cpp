@@ -77,4 +77,14 @@ QGroupBox* makeGroupBox(QWidget* parent, const char* name, const char* caption, 
     return box;
 }
 
+QLabel* makeStaticText(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* text = named(new QLabel(parent), name, geometry);
+    text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setWordWrap(true);
+    text->setMargin(2);
+    return text;
+}
+
 } // namespace ui

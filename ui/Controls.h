@@ -28,6 +28,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
 QComboBox* makeDropDown(QWidget* parent, const char* name, const QRect& geometry);
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const char* caption, const QRect& geometry);
 QGroupBox* makeGroupBox(QWidget* parent, const char* name, const char* caption, const QRect& geometry);
+// A fixed-size text with a sunken border whose lines wrap, for a description.
+QLabel* makeStaticText(QWidget* parent, const char* name, const QRect& geometry);
 
 // Places a label that was sized to its text so that its text line is centred
 // on the 12-pixel line at x, y, whatever the height of the font in use.

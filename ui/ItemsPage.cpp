@@ -19,7 +19,6 @@ namespace ui {
 
 namespace {
 
-const char* const UnknownItemName = "(未知物品)";
 const char* const NoValue = "-";
 
 QString gradeText(std::uint32_t grade)

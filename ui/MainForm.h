@@ -41,6 +41,8 @@ class TForm3;
 inline constexpr const char* CaptionPrefix = "TamsorilV1.2.4";
 // Shown when a number box is left empty.
 inline constexpr const char* EmptyValueMessage = "请填入数值！";
+// Stands for the name of an item id that the item table does not list.
+inline constexpr const char* UnknownItemName = "(未知物品)";
 
 class TForm1 : public QWidget
 {

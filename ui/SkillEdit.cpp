@@ -70,13 +70,7 @@ void TForm3::createControls()
     // The key filter: only backspace and characters outside ASCII are typed.
     NameKeyFilter::install(Edit1);
 
-    StaticText1 = new QLabel(GroupBox1);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(60, 78, 237, 81);
-    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    StaticText1->setWordWrap(true);
-    StaticText1->setMargin(2);
+    StaticText1 = makeStaticText(GroupBox1, "StaticText1", {60, 78, 237, 81});
 
     Button1 = makeButton(this, "Button1", "确定", {96, 199, 81, 25});
     Button1->setDefault(true);
