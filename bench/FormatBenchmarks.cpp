@@ -335,12 +335,7 @@ int main(int argc, char** argv)
         else
             args.push_back(argv[i]);
     }
-    std::string repetitions = "--benchmark_repetitions=3";
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, {repetitions.data(), interleave.data()});
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+    if (!bench::InitialiseBenchmarks(args, 3))
         return 1;
 
     fixture::TempDir folder;

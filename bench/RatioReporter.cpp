@@ -37,4 +37,14 @@ double RatioReporter::fastestReal(const std::string& name) const
     return it == m_real.end() ? 0.0 : it->second;
 }
 
+bool InitialiseBenchmarks(std::vector<char*> args, int repetitions)
+{
+    std::string repetitionsFlag = "--benchmark_repetitions=" + std::to_string(repetitions);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, {repetitionsFlag.data(), interleave.data()});
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    return !benchmark::ReportUnrecognizedArguments(count, args.data());
+}
+
 } // namespace bench

@@ -26,4 +26,9 @@ private:
     std::map<std::string, double> m_real;
 };
 
+// Initialises Google Benchmark with the given repetitions, in random
+// interleaving, ahead of the command line's own flags (which win). Returns
+// false when the command line holds a flag it does not know.
+bool InitialiseBenchmarks(std::vector<char*> args, int repetitions);
+
 } // namespace bench
