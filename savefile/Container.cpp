@@ -1,90 +1,15 @@
 // Reading a save file into a SaveDocument and writing it back atomically.
 #include "Container.h"
+#include "FileReplace.h"
 #include "SaveErrors.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace savefile {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A temporary file beside the save; removed unless it has replaced the save.
-class TemporaryFile
-{
-public:
-    TemporaryFile(std::string path, int fd) : m_path(std::move(path)), m_fd(fd) {}
-    ~TemporaryFile()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        if (!m_renamed)
-            ::unlink(m_path.c_str());
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    int fd() const { return m_fd; }
-    bool close()
-    {
-        const int rc = ::close(m_fd);
-        m_fd = -1;
-        return rc == 0;
-    }
-    bool renameTo(const std::filesystem::path& target)
-    {
-        m_renamed = ::rename(m_path.c_str(), target.c_str()) == 0;
-        return m_renamed;
-    }
-
-private:
-    std::string m_path;
-    int m_fd;
-    bool m_renamed = false;
-};
-
-bool writeAll(int fd, const Bytes& bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (n == 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// The file that a save replaces: the target of a symbolic link, so that the
-// link itself stays in place.
-fs::path replacedFile(const fs::path& savePath)
-{
-    std::error_code ec;
-    if (fs::is_symlink(savePath, ec)) {
-        const fs::path target = fs::canonical(savePath, ec);
-        if (!ec)
-            return target;
-    }
-    return savePath;
-}
-
-mode_t currentUmask()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-}
 
 void readHeaderFields(SaveDocument& document)
 {
@@ -163,66 +88,29 @@ bool WriteSaveFile(const SaveDocument& document)
 {
     // Compress first: a failure then leaves the disk alone.
     const Bytes bytes = SaveFileBytes(document);
-
-    const fs::path target = replacedFile(document.SavePath);
-    struct stat targetStat
-    {
-    };
-    const bool targetExists = ::stat(target.c_str(), &targetStat) == 0;
-    if (targetExists) {
-        if (!S_ISREG(targetStat.st_mode))
-            return false;
-        // A rename would replace a read-only save; refuse as the file system
-        // refuses to open it for writing.
-        if (::access(target.c_str(), W_OK) != 0)
-            return false;
-    }
-
-    fs::path folder = target.parent_path();
-    if (folder.empty())
-        folder = ".";
-    std::string name = ".";
-    name += target.filename().string();
-    name += ".tmp-XXXXXX";
-    std::string pattern = (folder / name).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        return false;
-    TemporaryFile temporary(pattern, fd);
-
-    // The new file keeps the save's permissions (and owner, where allowed).
-    if (targetExists) {
-        ::fchmod(temporary.fd(), targetStat.st_mode & 07777);
-        if (::fchown(temporary.fd(), targetStat.st_uid, targetStat.st_gid) != 0) {
-            // Only a privileged user may give a file away; the save then
-            // belongs to the user who wrote it, as with any rewrite.
-        }
-    } else {
-        ::fchmod(temporary.fd(), 0666 & ~currentUmask());
-    }
-
-    if (!writeAll(temporary.fd(), bytes) || ::fsync(temporary.fd()) != 0 || !temporary.close())
+    switch (ReplaceFileAtomically(document.SavePath, bytes)) {
+    case ReplaceOutcome::Replaced:
+        return true;
+    case ReplaceOutcome::WriteRefused:
         throw StreamWriteError();
-    if (!temporary.renameTo(target))
-        return false;
-
-    // Make the rename itself durable; the save is complete either way.
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
+    case ReplaceOutcome::CannotReplace:
+    case ReplaceOutcome::CheckFailed:
+        break;
     }
-    return true;
+    return false;
 }
 
 fs::path ThumbnailPath(const fs::path& savePath)
 {
-    std::string name = savePath.filename().string();
-    const std::size_t dot = name.rfind('.');
-    if (dot != std::string::npos)
+    // Worked on the native form of the name, so that no character of it goes
+    // through a narrow code page.
+    fs::path::string_type name = savePath.filename().native();
+    const std::size_t dot = name.rfind(fs::path::value_type('.'));
+    if (dot != fs::path::string_type::npos)
         name.erase(dot);
-    name += ".png";
-    return savePath.parent_path() / name;
+    fs::path thumbnail = savePath.parent_path() / fs::path(std::move(name));
+    thumbnail += ".png";
+    return thumbnail;
 }
 
 } // namespace savefile

@@ -1,0 +1,144 @@
+// The atomic replace on POSIX systems: mkstemp beside the target, write,
+// fsync, rename over the target, then fsync the folder.
+#include "FileReplace.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace savefile {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary file beside the target; removed unless it has replaced it.
+class TemporaryFile
+{
+public:
+    TemporaryFile(std::string path, int fd) : m_path(std::move(path)), m_fd(fd) {}
+    ~TemporaryFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_renamed)
+            ::unlink(m_path.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const std::string& path() const { return m_path; }
+    int fd() const { return m_fd; }
+    bool close()
+    {
+        const int rc = ::close(m_fd);
+        m_fd = -1;
+        return rc == 0;
+    }
+    bool renameTo(const fs::path& target)
+    {
+        m_renamed = ::rename(m_path.c_str(), target.c_str()) == 0;
+        return m_renamed;
+    }
+
+private:
+    std::string m_path;
+    int m_fd;
+    bool m_renamed = false;
+};
+
+bool writeAll(int fd, std::span<const std::uint8_t> bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The file that is replaced: the target of a symbolic link, so that the link
+// itself stays in place.
+fs::path replacedFile(const fs::path& target)
+{
+    std::error_code ec;
+    if (fs::is_symlink(target, ec)) {
+        const fs::path resolved = fs::canonical(target, ec);
+        if (!ec)
+            return resolved;
+    }
+    return target;
+}
+
+mode_t currentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+} // namespace
+
+ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const std::uint8_t> bytes,
+                                     const ReplaceCheck& check)
+{
+    const fs::path target = replacedFile(requested);
+    struct stat targetStat
+    {
+    };
+    const bool targetExists = ::stat(target.c_str(), &targetStat) == 0;
+    if (targetExists) {
+        if (!S_ISREG(targetStat.st_mode))
+            return ReplaceOutcome::CannotReplace;
+        // A rename would replace a read-only file; refuse as the file system
+        // refuses to open it for writing.
+        if (::access(target.c_str(), W_OK) != 0)
+            return ReplaceOutcome::CannotReplace;
+    }
+
+    fs::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::string pattern = (folder / ("." + target.filename().native() + ".tmp-XXXXXX")).native();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return ReplaceOutcome::CannotReplace;
+    TemporaryFile temporary(pattern, fd);
+
+    // The new file keeps the old one's permissions (and owner, where allowed).
+    if (targetExists) {
+        ::fchmod(temporary.fd(), targetStat.st_mode & 07777);
+        if (::fchown(temporary.fd(), targetStat.st_uid, targetStat.st_gid) != 0) {
+            // Only a privileged user may give a file away; the file then
+            // belongs to the user who wrote it, as with any rewrite.
+        }
+    } else {
+        ::fchmod(temporary.fd(), 0666 & ~currentUmask());
+    }
+
+    if (!writeAll(temporary.fd(), bytes) || ::fsync(temporary.fd()) != 0 || !temporary.close())
+        return ReplaceOutcome::WriteRefused;
+    if (check && !check(fs::path(temporary.path())))
+        return ReplaceOutcome::CheckFailed;
+    if (!temporary.renameTo(target))
+        return ReplaceOutcome::CannotReplace;
+
+    // Make the rename itself durable; the file is in place either way.
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return ReplaceOutcome::Replaced;
+}
+
+} // namespace savefile
