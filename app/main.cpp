@@ -14,9 +14,11 @@
 
 int main(int argc, char* argv[])
 {
+#ifdef SIGXFSZ
     // A write beyond the file-size limit then fails as a write error instead
-    // of ending the program.
+    // of ending the program. (Windows has no such limit or signal.)
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
 
     ui::Application app(argc, argv);
     ui::QtPlatformDialogs dialogs;

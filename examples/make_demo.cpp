@@ -2,8 +2,10 @@
 // argument: demo.sav, composed with the save fixture builder, and demo.png,
 // a small landscape drawn with QPainter.
 #include "SaveFixture.h"
+#include "ui/QtConversions.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -70,11 +72,15 @@ QImage DemoThumbnail()
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
+    // Qt's arguments keep every character of the folder's name, on Windows
+    // too, where argv goes through the ANSI code page.
+    const QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 2) {
         std::fprintf(stderr, "usage: make_demo FOLDER\n");
         return 2;
     }
-    const std::filesystem::path folder(argv[1]);
+    const std::filesystem::path folder = ui::toPath(arguments[1]);
     std::filesystem::create_directories(folder);
 
     fixture::HeaderPlan header;
@@ -84,7 +90,7 @@ int main(int argc, char* argv[])
     fixture::WriteFileBytes(folder / "demo.sav",
                             fixture::BuildSaveFile(header, fixture::BuildBody(DemoBody())));
 
-    const QString png = QString::fromStdString((folder / "demo.png").string());
+    const QString png = ui::fromPath(folder / "demo.png");
     if (!DemoThumbnail().save(png, "PNG")) {
         std::fprintf(stderr, "make_demo: cannot write %s\n", png.toLocal8Bit().constData());
         return 1;

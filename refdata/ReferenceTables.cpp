@@ -139,13 +139,21 @@ void ParseLine(std::string_view line, std::size_t lineIndex, TableKind kind, Tab
     entry.Description = fields[2];
 }
 
+// A file's path as UTF-8 text for a message, whatever the platform's native
+// form of paths.
+std::string DisplayPath(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 std::string FileBytes(const std::filesystem::path& path)
 {
     errno = 0;
     std::ifstream in(path, std::ios::in | std::ios::binary);
     if (!in.is_open()) {
         const int error = errno;
-        throw TableError("Cannot open file \"" + path.string() +
+        throw TableError("Cannot open file \"" + DisplayPath(path) +
                          "\": " + (error != 0 ? std::strerror(error) : "unknown error"));
     }
 
@@ -163,7 +171,7 @@ std::string FileBytes(const std::filesystem::path& path)
     }
     if (in.bad()) {
         const int error = errno;
-        throw TableError("Cannot read file \"" + path.string() +
+        throw TableError("Cannot read file \"" + DisplayPath(path) +
                          "\": " + (error != 0 ? std::strerror(error) : "unknown error"));
     }
     return bytes;
@@ -176,7 +184,7 @@ void LoadTable(const std::filesystem::path& path, TableKind kind, ReferenceTable
     try {
         ParseTable(bytes, kind, table);
     } catch (const TableError& error) {
-        throw TableError("File \"" + path.string() + "\", " + error.what());
+        throw TableError("File \"" + DisplayPath(path) + "\", " + error.what());
     }
 }
 

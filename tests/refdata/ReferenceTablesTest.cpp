@@ -12,8 +12,8 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace std::literals;
@@ -411,9 +411,10 @@ public:
     TempFolder()
     {
         static std::atomic<unsigned> counter{0};
+        static const unsigned process = std::random_device{}();
         const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
         path_ = std::filesystem::temp_directory_path() /
-                ("tamsoril-refdata-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" +
+                ("tamsoril-refdata-" + std::to_string(process) + "-" + std::to_string(stamp) + "-" +
                  std::to_string(counter++));
         std::filesystem::create_directories(path_);
     }

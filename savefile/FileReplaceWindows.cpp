@@ -1,0 +1,190 @@
+// The atomic replace on Windows: CreateFileW on a unique name beside the
+// target, WriteFile, FlushFileBuffers, then ReplaceFileW over an existing
+// target, which keeps its attributes and security, or MoveFileExW when there
+// is none yet.
+#include "FileReplace.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <string>
+
+namespace savefile {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary file beside the target; removed unless it has taken the
+// target's place or must be kept.
+class TemporaryFile
+{
+public:
+    TemporaryFile(fs::path path, HANDLE handle) : m_path(std::move(path)), m_handle(handle) {}
+    ~TemporaryFile()
+    {
+        if (m_handle != INVALID_HANDLE_VALUE)
+            ::CloseHandle(m_handle);
+        if (!m_kept)
+            ::DeleteFileW(m_path.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const fs::path& path() const { return m_path; }
+    HANDLE handle() const { return m_handle; }
+    bool close()
+    {
+        const BOOL closed = ::CloseHandle(m_handle);
+        m_handle = INVALID_HANDLE_VALUE;
+        return closed != FALSE;
+    }
+    void keep() { m_kept = true; }
+
+private:
+    fs::path m_path;
+    HANDLE m_handle;
+    bool m_kept = false;
+};
+
+bool writeAll(HANDLE handle, std::span<const std::uint8_t> bytes)
+{
+    constexpr std::size_t Chunk = 1u << 30; // WriteFile takes a 32-bit count
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const DWORD wanted = static_cast<DWORD>(std::min(bytes.size() - done, Chunk));
+        DWORD written = 0;
+        if (!::WriteFile(handle, bytes.data() + done, wanted, &written, nullptr) || written == 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// The file that is replaced: the target of a symbolic link, so that the link
+// itself stays in place.
+fs::path replacedFile(const fs::path& target)
+{
+    std::error_code ec;
+    if (fs::is_symlink(target, ec)) {
+        const fs::path resolved = fs::canonical(target, ec);
+        if (!ec)
+            return resolved;
+    }
+    return target;
+}
+
+// A name that no other writer picks at the same moment; CREATE_NEW below
+// makes sure it is not taken.
+std::wstring uniqueSuffix()
+{
+    static std::atomic<unsigned> counter{0};
+    LARGE_INTEGER ticks{};
+    ::QueryPerformanceCounter(&ticks);
+    return L".tmp-" + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(ticks.QuadPart) +
+           L"-" + std::to_wstring(counter++);
+}
+
+bool exists(const fs::path& path)
+{
+    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Whether another program holds the file open without letting it be renamed
+// or deleted (the game may keep its save open), or the file's security
+// forbids that. ReplaceFileW would fail on such a file too, but not always
+// without leaving files of its own behind.
+bool mayBeReplaced(const fs::path& path)
+{
+    const HANDLE probe =
+        ::CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (probe == INVALID_HANDLE_VALUE)
+        return false;
+    ::CloseHandle(probe);
+    return true;
+}
+
+bool moveIntoPlace(const fs::path& from, const fs::path& to)
+{
+    return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
+           FALSE;
+}
+
+} // namespace
+
+ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const std::uint8_t> bytes,
+                                     const ReplaceCheck& check)
+{
+    const fs::path target = replacedFile(requested);
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    const bool targetExists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (!targetExists) {
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+            return ReplaceOutcome::CannotReplace;
+    } else {
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            return ReplaceOutcome::CannotReplace;
+        // The read-only attribute forbids writing the file; a replace must
+        // not get round it.
+        if ((attributes & FILE_ATTRIBUTE_READONLY) != 0)
+            return ReplaceOutcome::CannotReplace;
+        if (!mayBeReplaced(target))
+            return ReplaceOutcome::CannotReplace;
+    }
+
+    fs::path folder = target.parent_path();
+    if (folder.empty())
+        folder = L".";
+    const std::wstring stem = L"." + target.filename().native();
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    fs::path temporaryPath;
+    for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
+        temporaryPath = folder / (stem + uniqueSuffix());
+        handle = ::CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            const DWORD error = ::GetLastError();
+            if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+                return ReplaceOutcome::CannotReplace;
+        }
+    }
+    if (handle == INVALID_HANDLE_VALUE)
+        return ReplaceOutcome::CannotReplace;
+    TemporaryFile temporary(temporaryPath, handle);
+
+    if (!writeAll(temporary.handle(), bytes) || !::FlushFileBuffers(temporary.handle()) || !temporary.close())
+        return ReplaceOutcome::WriteRefused;
+    if (check && !check(temporary.path()))
+        return ReplaceOutcome::CheckFailed;
+
+    if (!targetExists) {
+        if (!moveIntoPlace(temporary.path(), target))
+            return ReplaceOutcome::CannotReplace;
+        temporary.keep();
+        return ReplaceOutcome::Replaced;
+    }
+    if (::ReplaceFileW(target.c_str(), temporary.path().c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                       nullptr, nullptr)) {
+        temporary.keep();
+        return ReplaceOutcome::Replaced;
+    }
+    // ReplaceFileW may fail after it has removed the old file and before the
+    // new one is in place. The temporary file then holds the only copy of the
+    // save: move it into place, and keep it if even that fails.
+    if (!exists(target) && exists(temporary.path())) {
+        temporary.keep();
+        if (moveIntoPlace(temporary.path(), target))
+            return ReplaceOutcome::Replaced;
+    }
+    return ReplaceOutcome::CannotReplace;
+}
+
+} // namespace savefile
