@@ -91,7 +91,7 @@ std::wstring uniqueSuffix()
            L"-" + std::to_wstring(counter++);
 }
 
-bool exists(const fs::path& path)
+bool fileExists(const fs::path& path)
 {
     return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
@@ -179,7 +179,7 @@ ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const 
     // ReplaceFileW may fail after it has removed the old file and before the
     // new one is in place. The temporary file then holds the only copy of the
     // save: move it into place, and keep it if even that fails.
-    if (!exists(target) && exists(temporary.path())) {
+    if (!fileExists(target) && fileExists(temporary.path())) {
         temporary.keep();
         if (moveIntoPlace(temporary.path(), target))
             return ReplaceOutcome::Replaced;

@@ -196,10 +196,12 @@ TEST_P(SaveFaultWindows, LeavesTheOldSaveAndNoTemporaryFile)
     }
 
     const WriteOutcome outcome = writeOutcome(doc);
-    const std::vector<fs::path> left = entries(folder);
     const Bytes onDisk = fixture::ReadFileBytes(path);
     if (undo)
         undo();
+    // Looked at once the other program has closed the save: a file deleted
+    // while it is open stays listed until then.
+    const std::vector<fs::path> left = entries(folder);
     EXPECT_EQ(outcome, c.expected);
     EXPECT_EQ(left, std::vector<fs::path>{path.filename()}) << "a temporary file is left";
     EXPECT_EQ(onDisk, c.expected == Written ? newFile : original);
