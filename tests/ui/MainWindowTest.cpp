@@ -405,8 +405,6 @@ void MainWindowTest::saveConfirmsOnlyAfterWriting_data()
 void MainWindowTest::saveConfirmsOnlyAfterWriting()
 {
     QFETCH(SaveObstacle, obstacle);
-    if (obstacle == SaveObstacle::ReadOnly && ::geteuid() == 0)
-        QSKIP("runs as root: a read-only file would be written");
 
     const fs::path path = writeSave("slot.sav", {100, 7, {2013, 9, 6}});
     w->load(path);
@@ -417,6 +415,30 @@ void MainWindowTest::saveConfirmsOnlyAfterWriting()
         fs::create_directory(path);
     } else if (obstacle == SaveObstacle::ReadOnly) {
         ::chmod(path.c_str(), 0444);
+    }
+
+    if (obstacle == SaveObstacle::ReadOnly) {
+        // Tried as an unprivileged user in a child process: root may write a
+        // read-only file.
+        const int refused = windowtest::RunAsOrdinaryUser([&] {
+            w->click("Button2");
+            const auto& messages = w->dialogs.messages;
+            return messages.size() == 1 && messages[0].owner == w->form.get() &&
+                           messages[0].title == QStringLiteral("错误") &&
+                           messages[0].icon == QMessageBox::Critical &&
+                           messages[0].text == QStringLiteral("保存存档失败！")
+                       ? 0
+                       : 1;
+        });
+        QCOMPARE(refused, 0);
+        QCOMPARE(fixture::ReadFileBytes(path), original);
+        // The save stays loaded and can be tried again.
+        ::chmod(path.c_str(), 0644);
+        w->click("Button2");
+        QCOMPARE(w->dialogs.messages.size(), 1);
+        QCOMPARE(w->dialogs.messages[0].text, QStringLiteral("保存完成！"));
+        QCOMPARE(ReadDocument(path).Money, 4321);
+        return;
     }
 
     w->click("Button2");

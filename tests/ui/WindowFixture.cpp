@@ -18,6 +18,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <stdexcept>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace windowtest {
@@ -61,9 +62,9 @@ void WriteGameData(const fs::path& folder)
 {
     fs::create_directories(folder);
     WriteTextFile(folder / "ItemInfo.dat",
-              "101|试剑|一把剑\n205|试甲|一副甲\n740|试药|一包药\n2001|试魂|一块石\n");
+                  "101|试剑|一把剑\n205|试甲|一副甲\n740|试药|一包药\n2001|试魂|一块石\n");
     WriteTextFile(folder / "MapInfo.dat",
-              std::string("7|") + SampleLocationName + "\n8|" + OtherLocationName + "\n");
+                  std::string("7|") + SampleLocationName + "\n8|" + OtherLocationName + "\n");
     WriteTextFile(folder / "SkillInfo.dat", "1|试招一|一\n2|试招二|二\n3|试招三|三\n");
 }
 
@@ -169,16 +170,23 @@ const savefile::RoleData& Window::role(int member) const
     return form->document()->Roles[member];
 }
 
-void RunAsOrdinaryUser()
+int RunAsOrdinaryUser(const std::function<int()>& body)
 {
-    if (::geteuid() != 0)
-        return;
-    const passwd* nobody = ::getpwnam("nobody");
-    if (nobody == nullptr || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
-        ::setuid(nobody->pw_uid) != 0)
-        return;
-    // root's runtime folder is not ours any more; Qt makes one for us.
-    ::unsetenv("XDG_RUNTIME_DIR");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0) {
+            const passwd* nobody = ::getpwnam("nobody");
+            if (nobody == nullptr || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+                ::setuid(nobody->pw_uid) != 0)
+                ::_exit(90);
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFSIGNALED(status))
+        return 100 + WTERMSIG(status);
+    return WEXITSTATUS(status);
 }
 
 } // namespace windowtest

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace windowtest {
@@ -95,16 +96,17 @@ public:
     std::unique_ptr<ui::TForm1> form;
 };
 
-// When run as root, goes on as the unprivileged user "nobody" so that file
-// permissions apply (a read-only save is then refused). Call before the
-// application object exists.
-void RunAsOrdinaryUser();
+// Runs body in a forked child that, when the tests run as root, has dropped
+// to the unprivileged user "nobody", so that file permissions apply (a
+// read-only save is then refused); returns body's result, or 100 + the
+// signal number when the child dies. The rest of the test program keeps its
+// own user, so a checkout that only root can read still works.
+int RunAsOrdinaryUser(const std::function<int()>& body);
 
-// A test main that runs the test object as an ordinary user.
+// A test main that runs the test object.
 #define WINDOW_TEST_MAIN(TestObject)                                                                         \
     int main(int argc, char* argv[])                                                                         \
     {                                                                                                        \
-        windowtest::RunAsOrdinaryUser();                                                                     \
         QApplication app(argc, argv);                                                                        \
         TestObject test;                                                                                     \
         return QTest::qExec(&test, argc, argv);                                                              \
