@@ -5,6 +5,7 @@
 // streaming inflate reads it otherwise, and is the reference that the fast
 // path is checked against.
 #include "Container.h"
+#include "HugePages.h"
 #include "SaveErrors.h"
 
 #include <zlib.h>
@@ -112,6 +113,7 @@ void compressAppend(const Bytes& data, Bytes& out)
 
     constexpr std::uint8_t header[] = {0x1F, 0x8B, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
     out.reserve(out.size() + sizeof header + deflateBound(zs, static_cast<uLong>(data.size())) + TrailerSize);
+    AdviseHugePages(out.data() + out.size(), out.capacity() - out.size());
     out.insert(out.end(), std::begin(header), std::end(header));
     std::size_t inPos = 0;
     for (;;) {
@@ -290,7 +292,7 @@ Bytes decompressWithLibdeflate(const std::uint8_t* member, std::size_t size)
     for (;;) {
         // The previous attempt's buffer goes before the next one is made.
         Bytes().swap(out);
-        out.resize(room);
+        out = LargeBuffer(room);
         std::uint8_t none = 0;
         const libdeflate_result rc = libdeflate_deflate_decompress_ex(
             decompressor.get(), stream, streamSize, room ? out.data() : &none, room, &used, &produced);
