@@ -241,6 +241,8 @@ Bytes decompressWithZlib(const std::uint8_t* member, std::size_t size)
         if (zs->avail_out != 0 && inPos == size)
             break;
     }
+    if (out.size() > MaxBodySize)
+        throw DecompressionError(Z_MEM_ERROR);
     // A stream that never ended has no trailer behind it.
     if (!ended || size - inPos < TrailerSize)
         throw DecompressionError(DataError);
