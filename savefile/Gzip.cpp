@@ -295,7 +295,7 @@ Bytes decompressWithLibdeflate(const std::uint8_t* member, std::size_t size)
         // The previous attempt's buffer goes before the next one is made.
         Bytes().swap(out);
         out = LargeBuffer(room);
-        std::uint8_t none = 0;
+        std::uint8_t none = 0; // a valid pointer for an empty buffer
         const libdeflate_result rc = libdeflate_deflate_decompress_ex(
             decompressor.get(), stream, streamSize, room ? out.data() : &none, room, &used, &produced);
         if (rc == LIBDEFLATE_SUCCESS)
