@@ -1,6 +1,7 @@
 // Writes the seed corpora of the fuzz targets, made with the save fixture
 // builder: gzip members, save files, save bodies and table texts.
-// Usage: make_seeds <folder>; it creates <folder>/gzip, load, rebuild, tables.
+// Usage: make_seeds <folder>; it creates <folder>/gzip, inflate, load, rebuild,
+// tables.
 #include "SaveFixture.h"
 
 #include "savefile/Container.h"
@@ -146,7 +147,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const fs::path out = argv[1];
-    for (const char* target : {"gzip", "load", "rebuild", "tables"})
+    for (const char* target : {"gzip", "inflate", "load", "rebuild", "tables"})
         fs::create_directories(out / target);
 
     const std::vector<NamedBody> all = bodies();
@@ -163,6 +164,16 @@ int main(int argc, char** argv)
     write(out / "gzip", "stored", memberWith(small, 0, Z_DEFAULT_STRATEGY));
     write(out / "gzip", "fixed-codes", memberWith(small, 9, Z_FIXED));
     write(out / "gzip", "run-length", memberWith(Bytes(3000, 0), 1, Z_RLE));
+
+    // The inflate target takes its input both as a member and as a raw
+    // deflate stream: the same members, and their streams on their own.
+    for (const auto& entry : fs::directory_iterator(out / "gzip")) {
+        const Bytes member = fixture::ReadFileBytes(entry.path());
+        const std::string name = entry.path().filename().string();
+        write(out / "inflate", name, member);
+        if (name != "rich-header")
+            write(out / "inflate", name + "-stream", Bytes(member.begin() + 10, member.end() - 8));
+    }
 
     const std::string bom = "\xEF\xBB\xBF";
     write(out / "tables", "items", bom + "101|铁剑|一把剑\r\n2001|魂石|可镶嵌\r\n740|药|\"回复|生命\"\r\n");

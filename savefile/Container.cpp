@@ -1,6 +1,7 @@
 // Reading a save file into a SaveDocument and writing it back atomically.
 #include "Container.h"
 #include "FileReplace.h"
+#include "HugePages.h"
 #include "SaveErrors.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ OpenResult OpenSaveFile(const fs::path& path)
         }
         if (static_cast<std::uint64_t>(length) < SaveHeaderSize)
             throw StreamReadError();
-        file.resize(static_cast<std::size_t>(length));
+        file = LargeBuffer(static_cast<std::size_t>(length));
         in.read(reinterpret_cast<char*>(file.data()), length);
         if (in.gcount() != length)
             throw StreamReadError();

@@ -33,6 +33,15 @@ inline Bytes GzipDecompress(const Bytes& member)
 {
     return GzipDecompress(member.data(), member.size());
 }
+// The same reader on zlib's streaming inflate: what GzipDecompress runs in a
+// build without libdeflate, and the reference that it is checked against.
+Bytes GzipDecompressWithZlib(const std::uint8_t* member, std::size_t size);
+inline Bytes GzipDecompressWithZlib(const Bytes& member)
+{
+    return GzipDecompressWithZlib(member.data(), member.size());
+}
+// Whether GzipDecompress inflates with libdeflate in this build.
+bool InflatesWithLibdeflate();
 
 enum class OpenStatus
 {

@@ -1,10 +1,20 @@
 // The gzip member of a save: written with fixed header fields and one raw
-// deflate stream; read with a hand-made header parser in front of zlib's raw
-// inflate, checking the trailer's CRC-32 and length.
+// deflate stream by zlib; read with a hand-made header parser in front of a
+// raw inflate, checking the trailer's CRC-32 and length. Loading inflates the
+// whole member in one call with libdeflate where the build has it; zlib's
+// streaming inflate reads it otherwise, and is the reference that the fast
+// path is checked against.
 #include "Container.h"
+#include "HugePages.h"
 #include "SaveErrors.h"
 
 #include <zlib.h>
+#ifndef TAMSORIL_HAVE_LIBDEFLATE
+#define TAMSORIL_HAVE_LIBDEFLATE 0
+#endif
+#if TAMSORIL_HAVE_LIBDEFLATE
+#include <libdeflate.h>
+#endif
 
 #include <algorithm>
 #include <climits>
@@ -14,10 +24,22 @@
 namespace savefile {
 namespace {
 
-// zlib's CRC-32 of the gzip trailer, continued over size bytes.
-std::uint32_t crcOf(std::uint32_t crc, const std::uint8_t* data, std::size_t size)
+// The CRC-32 of the gzip trailer, continued over size bytes: zlib's, as the
+// reference reader computes it.
+std::uint32_t zlibCrc(std::uint32_t crc, const std::uint8_t* data, std::size_t size)
 {
     return static_cast<std::uint32_t>(crc32_z(crc, data, size));
+}
+
+// The same CRC-32, from libdeflate's folding implementation where the build
+// has it: several times faster than zlib's tables, same value.
+std::uint32_t crcOf(std::uint32_t crc, const std::uint8_t* data, std::size_t size)
+{
+#if TAMSORIL_HAVE_LIBDEFLATE
+    return libdeflate_crc32(crc, data, size);
+#else
+    return zlibCrc(crc, data, size);
+#endif
 }
 
 constexpr int DataError = Z_DATA_ERROR;
@@ -91,6 +113,7 @@ void compressAppend(const Bytes& data, Bytes& out)
 
     constexpr std::uint8_t header[] = {0x1F, 0x8B, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
     out.reserve(out.size() + sizeof header + deflateBound(zs, static_cast<uLong>(data.size())) + TrailerSize);
+    AdviseHugePages(out.data() + out.size(), out.capacity() - out.size());
     out.insert(out.end(), std::begin(header), std::end(header));
     std::size_t inPos = 0;
     for (;;) {
@@ -148,21 +171,35 @@ std::size_t skipHeader(const std::uint8_t* member, std::size_t size)
     return pos;
 }
 
-// Room for the body: the trailer's ISIZE when the member ends the data (as it
-// does in a save without trailing bytes) and is plausible for this stream
-// (deflate neither doubles data nor shrinks it more than 1032 times), else an
-// estimate from the compressed size. Either is only reserved, so a wrong
-// guess costs growth, not memory. One byte more leaves the inflate room to
-// report the end of the stream without growing a full buffer.
-std::size_t expectedBodySize(std::uint32_t lastWord, std::size_t compressed)
+// Whether the ISIZE in the member's last four bytes can be the body's size:
+// true of the member that ends the data (as it does in a save without
+// trailing bytes), when the size fits this stream (deflate neither doubles
+// data nor shrinks it more than 1032 times) and the ceiling.
+bool plausibleBodySize(std::uint32_t lastWord, std::size_t compressed)
 {
     const std::size_t isize = lastWord;
-    if (isize >= compressed / 2 && isize / 1032 <= compressed && isize <= MaxBodySize)
-        return isize + 1;
+    return isize >= compressed / 2 && isize / 1032 <= compressed && isize <= MaxBodySize;
+}
+
+// Room for a body whose size the member does not tell.
+std::size_t estimatedBodySize(std::size_t compressed)
+{
     return std::min<std::size_t>(std::max<std::size_t>(compressed * 4, 64 * 1024), MaxBodySize);
 }
 
-Bytes decompress(const std::uint8_t* member, std::size_t size)
+// Room to reserve for zlib's output: the stated size if plausible, else the
+// estimate. Either is only reserved, so a wrong guess costs growth, not
+// memory. One byte more leaves the inflate room to report the end of the
+// stream without growing a full buffer.
+std::size_t expectedBodySize(std::uint32_t lastWord, std::size_t compressed)
+{
+    return plausibleBodySize(lastWord, compressed) ? std::size_t{lastWord} + 1
+                                                   : estimatedBodySize(compressed);
+}
+
+// zlib's raw inflate, a megabyte at a time into a buffer reserved from the
+// trailer's ISIZE.
+Bytes decompressWithZlib(const std::uint8_t* member, std::size_t size)
 {
     const std::size_t streamStart = skipHeader(member, size);
 
@@ -175,10 +212,12 @@ Bytes decompress(const std::uint8_t* member, std::size_t size)
     std::uint32_t crc = 0;
     bool ended = false;
     for (;;) {
+        // One byte beyond the ceiling lets a body of exactly MaxBodySize
+        // bytes report its end; a body that fills that byte is too large.
         const std::size_t outPos = out.size();
-        if (outPos >= MaxBodySize)
+        if (outPos > MaxBodySize)
             throw DecompressionError(Z_MEM_ERROR);
-        const std::size_t outChunk = openChunk(out, 0, MaxBodySize);
+        const std::size_t outChunk = openChunk(out, 0, MaxBodySize + 1);
         const std::size_t inChunk = std::min(size - inPos, MaxChunk);
         zs->next_in = const_cast<Bytef*>(member + inPos);
         zs->avail_in = static_cast<uInt>(inChunk);
@@ -188,7 +227,7 @@ Bytes decompress(const std::uint8_t* member, std::size_t size)
         const int rc = inflate(zs, Z_NO_FLUSH);
         inPos += inChunk - zs->avail_in;
         const std::size_t produced = outChunk - zs->avail_out;
-        crc = crcOf(crc, out.data() + outPos, produced);
+        crc = zlibCrc(crc, out.data() + outPos, produced);
         out.resize(outPos + produced);
         if (rc == Z_STREAM_END) {
             ended = true;
@@ -202,6 +241,8 @@ Bytes decompress(const std::uint8_t* member, std::size_t size)
         if (zs->avail_out != 0 && inPos == size)
             break;
     }
+    if (out.size() > MaxBodySize)
+        throw DecompressionError(Z_MEM_ERROR);
     // A stream that never ended has no trailer behind it.
     if (!ended || size - inPos < TrailerSize)
         throw DecompressionError(DataError);
@@ -211,6 +252,75 @@ Bytes decompress(const std::uint8_t* member, std::size_t size)
         throw DecompressionError(DataError);
     return out;
 }
+
+#if TAMSORIL_HAVE_LIBDEFLATE
+
+class Decompressor
+{
+public:
+    Decompressor() : m_decompressor(libdeflate_alloc_decompressor())
+    {
+        if (!m_decompressor)
+            throw std::bad_alloc();
+    }
+    ~Decompressor() { libdeflate_free_decompressor(m_decompressor); }
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+    libdeflate_decompressor* get() { return m_decompressor; }
+
+private:
+    libdeflate_decompressor* m_decompressor;
+};
+
+// libdeflate inflates the whole stream in one call into a buffer that must
+// hold all of it. The buffer is sized from the ISIZE in the member's last
+// four bytes, which is exact for a save without trailing bytes; when the
+// stream holds more (trailing bytes after the trailer, or an ISIZE that is
+// wrong and fails the trailer check below), the attempt is repeated with
+// four times the room, up to MaxBodySize. A stream that libdeflate refuses goes
+// to zlib, so that every refusal carries zlib's own verdict and code.
+Bytes decompressWithLibdeflate(const std::uint8_t* member, std::size_t size)
+{
+    const std::size_t streamStart = skipHeader(member, size);
+    const std::uint8_t* stream = member + streamStart;
+    const std::size_t streamSize = size - streamStart;
+
+    Decompressor decompressor;
+    const std::uint32_t lastWord = readU32(member + size - 4);
+    std::size_t room = plausibleBodySize(lastWord, streamSize) ? lastWord : estimatedBodySize(streamSize);
+    Bytes out;
+    std::size_t used = 0;
+    std::size_t produced = 0;
+    for (;;) {
+        // The previous attempt's buffer goes before the next one is made.
+        Bytes().swap(out);
+        out = LargeBuffer(room);
+        std::uint8_t none = 0; // a valid pointer for an empty buffer
+        const libdeflate_result rc = libdeflate_deflate_decompress_ex(
+            decompressor.get(), stream, streamSize, room ? out.data() : &none, room, &used, &produced);
+        if (rc == LIBDEFLATE_SUCCESS)
+            break;
+        if (rc != LIBDEFLATE_INSUFFICIENT_SPACE)
+            return decompressWithZlib(member, size);
+        if (room >= MaxBodySize)
+            throw DecompressionError(Z_MEM_ERROR);
+        room = std::min(std::max(room * 4, OutputChunk), MaxBodySize);
+    }
+    if (produced != out.size()) {
+        out.resize(produced);
+        out.shrink_to_fit();
+    }
+
+    if (used > streamSize || streamSize - used < TrailerSize)
+        throw DecompressionError(DataError);
+    const std::uint8_t* trailer = stream + used;
+    if (readU32(trailer) != crcOf(0, out.data(), out.size()) ||
+        readU32(trailer + 4) != static_cast<std::uint32_t>(out.size()))
+        throw DecompressionError(DataError);
+    return out;
+}
+
+#endif
 
 } // namespace
 
@@ -233,10 +343,28 @@ void GzipCompressAppend(const Bytes& data, Bytes& out)
 Bytes GzipDecompress(const std::uint8_t* member, std::size_t size)
 {
     try {
-        return decompress(member, size);
+#if TAMSORIL_HAVE_LIBDEFLATE
+        return decompressWithLibdeflate(member, size);
+#else
+        return decompressWithZlib(member, size);
+#endif
     } catch (const std::bad_alloc&) {
         throw DecompressionError(Z_MEM_ERROR);
     }
+}
+
+Bytes GzipDecompressWithZlib(const std::uint8_t* member, std::size_t size)
+{
+    try {
+        return decompressWithZlib(member, size);
+    } catch (const std::bad_alloc&) {
+        throw DecompressionError(Z_MEM_ERROR);
+    }
+}
+
+bool InflatesWithLibdeflate()
+{
+    return TAMSORIL_HAVE_LIBDEFLATE != 0;
 }
 
 } // namespace savefile

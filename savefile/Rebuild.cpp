@@ -2,6 +2,7 @@
 // copied from the current body; the role blocks' values, names and records,
 // the item section and the five AoYi lists are written from the document.
 #include "Rebuild.h"
+#include "HugePages.h"
 #include "SaveErrors.h"
 #include "Sections.h"
 
@@ -23,7 +24,11 @@ constexpr std::size_t MaxNamePartBytes = 127;
 class BodyWriter
 {
 public:
-    explicit BodyWriter(const Bytes& body) : m_body(body) { m_out.reserve(body.size() + body.size() / 16); }
+    explicit BodyWriter(const Bytes& body) : m_body(body)
+    {
+        m_out.reserve(body.size() + body.size() / 16);
+        AdviseHugePages(m_out.data(), m_out.capacity());
+    }
 
     std::size_t position() const { return m_pos; }
 

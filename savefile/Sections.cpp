@@ -2,10 +2,55 @@
 // their records into the document.
 #include "Sections.h"
 
+#include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace savefile {
 namespace {
+
+// How often a byte value turns up in a save body, roughly, as a rank from 0
+// (seldom) to 4 (everywhere): zero bytes fill the integers, small values and
+// 0xFF are counts, record types and -1 ids, lower-case letters and '_' make
+// up most member names, capitals and digits are rarer, and anything else
+// (spaces, punctuation, high bytes outside floats) is rarest.
+int commonness(std::uint8_t byte)
+{
+    if (byte == 0)
+        return 4;
+    if (byte < 0x10 || byte == 0xFF)
+        return 3;
+    if ((byte >= 'a' && byte <= 'z') || byte == '_')
+        return 2;
+    if ((byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9'))
+        return 1;
+    return 0;
+}
+
+// The two pattern offsets whose bytes a search looks for first: the seldom
+// ones, so that few places in the text pass both and need a full compare.
+struct Anchors
+{
+    std::size_t First = 0;
+    std::size_t Second = 0;
+};
+
+Anchors anchorsOf(const std::uint8_t* pattern, std::size_t size)
+{
+    Anchors anchors;
+    for (std::size_t i = 1; i < size; ++i) {
+        if (commonness(pattern[i]) < commonness(pattern[anchors.First]))
+            anchors.First = i;
+    }
+    anchors.Second = anchors.First == 0 ? std::min<std::size_t>(1, size - 1) : 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (i != anchors.First && commonness(pattern[i]) < commonness(pattern[anchors.Second]))
+            anchors.Second = i;
+    }
+    return anchors;
+}
 
 // A read cursor over the body that refuses every access past its end.
 class BodyReader
@@ -55,13 +100,58 @@ std::size_t FindBytes(std::string_view pattern, const std::uint8_t* text, std::s
         return 0;
     std::size_t from = start < 1 ? 0 : start - 1;
     const std::size_t last = textSize - pattern.size(); // last 0-based offset a match can begin at
-    const auto first = static_cast<unsigned char>(pattern[0]);
+    if (from > last)
+        return 0;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(pattern.data());
+    const auto matchesAt = [&](std::size_t offset) {
+        return std::memcmp(text + offset, bytes, pattern.size()) == 0;
+    };
+    const Anchors anchors = anchorsOf(bytes, pattern.size());
+
+#if defined(__SSE2__)
+    // 64 candidate offsets at a time: those whose two anchor bytes both
+    // match. The loads stay inside the text because every candidate offset
+    // is at most last.
+    if (pattern.size() > 1) {
+        const __m128i first = _mm_set1_epi8(static_cast<char>(bytes[anchors.First]));
+        const __m128i second = _mm_set1_epi8(static_cast<char>(bytes[anchors.Second]));
+        const auto candidates = [&](std::size_t offset) {
+            const auto* a = reinterpret_cast<const __m128i*>(text + offset + anchors.First);
+            const auto* b = reinterpret_cast<const __m128i*>(text + offset + anchors.Second);
+            return _mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(a), first),
+                                 _mm_cmpeq_epi8(_mm_loadu_si128(b), second));
+        };
+        for (; from + 64 <= last + 1; from += 64) {
+            const __m128i c0 = candidates(from);
+            const __m128i c1 = candidates(from + 16);
+            const __m128i c2 = candidates(from + 32);
+            const __m128i c3 = candidates(from + 48);
+            if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(c0, c1), _mm_or_si128(c2, c3))) == 0)
+                continue;
+            std::uint64_t mask =
+                static_cast<std::uint32_t>(_mm_movemask_epi8(c0)) |
+                static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(c1))) << 16 |
+                static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(c2))) << 32 |
+                static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(c3))) << 48;
+            for (; mask != 0; mask &= mask - 1) {
+                const std::size_t offset = from + static_cast<std::size_t>(std::countr_zero(mask));
+                if (matchesAt(offset))
+                    return offset + 1;
+            }
+        }
+    }
+#endif
+
+    // The rest (or all of it without SSE2): jump from one occurrence of the
+    // rarer anchor byte to the next.
+    const std::uint8_t rare = bytes[anchors.First];
     while (from <= last) {
-        const void* hit = std::memchr(text + from, first, last - from + 1);
+        const void* hit = std::memchr(text + from + anchors.First, rare, last - from + 1);
         if (!hit)
             return 0;
-        const std::size_t offset = static_cast<const std::uint8_t*>(hit) - text;
-        if (std::memcmp(text + offset + 1, pattern.data() + 1, pattern.size() - 1) == 0)
+        const std::size_t offset =
+            static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - text) - anchors.First;
+        if (matchesAt(offset))
             return offset + 1;
         from = offset + 1;
     }

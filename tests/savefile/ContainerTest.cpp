@@ -160,6 +160,13 @@ TEST(Gzip, BodyAboveCeilingIsRefused)
     const Bytes bomb = decompressionBomb();
     EXPECT_LT(bomb.size(), MaxBodySize / 100);
     EXPECT_EQ(decompressError(bomb), "Insufficient memory");
+    std::string fallbackError = "no error";
+    try {
+        GzipDecompressWithZlib(bomb);
+    } catch (const DecompressionError& e) {
+        fallbackError = e.what();
+    }
+    EXPECT_EQ(fallbackError, "Insufficient memory") << "zlib's inflate, the fallback, has the same ceiling";
 }
 
 TEST(OpenSaveFile, ReadsHeaderFieldsAndBody)

@@ -1,0 +1,370 @@
+// The load's inflate against zlib's: hand-made deflate streams that probe
+// where a whole-buffer inflater could decide otherwise than zlib, and every
+// bit flip and cut of a small member, each loaded both ways.
+#include "SaveFixture.h"
+
+#include "savefile/Container.h"
+#include "savefile/SaveErrors.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using savefile::Bytes;
+
+// Writes a deflate stream bit by bit: fields least significant bit first,
+// Huffman codes most significant bit first.
+class DeflateBits
+{
+public:
+    void bits(std::uint32_t value, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            m_byte |= ((value >> i) & 1u) << m_used;
+            if (++m_used == 8)
+                flush();
+        }
+    }
+    void code(std::uint32_t code, int length)
+    {
+        for (int i = length - 1; i >= 0; --i)
+            bits(code >> i, 1);
+    }
+    // A symbol of the fixed literal/length code, including 286 and 287,
+    // which the fixed code assigns but no stream may use.
+    void fixedSymbol(int symbol)
+    {
+        if (symbol < 144)
+            code(0x30 + symbol, 8);
+        else if (symbol < 256)
+            code(0x190 + symbol - 144, 9);
+        else if (symbol < 280)
+            code(symbol - 256, 7);
+        else
+            code(0xC0 + symbol - 280, 8);
+    }
+    void fixedDistance(int symbol) { code(symbol, 5); }
+
+    // A dynamic block header with these code lengths, sent through a code
+    // length code that gives each of the lengths 0 to 15 a 4-bit codeword
+    // equal to the length itself.
+    void dynamicHeader(bool final, const std::vector<int>& literals, const std::vector<int>& distances)
+    {
+        bits(final, 1);
+        bits(2, 2);
+        bits(static_cast<std::uint32_t>(literals.size() - 257), 5);
+        bits(static_cast<std::uint32_t>(distances.size() - 1), 5);
+        bits(15, 4); // all 19 code length code lengths follow
+        constexpr int order[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+        for (const int symbol : order)
+            bits(symbol < 16 ? 4 : 0, 3);
+        for (const int length : literals)
+            code(static_cast<std::uint32_t>(length), 4);
+        for (const int length : distances)
+            code(static_cast<std::uint32_t>(length), 4);
+    }
+
+    Bytes take()
+    {
+        if (m_used)
+            flush();
+        return std::move(m_out);
+    }
+
+private:
+    void flush()
+    {
+        m_out.push_back(static_cast<std::uint8_t>(m_byte));
+        m_byte = 0;
+        m_used = 0;
+    }
+    Bytes m_out;
+    std::uint32_t m_byte = 0;
+    int m_used = 0;
+};
+
+// Canonical codewords of a set of code lengths.
+std::vector<std::uint32_t> canonicalCodes(const std::vector<int>& lengths)
+{
+    int count[16] = {};
+    for (const int length : lengths)
+        count[length]++;
+    count[0] = 0;
+    std::uint32_t next[16] = {};
+    std::uint32_t code = 0;
+    for (int length = 1; length < 16; ++length) {
+        code = (code + static_cast<std::uint32_t>(count[length - 1])) << 1;
+        next[length] = code;
+    }
+    std::vector<std::uint32_t> codes(lengths.size());
+    for (std::size_t symbol = 0; symbol < lengths.size(); ++symbol) {
+        if (lengths[symbol])
+            codes[symbol] = next[lengths[symbol]]++;
+    }
+    return codes;
+}
+
+// Literal/length code lengths for count symbols that fill the code space
+// exactly: nine bits each, some shortened to eight.
+std::vector<int> completeLiterals(std::size_t count)
+{
+    std::vector<int> lengths(count, 9);
+    for (std::size_t i = 0; i < 512 - count; ++i)
+        lengths[i] = 8;
+    return lengths;
+}
+
+std::vector<int> completeDistances(std::size_t count)
+{
+    std::vector<int> lengths(count, 5);
+    for (std::size_t i = 0; i < 32 - count; ++i)
+        lengths[i] = 4;
+    return lengths;
+}
+
+// A gzip member around a raw deflate stream, with the trailer of body.
+Bytes member(const Bytes& stream, const Bytes& body)
+{
+    Bytes out = {0x1F, 0x8B, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    out.insert(out.end(), stream.begin(), stream.end());
+    savefile::appendU32(out, static_cast<std::uint32_t>(crc32_z(0, body.data(), body.size())));
+    savefile::appendU32(out, static_cast<std::uint32_t>(body.size()));
+    return out;
+}
+
+// The body as text, or the error's message.
+std::string outcome(Bytes (*inflate)(const Bytes&), const Bytes& data)
+{
+    try {
+        const Bytes body = inflate(data);
+        return "body " + std::string(body.begin(), body.end());
+    } catch (const savefile::DecompressionError& e) {
+        return e.what();
+    }
+}
+
+Bytes fast(const Bytes& data)
+{
+    return savefile::GzipDecompress(data);
+}
+
+Bytes reference(const Bytes& data)
+{
+    return savefile::GzipDecompressWithZlib(data);
+}
+
+struct StreamCase
+{
+    const char* What;
+    Bytes Stream;
+    Bytes Body;             // the body the trailer is made for
+    bool ZlibAccepts;       // else zlib refuses with "Data error"
+    bool LibdeflateAccepts; // differs from ZlibAccepts where the two disagree
+};
+
+Bytes text(std::size_t count, char c)
+{
+    return Bytes(count, static_cast<std::uint8_t>(c));
+}
+
+std::vector<StreamCase> streamCases()
+{
+    std::vector<StreamCase> cases;
+    const auto add = [&](const char* what, DeflateBits& bits, Bytes body, bool zlib, bool libdeflate) {
+        cases.push_back({what, bits.take(), std::move(body), zlib, libdeflate});
+    };
+    const auto fixedBlock = [](DeflateBits& bits) {
+        bits.bits(1, 1);
+        bits.bits(1, 2);
+    };
+    {
+        DeflateBits b;
+        fixedBlock(b);
+        b.fixedSymbol('a');
+        b.fixedSymbol(257); // length 3 at distance 1
+        b.fixedDistance(0);
+        b.fixedSymbol(256);
+        add("fixed block with a match", b, text(4, 'a'), true, true);
+    }
+    {
+        DeflateBits b;
+        b.bits(1, 1);
+        b.bits(0, 2);
+        b.bits(0, 5); // a stored block's lengths begin at a byte boundary
+        b.bits(2, 16);
+        b.bits(0xFFFD, 16);
+        b.bits('x', 8);
+        b.bits('y', 8);
+        add("stored block", b, Bytes{'x', 'y'}, true, true);
+    }
+    {
+        DeflateBits b;
+        b.bits(1, 1);
+        b.bits(0, 2);
+        b.bits(0, 5);
+        b.bits(2, 16);
+        b.bits(0xFFFC, 16); // not the complement of the length
+        b.bits('x', 8);
+        b.bits('y', 8);
+        add("stored block whose lengths disagree", b, Bytes{'x', 'y'}, false, false);
+    }
+    {
+        DeflateBits b;
+        b.bits(1, 1);
+        b.bits(3, 2);
+        add("reserved block type", b, {}, false, false);
+    }
+    {
+        DeflateBits b;
+        fixedBlock(b);
+        b.fixedSymbol(257);
+        b.fixedDistance(0);
+        b.fixedSymbol(256);
+        add("match before the first byte", b, text(3, 'a'), false, false);
+    }
+    {
+        DeflateBits b;
+        b.bits(0, 1);
+        b.bits(1, 2);
+        b.fixedSymbol('a');
+        b.fixedSymbol(256);
+        add("stream without a final block", b, text(1, 'a'), false, false);
+    }
+    {
+        std::vector<int> literals(258, 0);
+        literals[256] = 1;
+        literals[257] = 1;
+        literals['a'] = 1;
+        DeflateBits b;
+        b.dynamicHeader(true, literals, {0});
+        b.code(0, 1);
+        add("over-subscribed literal/length code", b, {}, false, false);
+    }
+    {
+        std::vector<int> literals(258, 0);
+        literals[256] = 2;
+        literals[257] = 2;
+        literals['a'] = 2;
+        DeflateBits b;
+        b.dynamicHeader(true, literals, {0});
+        b.code(canonicalCodes(literals)[256], 2);
+        add("incomplete literal/length code", b, {}, false, false);
+    }
+    {
+        std::vector<int> literals(257, 0);
+        literals[256] = 1;
+        DeflateBits b;
+        b.dynamicHeader(true, literals, {0});
+        b.code(0, 1);
+        add("a code of one one-bit codeword", b, {}, true, true);
+    }
+
+    // Streams that zlib refuses and libdeflate decodes. No compressor
+    // writes them; a member holding one loads only if its trailer matches
+    // what libdeflate decodes.
+    {
+        DeflateBits b;
+        fixedBlock(b);
+        b.fixedSymbol('a');
+        b.fixedSymbol(286); // decoded as length 258
+        b.fixedDistance(0);
+        b.fixedSymbol(256);
+        add("fixed literal/length code 286", b, text(259, 'a'), false, true);
+    }
+    {
+        DeflateBits b;
+        fixedBlock(b);
+        b.fixedSymbol('a');
+        for (int i = 0; i < 200; ++i) {
+            b.fixedSymbol(285);
+            b.fixedDistance(0);
+        }
+        b.fixedSymbol(257);
+        b.fixedDistance(30); // any distance here copies 'a's
+        b.bits(0, 13);
+        b.fixedSymbol(256);
+        add("fixed distance code 30", b, text(1 + 200 * 258 + 3, 'a'), false, true);
+    }
+    {
+        const std::vector<int> literals = completeLiterals(288);
+        const auto codes = canonicalCodes(literals);
+        DeflateBits b;
+        b.dynamicHeader(true, literals, completeDistances(30));
+        b.code(codes['a'], literals['a']);
+        b.code(codes[256], literals[256]);
+        add("dynamic header with 288 literal/length codes", b, text(1, 'a'), false, true);
+    }
+    {
+        const std::vector<int> literals = completeLiterals(286);
+        const auto codes = canonicalCodes(literals);
+        DeflateBits b;
+        b.dynamicHeader(true, literals, completeDistances(32));
+        b.code(codes['a'], literals['a']);
+        b.code(codes[256], literals[256]);
+        add("dynamic header with 32 distance codes", b, text(1, 'a'), false, true);
+    }
+    {
+        std::vector<int> literals(258, 0);
+        literals[256] = 2;
+        literals[257] = 2;
+        literals['a'] = 1;
+        const auto codes = canonicalCodes(literals);
+        DeflateBits b;
+        b.dynamicHeader(true, literals, {0});
+        b.code(codes['a'], 1);
+        b.code(codes[257], 2);
+        b.bits(0, 1); // a distance from a code without codewords
+        b.code(codes[256], 2);
+        add("match whose distance code has no codewords", b, text(4, 'a'), false, true);
+    }
+    {
+        std::vector<int> literals(257, 0);
+        literals[256] = 1;
+        DeflateBits b;
+        b.dynamicHeader(true, literals, {0});
+        b.code(1, 1); // the codeword that the one-code table leaves free
+        add("unassigned codeword of a one-code table", b, {}, false, true);
+    }
+    return cases;
+}
+
+TEST(Inflate, HandMadeStreamsGetZlibsVerdictOrTheNotedException)
+{
+    for (const StreamCase& c : streamCases()) {
+        const Bytes data = member(c.Stream, c.Body);
+        const std::string body = "body " + std::string(c.Body.begin(), c.Body.end());
+        EXPECT_EQ(outcome(reference, data), c.ZlibAccepts ? body : "Data error") << c.What;
+        const bool fastAccepts = savefile::InflatesWithLibdeflate() ? c.LibdeflateAccepts : c.ZlibAccepts;
+        EXPECT_EQ(outcome(fast, data), fastAccepts ? body : "Data error") << c.What;
+    }
+}
+
+// A body that zlib codes with a dynamic block, matches and literals; every
+// flipped bit of its member and every cut of it is loaded both ways.
+TEST(Inflate, AgreesWithZlibOnEveryBitFlipAndCut)
+{
+    Bytes body;
+    for (int i = 0; i < 12; ++i)
+        savefile::appendBytes(body, "S_BaseRoleData ItemData " + std::to_string(i * 7919));
+    const Bytes opaque = fixture::OpaqueBytes(200, 4);
+    body.insert(body.end(), opaque.begin(), opaque.end());
+    const Bytes data = savefile::GzipCompress(body);
+    ASSERT_EQ(outcome(fast, data), "body " + std::string(body.begin(), body.end()));
+
+    for (std::size_t offset = 0; offset < data.size(); ++offset) {
+        for (int bit = 0; bit < 8; ++bit) {
+            Bytes changed = data;
+            changed[offset] ^= static_cast<std::uint8_t>(1 << bit);
+            ASSERT_EQ(outcome(fast, changed), outcome(reference, changed))
+                << "byte " << offset << " bit " << bit;
+        }
+        const Bytes cut(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(offset));
+        ASSERT_EQ(outcome(fast, cut), outcome(reference, cut)) << "cut at " << offset;
+    }
+}
+
+} // namespace
