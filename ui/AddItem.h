@@ -19,7 +19,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 
 namespace savefile {
 struct ItemData;
@@ -27,6 +26,7 @@ struct ItemData;
 
 namespace ui {
 
+class SoulCountBox;
 class TForm1;
 
 class TForm2 : public QDialog
@@ -57,6 +57,9 @@ private:
     };
 
     void createControls();
+    // Keeps an open edit on its record while the inventory changes.
+    void followInventory();
+    void showSoulCount(std::uint32_t count);
     void FormCreate();
     void ComboBox1Change();
     void SpinEdit1Change();
@@ -102,7 +105,7 @@ private:
     QLineEdit* Edit1 = nullptr;
     QLabel* StaticText1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
-    QSpinBox* SpinEdit1 = nullptr;
+    SoulCountBox* SpinEdit1 = nullptr;
     QComboBox* ComboBox3 = nullptr;
     QComboBox* ComboBox4 = nullptr;
     QComboBox* ComboBox5 = nullptr;

@@ -3,10 +3,13 @@
 // window or to a pop-up list is no leaving. The handler runs once the focus
 // change is complete, so it may show a message box and give the focus back;
 // the focus changes that it makes itself run no other leave handler, so a
-// warning never sets off another one.
+// warning never sets off another one. When the focus left by a click and the
+// handler gives the focus back (after its warning), that click does not go
+// on to run the command of the control that was clicked.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -28,9 +31,15 @@ protected:
 private:
     ExitWatcher(QWidget* widget, std::function<void()> handler);
     void runHandler();
+    // While the handler is pending after a click took the focus away, the
+    // click's release is held back, so that it can be dropped.
+    void holdRelease(QWidget* clicked);
+    void endHolding(bool dropClick);
 
     QWidget* m_widget;
     std::function<void()> m_handler;
+    QPointer<QWidget> m_clicked;
+    QPointer<QObject> m_holder;
     static bool s_handlerRunning;
 };
 

@@ -91,7 +91,12 @@ private:
         WriteSave(path, header, body, withThumbnail);
         return path;
     }
-    QString caption() const { return w->form->windowTitle(); }
+    // The caption as the window shows it, with the modified mark.
+    QString caption() const
+    {
+        return w->form->windowTitle().replace(QStringLiteral("[*]"),
+                                              w->form->isWindowModified() ? QStringLiteral("*") : QString());
+    }
 
     std::unique_ptr<Window> w;
 };
@@ -203,6 +208,8 @@ void MainWindowTest::failedLoadChangesNothing()
     const QStringList textsBefore = editTexts(w->form.get());
     const QString captionBefore = caption();
 
+    // The edit is let go when asked; the load fails all the same.
+    w->dialogs.answers << QMessageBox::Discard;
     const fs::path bad = w->dir / "bad.sav";
     const Bytes good =
         fixture::BuildSaveFile({999, 8, {2020, 1, 1}}, fixture::BuildBody(fixture::SampleBody()));
@@ -316,8 +323,9 @@ void MainWindowTest::laterLoadShowsTheSaveWholeAndChangesNothing()
     QCOMPARE(w->child<QLineEdit>("Edit20")->text(), QStringLiteral("4294967295"));
     QCOMPARE(w->child<QLineEdit>("Edit25")->text(), QStringLiteral("2147483647"));
     QCOMPARE(w->child<QLineEdit>("Edit24")->text(), QStringLiteral("4294967295-0-1"));
-    // An unknown location keeps the name shown before.
-    QCOMPARE(w->child<QLineEdit>("Edit23")->text(), QString::fromUtf8(SampleLocationName));
+    // An unknown location has no name; the name of the save before is not
+    // this one's.
+    QCOMPARE(w->child<QLineEdit>("Edit23")->text(), QString());
 
     w->click("Button2");
     QCOMPARE(w->dialogs.messages.size(), 1);

@@ -30,6 +30,14 @@ void ScriptedDialogs::showMessage(QWidget* owner, const QString& title, QMessage
     messages.append({owner, title, icon, text});
 }
 
+QMessageBox::StandardButton ScriptedDialogs::ask(QWidget* owner, const QString& title, QMessageBox::Icon icon,
+                                                 const QString& text, QMessageBox::StandardButtons,
+                                                 QMessageBox::StandardButton defaultButton)
+{
+    questions.append({owner, title, icon, text});
+    return answers.isEmpty() ? defaultButton : answers.takeFirst();
+}
+
 QString ScriptedDialogs::chooseSaveFile(QWidget*)
 {
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
@@ -61,9 +69,9 @@ void WriteGameData(const fs::path& folder)
 {
     fs::create_directories(folder);
     WriteTextFile(folder / "ItemInfo.dat",
-              "101|试剑|一把剑\n205|试甲|一副甲\n740|试药|一包药\n2001|试魂|一块石\n");
+                  "101|试剑|一把剑\n205|试甲|一副甲\n740|试药|一包药\n2001|试魂|一块石\n");
     WriteTextFile(folder / "MapInfo.dat",
-              std::string("7|") + SampleLocationName + "\n8|" + OtherLocationName + "\n");
+                  std::string("7|") + SampleLocationName + "\n8|" + OtherLocationName + "\n");
     WriteTextFile(folder / "SkillInfo.dat", "1|试招一|一\n2|试招二|二\n3|试招三|三\n");
 }
 
