@@ -3,13 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
-#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QWidget>
-
-#include <memory>
 
 namespace ui {
 
@@ -27,82 +24,76 @@ ExitWatcher::ExitWatcher(QWidget* widget, std::function<void()> handler)
 
 namespace {
 
-// Holds back the first mouse release of the application, for an
-// ExitWatcher.
-class ReleaseHolder : public QObject
+// Runs an ExitWatcher's pending handler when the release of the click that
+// took the focus away arrives before it, and drops that release when the
+// handler has warned.
+class ReleaseGuard : public QObject
 {
 public:
-    using QObject::QObject;
-    std::unique_ptr<QMouseEvent> release;
-    QPointer<QObject> receiver;
+    ReleaseGuard(QObject* parent, std::function<bool()> runPending)
+        : QObject(parent), m_runPending(std::move(runPending))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease && !release && watched->isWidgetType()) {
-            release.reset(static_cast<QMouseEvent*>(event)->clone());
-            receiver = watched;
-            return true;
-        }
-        return false;
+        if (event->type() != QEvent::MouseButtonRelease || !watched->isWidgetType())
+            return false;
+        // The guard may be gone once the handler has run.
+        const std::function<bool()> runPending = m_runPending;
+        return runPending();
     }
+
+private:
+    std::function<bool()> m_runPending;
 };
 
 } // namespace
 
 bool ExitWatcher::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !s_handlerRunning) {
+    if (event->type() == QEvent::FocusOut && !s_handlerRunning && !m_pending) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // By the time the old focus widget hears of it, the new one is set.
-        const QWidget* next = QApplication::focusWidget();
+        QWidget* next = QApplication::focusWidget();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && next != nullptr &&
             next != m_widget && next->window() == m_widget->window()) {
-            if (reason == Qt::MouseFocusReason)
-                holdRelease(const_cast<QWidget*>(next));
-            QMetaObject::invokeMethod(this, &ExitWatcher::runHandler, Qt::QueuedConnection);
+            m_pending = true;
+            if (reason == Qt::MouseFocusReason) {
+                m_clicked = next;
+                m_guard = new ReleaseGuard(this, [this] { return runPending(); });
+                qApp->installEventFilter(m_guard);
+            }
+            QMetaObject::invokeMethod(this, &ExitWatcher::runPending, Qt::QueuedConnection);
         }
     }
     return QObject::eventFilter(watched, event);
 }
 
-void ExitWatcher::holdRelease(QWidget* clicked)
+bool ExitWatcher::runPending()
 {
-    if (m_holder)
-        return;
-    m_clicked = clicked;
-    m_holder = new ReleaseHolder(this);
-    qApp->installEventFilter(m_holder);
-}
-
-void ExitWatcher::endHolding(bool dropClick)
-{
-    if (!m_holder)
-        return;
-    auto* holder = static_cast<ReleaseHolder*>(m_holder.data());
-    std::unique_ptr<QMouseEvent> release = std::move(holder->release);
-    const QPointer<QObject> receiver = holder->receiver;
-    qApp->removeEventFilter(holder);
-    delete holder;
-    if (dropClick) {
-        // The button that was pressed comes up without being clicked, also
-        // when its release is still to come.
-        if (auto* button = qobject_cast<QAbstractButton*>(m_clicked.data()))
-            button->setDown(false);
-        return;
+    if (!m_pending)
+        return false;
+    m_pending = false;
+    if (m_guard) {
+        qApp->removeEventFilter(m_guard);
+        m_guard->deleteLater();
+        m_guard = nullptr;
     }
-    if (release && receiver)
-        QCoreApplication::postEvent(receiver, release.release());
-}
-
-void ExitWatcher::runHandler()
-{
     {
         const QScopedValueRollback<bool> running(s_handlerRunning, true);
         m_handler();
     }
-    // The handler gave the focus back: it has warned about the box.
-    endHolding(QApplication::focusWidget() == m_widget);
+    // The handler gave the focus back: it has warned about the box, and the
+    // click that took the focus away does not go on.
+    const bool warned = QApplication::focusWidget() == m_widget;
+    if (warned) {
+        if (auto* button = qobject_cast<QAbstractButton*>(m_clicked.data()))
+            button->setDown(false);
+    }
+    m_clicked = nullptr;
+    return warned;
 }
 
 void returnFocus(QWidget* widget)

@@ -30,16 +30,16 @@ protected:
 
 private:
     ExitWatcher(QWidget* widget, std::function<void()> handler);
-    void runHandler();
-    // While the handler is pending after a click took the focus away, the
-    // click's release is held back, so that it can be dropped.
-    void holdRelease(QWidget* clicked);
-    void endHolding(bool dropClick);
+    // Runs the handler when a leaving is pending; true when it gave the
+    // focus back. When a click took the focus away and its release comes
+    // first, the handler runs then, before the click can run its command.
+    bool runPending();
 
     QWidget* m_widget;
     std::function<void()> m_handler;
+    bool m_pending = false;
     QPointer<QWidget> m_clicked;
-    QPointer<QObject> m_holder;
+    QPointer<QObject> m_guard;
     static bool s_handlerRunning;
 };
 
