@@ -295,7 +295,9 @@ void TForm1::showSaveInformation()
 
 void TForm1::Edit25Change()
 {
-    if (!SaveLoaded || Edit25->text().isEmpty() || !document())
+    // A sign left without its digits, as when a loaded negative amount is
+    // being shortened, is no number yet: nothing is written.
+    if (!SaveLoaded || Edit25->text().isEmpty() || Edit25->text() == QStringLiteral("-") || !document())
         return;
     const std::int32_t money = refdata::StrToInt(toUtf8(Edit25->text()));
     const QScopedValueRollback<bool> writing(m_writingFromPage, true);
