@@ -57,7 +57,7 @@ QComboBox* makeEntrySelector(QWidget* parent, const char* name, const QRect& geo
 
 } // namespace
 
-TForm2::TForm2(TForm1& form1) : QDialog(&form1), m_form1(form1), m_errors(form1.dialogs())
+TForm2::TForm2(TForm1& form1) : QDialog(&form1), m_form1(form1), m_errors(form1.errors())
 {
     createControls();
     connect(ComboBox1, &QComboBox::activated, this, guarded(&TForm2::ComboBox1Change));
@@ -455,11 +455,6 @@ void TForm2::closeEvent(QCloseEvent* event)
 {
     m_errors.run(this, [this] { FormClose(); });
     event->accept();
-}
-
-void TForm2::showError(const QString& text)
-{
-    m_form1.dialogs().showMessage(this, QString::fromUtf8(ErrorTitle), QMessageBox::Critical, text);
 }
 
 } // namespace ui

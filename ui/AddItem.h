@@ -68,11 +68,8 @@ private:
     void Button2Click();
     void FormClose();
 
-    auto guarded(void (TForm2::*handler)())
-    {
-        return [this, handler] { m_errors.run(this, [this, handler] { (this->*handler)(); }); };
-    }
-    void showError(const QString& text);
+    auto guarded(void (TForm2::*handler)()) { return m_errors.guard(this, handler); }
+    void showError(const QString& text) { m_errors.showError(this, text); }
     void showDialog();
     std::array<QComboBox*, 3> soulSlots() const;
     // Drops the entries that an edit added for a soul or grade that the
@@ -89,7 +86,7 @@ private:
     void readEquipment(savefile::ItemData& item) const;
 
     TForm1& m_form1;
-    ErrorHandler m_errors;
+    const ErrorHandler& m_errors;
     std::vector<std::int32_t> SoulItemIds;
     Mode ItemDialogMode = Mode::Add;
     int EditedItemRow = 0;

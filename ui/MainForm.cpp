@@ -187,11 +187,6 @@ void TForm1::FormCreate()
     refdata::LoadReferenceTables(m_gameDataFolder, m_tables);
 }
 
-void TForm1::showError(const QString& text)
-{
-    m_dialogs.showMessage(this, QString::fromUtf8(ErrorTitle), QMessageBox::Critical, text);
-}
-
 void TForm1::warnAndReturnFocus(QWidget* control, const QString& text)
 {
     showError(text);
@@ -199,6 +194,60 @@ void TForm1::warnAndReturnFocus(QWidget* control, const QString& text)
 }
 
 // ---- Load and save
+
+namespace {
+
+// How a load ends when the new save is not put in force, and what the user
+// is shown then. An error that the reading raises (a file shorter than the
+// header block, a corrupt gzip member) is no outcome of this table: it
+// reaches the error handler, which shows its message under ApplicationTitle.
+enum class LoadOutcome
+{
+    Loaded,
+    NotFound,
+    CannotOpen,
+    MalformedBody,
+};
+
+struct LoadOutcomeMessage
+{
+    LoadOutcome outcome;
+    const char* title; // nullptr: nothing is shown
+    const char* text;
+};
+
+constexpr LoadOutcomeMessage LoadOutcomeMessages[] = {
+    {LoadOutcome::Loaded, nullptr, nullptr},
+    // A typed name of a file that does not exist is passed over in silence.
+    {LoadOutcome::NotFound, nullptr, nullptr},
+    {LoadOutcome::CannotOpen, ErrorTitle, OpenFailureMessage},
+    {LoadOutcome::MalformedBody, ErrorTitle, MalformedBodyMessage},
+};
+
+LoadOutcome outcomeOf(savefile::OpenStatus status)
+{
+    switch (status) {
+    case savefile::OpenStatus::Opened:
+        return LoadOutcome::Loaded;
+    case savefile::OpenStatus::NotFound:
+        return LoadOutcome::NotFound;
+    case savefile::OpenStatus::CannotOpen:
+        break;
+    }
+    return LoadOutcome::CannotOpen;
+}
+
+// Shows what the outcome tells the user, in a box owned by owner.
+void reportLoadOutcome(PlatformDialogs& dialogs, QWidget* owner, LoadOutcome outcome)
+{
+    for (const LoadOutcomeMessage& message : LoadOutcomeMessages) {
+        if (message.outcome == outcome && message.title != nullptr)
+            dialogs.showMessage(owner, QString::fromUtf8(message.title), QMessageBox::Critical,
+                                QString::fromUtf8(message.text));
+    }
+}
+
+} // namespace
 
 void TForm1::Button1Click()
 {
@@ -211,12 +260,11 @@ void TForm1::Button1Click()
     // The new save replaces the loaded one only when it has been read whole;
     // a failure or an error before that leaves the window as it was.
     savefile::OpenResult opened = savefile::OpenSaveFile(toPath(chosen));
-    if (opened.status == savefile::OpenStatus::CannotOpen)
-        showError(QString::fromUtf8(OpenFailureMessage));
-    if (opened.status != savefile::OpenStatus::Opened)
-        return;
-    if (!savefile::ReadSaveBody(*opened.document)) {
-        showError(QString::fromUtf8(MalformedBodyMessage));
+    LoadOutcome outcome = outcomeOf(opened.status);
+    if (outcome == LoadOutcome::Loaded && !savefile::ReadSaveBody(*opened.document))
+        outcome = LoadOutcome::MalformedBody;
+    if (outcome != LoadOutcome::Loaded) {
+        reportLoadOutcome(m_dialogs, this, outcome);
         return;
     }
     // The dialogs open on the previous save close without applying anything.

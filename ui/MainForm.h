@@ -7,6 +7,7 @@
 
 #include "ErrorHandler.h"
 #include "SaveEditor.h"
+#include "ui/Version.h"
 
 #include "refdata/ReferenceTables.h"
 #include "refdata/TableIndex.h"
@@ -39,10 +40,6 @@ class PlatformDialogs;
 class ReportList;
 class TForm2;
 class TForm3;
-
-// The window caption before a load; after it, " - " and the save's file name
-// follow.
-inline constexpr const char* CaptionPrefix = "TamsorilV1.2.4";
 
 class TForm1 : public QWidget
 {
@@ -99,11 +96,8 @@ private:
     void showRevisited(const EditPlace& place);
 
     // A handler that runs inside the top-level error handler, for connect().
-    auto guarded(void (TForm1::*handler)())
-    {
-        return [this, handler] { m_errors.run(this, [this, handler] { (this->*handler)(); }); };
-    }
-    void showError(const QString& text);
+    auto guarded(void (TForm1::*handler)()) { return m_errors.guard(this, handler); }
+    void showError(const QString& text) { m_errors.showError(this, text); }
     // Shows an error about the value of control and gives it the focus back.
     void warnAndReturnFocus(QWidget* control, const QString& text);
 

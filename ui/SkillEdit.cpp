@@ -245,9 +245,4 @@ void TForm3::finish()
     m_mainWindow.activateWindow();
 }
 
-void TForm3::showError(const QString& text)
-{
-    m_mainWindow.dialogs().showMessage(this, QString::fromUtf8(ErrorTitle), QMessageBox::Critical, text);
-}
-
 } // namespace ui

@@ -58,13 +58,10 @@ private:
     void showOverMainWindow();
     // Hides the dialog and enables the main window again.
     void finish();
-    void showError(const QString& text);
+    void showError(const QString& text) { m_errors.showError(this, text); }
 
     // A handler that runs inside the top-level error handler, for connect().
-    auto guarded(void (TForm3::*handler)())
-    {
-        return [this, handler] { m_errors.run(this, [this, handler] { (this->*handler)(); }); };
-    }
+    auto guarded(void (TForm3::*handler)()) { return m_errors.guard(this, handler); }
 
     TForm1& m_mainWindow;
     const ErrorHandler& m_errors;

@@ -9,6 +9,7 @@
 #include "ui/ReportList.h"
 #include "ui/SaveEditor.h"
 #include "ui/SkillEdit.h"
+#include "ui/Version.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -138,7 +139,7 @@ void EditHistoryTest::undoAndRedoEveryKindOfEditAcrossThePages()
     w->dialogs.messages.clear();
     const savefile::SaveDocument loaded = *w->form->document();
     const QStringList itemRows = rowsOf(list("ListView1"));
-    QCOMPARE(caption(), QStringLiteral("TamsorilV1.2.4 - a.sav"));
+    QCOMPARE(caption(), QString::fromUtf8(ui::CaptionPrefix) + QStringLiteral(" - a.sav"));
 
     w->type("Edit25", "4321");
     w->focus("Edit24");
@@ -175,7 +176,7 @@ void EditHistoryTest::undoAndRedoEveryKindOfEditAcrossThePages()
     QVERIFY2(w->dialogs.messages.isEmpty(), qPrintable(w->dialogs.messages.value(0).text));
     // One step per user action.
     QCOMPARE(w->form->editor().undoStack().count(), 10);
-    QCOMPARE(caption(), QStringLiteral("TamsorilV1.2.4 - a.sav*"));
+    QCOMPARE(caption(), QString::fromUtf8(ui::CaptionPrefix) + QStringLiteral(" - a.sav*"));
     const savefile::SaveDocument edited = *w->form->document();
     QCOMPARE(edited.Money, 4321);
     QCOMPARE(edited.RoleNames[0], std::string("新名字"));
@@ -187,7 +188,7 @@ void EditHistoryTest::undoAndRedoEveryKindOfEditAcrossThePages()
     for (int i = 0; i < 10; ++i)
         undo();
     QVERIFY(SameContent(*w->form->document(), loaded));
-    QCOMPARE(caption(), QStringLiteral("TamsorilV1.2.4 - a.sav"));
+    QCOMPARE(caption(), QString::fromUtf8(ui::CaptionPrefix) + QStringLiteral(" - a.sav"));
     // What the pages show follows: the last step undone was the money.
     QCOMPARE(w->child<QLineEdit>("Edit25")->text(), QStringLiteral("111"));
     QCOMPARE(rowsOf(list("ListView1")), itemRows);
@@ -206,7 +207,7 @@ void EditHistoryTest::undoAndRedoEveryKindOfEditAcrossThePages()
     QCOMPARE(rowsOf(list("ListView1")), editedItemRows);
     QCOMPARE(w->child<QComboBox>("ComboBox2")->currentIndex(), 0);
     QCOMPARE(rowsOf(list("ListView2")), editedAoYiRows);
-    QCOMPARE(caption(), QStringLiteral("TamsorilV1.2.4 - a.sav*"));
+    QCOMPARE(caption(), QString::fromUtf8(ui::CaptionPrefix) + QStringLiteral(" - a.sav*"));
 
     for (int i = 0; i < 10; ++i)
         undo();

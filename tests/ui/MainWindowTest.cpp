@@ -6,7 +6,9 @@
 #include "savefile/Container.h"
 #include "savefile/Sections.h"
 #include "ui/MakerInfo.h"
+#include "ui/Messages.h"
 #include "ui/QtConversions.h"
+#include "ui/Version.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -103,7 +105,7 @@ private:
 
 void MainWindowTest::startsWithNothingLoaded()
 {
-    QCOMPARE(caption(), QStringLiteral("TamsorilV1.2.4"));
+    QCOMPARE(caption(), QString::fromUtf8(ui::CaptionPrefix));
     QVERIFY(!w->child<QPushButton>("Button2")->isEnabled());
     QVERIFY(w->child<QLineEdit>("Edit25")->isReadOnly());
     QCOMPARE(w->child<QLabel>("Panel1")->text(), QStringLiteral("尚未载入存档"));
@@ -148,7 +150,7 @@ void MainWindowTest::firstLoadFillsEveryPage()
 
     QVERIFY(w->dialogs.messages.isEmpty());
     QVERIFY(SameContent(*w->form->document(), ReadDocument(path)));
-    QCOMPARE(caption(), QStringLiteral("TamsorilV1.2.4 - s01.sav"));
+    QCOMPARE(caption(), QString::fromUtf8(ui::CaptionPrefix) + QStringLiteral(" - s01.sav"));
     QCOMPARE(w->child<QLineEdit>("Edit23")->text(), QString::fromUtf8(SampleLocationName));
     QCOMPARE(w->child<QLineEdit>("Edit24")->text(), QStringLiteral("2013-9-6"));
     QCOMPARE(w->child<QLineEdit>("Edit25")->text(), QStringLiteral("12345"));
@@ -192,7 +194,7 @@ void MainWindowTest::failedLoadChangesNothing_data()
     QTest::newRow("trailer does not match") << LoadFault::BadTrailer << "Tamsoril"
                                             << "Data error";
     QTest::newRow("malformed body") << LoadFault::MalformedBody << "错误"
-                                    << QString::fromUtf8(savefile::MalformedBodyMessage);
+                                    << QString::fromUtf8(ui::MalformedBodyMessage);
 }
 
 void MainWindowTest::failedLoadChangesNothing()
@@ -281,7 +283,7 @@ void MainWindowTest::saveWithoutThumbnailStillLoads()
     QCOMPARE(w->dialogs.messages[0].icon, QMessageBox::Critical);
     QVERIFY2(w->dialogs.messages[0].text.contains(QStringLiteral("bare.png")),
              qPrintable(w->dialogs.messages[0].text));
-    QCOMPARE(caption(), QStringLiteral("TamsorilV1.2.4 - bare.sav"));
+    QCOMPARE(caption(), QString::fromUtf8(ui::CaptionPrefix) + QStringLiteral(" - bare.sav"));
     QCOMPARE(w->child<QLineEdit>("Edit23")->text(), QString::fromUtf8(OtherLocationName));
     QCOMPARE(w->child<QLineEdit>("Edit24")->text(), QStringLiteral("2022-5-4"));
     QCOMPARE(w->child<QLineEdit>("Edit25")->text(), QStringLiteral("999"));
