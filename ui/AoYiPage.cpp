@@ -6,7 +6,6 @@
 
 #include "AddItem.h"
 #include "AoYiListModel.h"
-#include "Controls.h"
 #include "QtConversions.h"
 #include "ReportList.h"
 #include "SkillEdit.h"
@@ -16,27 +15,8 @@
 
 namespace ui {
 
-void TForm1::createAoYiPage()
+void TForm1::connectAoYiPage()
 {
-    QWidget* page = TabSheet4;
-    makeLabel(page, "Label22", "人物", 121, 19);
-    ComboBox2 = makeDropDown(page, "ComboBox2", {151, 16, 170, 20});
-
-    m_aoYiModel = new AoYiListModel(m_editor, m_skillIndex, this);
-    m_aoYiRows = new KnownAoYiFilter(m_editor, m_skillIndex, *m_aoYiModel, this);
-    ListView2 = new ReportList(page);
-    ListView2->setObjectName(QStringLiteral("ListView2"));
-    ListView2->setGeometry(20, 42, 405, 223);
-    ListView2->setModel(m_aoYiRows);
-    ListView2->setColumnWidths({50, 160, 160});
-    ListView2->setGridLines(true);
-
-    Button9 = makeButton(page, "Button9", "编辑奥义", {20, 280, 125, 33});
-    Button7 = makeButton(page, "Button7", "删除奥义", {160, 280, 125, 33});
-    Button8 = makeButton(page, "Button8", "添加奥义", {300, 280, 125, 33});
-    for (QPushButton* button : {Button9, Button7, Button8})
-        button->setEnabled(false);
-
     // A pick by the user refills the list; selecting in code does not.
     connect(ComboBox2, &QComboBox::activated, this, guarded(&TForm1::ComboBox2Change));
     connect(ListView2, &ReportList::rowSelectionChanged, this, guarded(&TForm1::ListView2SelectItem));

@@ -5,7 +5,6 @@
 #include "MainForm.h"
 
 #include "AddItem.h"
-#include "Controls.h"
 #include "ItemTableModel.h"
 #include "MakerInfo.h"
 #include "Messages.h"
@@ -17,23 +16,8 @@
 
 namespace ui {
 
-void TForm1::createItemsPage()
+void TForm1::connectItemsPage()
 {
-    QWidget* page = TabSheet2;
-    m_itemModel = new ItemTableModel(m_editor, m_itemIndex, this);
-    ListView1 = new ReportList(page);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setGeometry(20, 16, 405, 258);
-    ListView1->setModel(m_itemModel);
-    ListView1->setColumnWidths({50, 110, 45, 45, 60, 70});
-    ListView1->setGridLines(true);
-
-    Button4 = makeButton(page, "Button4", "编辑物品", {20, 280, 125, 33});
-    Button6 = makeButton(page, "Button6", "删除物品", {160, 280, 125, 33});
-    Button5 = makeButton(page, "Button5", "添加物品", {300, 280, 125, 33});
-    for (QPushButton* button : {Button4, Button5, Button6})
-        button->setEnabled(false);
-
     connect(ListView1, &ReportList::rowSelectionChanged, this, guarded(&TForm1::ListView1SelectItem));
     connect(ListView1, &ReportList::listClicked, this, guarded(&TForm1::ListView1Click));
     connect(ListView1, &ReportList::listDoubleClicked, this, guarded(&TForm1::ListView1DblClick));

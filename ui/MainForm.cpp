@@ -179,6 +179,8 @@ void TForm1::connectHandlers()
     connect(Label27, &LinkLabel::entered, this, guarded(&TForm1::Label27MouseEnter));
     connect(Label27, &LinkLabel::left, this, guarded(&TForm1::Label27MouseLeave));
     connectCharacterPage();
+    connectItemsPage();
+    connectAoYiPage();
 }
 
 void TForm1::FormCreate()

@@ -141,9 +141,10 @@ private:
 
     // ---- Items page (ItemsPage.cpp)
 
-    // Builds the page's controls inside TabSheet2 (the list gets its grid
-    // lines here).
+    // Builds the page's controls inside TabSheet2 (MainFormLayout.cpp; the
+    // list gets its grid lines here).
     void createItemsPage();
+    void connectItemsPage();
     // Enables the add command after a load.
     void enableItemAdd();
     // Selects the first row when the list holds two or more.
@@ -159,9 +160,10 @@ private:
 
     // ---- AoYi page (AoYiPage.cpp)
 
-    // Builds the page's controls inside TabSheet4 (the list gets its grid
-    // lines here).
+    // Builds the page's controls inside TabSheet4 (MainFormLayout.cpp; the
+    // list gets its grid lines here).
     void createAoYiPage();
+    void connectAoYiPage();
     // Replaces the entries of the page's member selector and selects entry 0;
     // no handler runs.
     void fillAoYiMemberSelector(const QStringList& entries);
