@@ -47,6 +47,13 @@ public:
         ++messages;
         lastMessage = title + QStringLiteral(": ") + text;
     }
+    QMessageBox::StandardButton ask(QWidget*, const QString& title, QMessageBox::Icon, const QString& text,
+                                    QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+    {
+        ++messages;
+        lastMessage = title + QStringLiteral(": ") + text;
+        return QMessageBox::Discard;
+    }
     QString chooseSaveFile(QWidget*) override { return nextFile; }
     void openUrl(const QUrl&) override {}
 

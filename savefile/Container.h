@@ -13,9 +13,6 @@
 
 namespace savefile {
 
-inline constexpr const char* OpenFailureMessage = "打开存档失败！";
-inline constexpr const char* SaveFailureMessage = "保存存档失败！";
-
 // Largest body that is inflated. Real saves are a few MiB; anything above
 // this is refused as "Insufficient memory" instead of exhausting the machine.
 constexpr std::size_t MaxBodySize = 256u * 1024u * 1024u;
@@ -47,7 +44,7 @@ enum class OpenStatus
 {
     Opened,
     NotFound,   // no file at the path: the load stops without a message
-    CannotOpen, // the file system refused: show OpenFailureMessage
+    CannotOpen, // the file system refused: the caller reports it
 };
 
 struct OpenResult
@@ -75,7 +72,7 @@ OpenResult OpenSaveFile(const std::filesystem::path& path);
 Bytes SaveFileBytes(const SaveDocument& document);
 
 // Writes the document to its SavePath through a temporary file in the same
-// folder. Returns false (the caller shows SaveFailureMessage) when the save
+// folder. Returns false (the caller reports the failure) when the save
 // cannot be created or replaced; the file on disk is then untouched. Throws
 // StreamWriteError when the disk refuses part of the write, and
 // CompressionError; the old file is then untouched and the temporary file

@@ -15,9 +15,6 @@ inline constexpr std::string_view RoleMarker{"S_BaseRoleData ", 15};
 inline constexpr std::string_view ItemMarker{"ItemData", 8};
 inline constexpr std::string_view AoYiMarker{"\x0B\x0A\x00\x00\x00", 5};
 
-// Shown when a body cannot be read.
-inline constexpr const char* MalformedBodyMessage = "该文件不是本编辑器能够读取的存档，无法载入！";
-
 // Layout of a role block, relative to its marker.
 constexpr std::size_t RoleValueOffset = 379;
 constexpr std::size_t SurnameLengthOffset = 388;

@@ -7,13 +7,15 @@
 #include "EntrySelector.h"
 #include "InputLimit.h"
 #include "MainForm.h"
+#include "Messages.h"
 #include "PlatformDialogs.h"
 #include "QtConversions.h"
-#include "ReportList.h"
+#include "SaveEditor.h"
+#include "SoulCountBox.h"
 
 #include "refdata/BuiltinTables.h"
 #include "refdata/Conversion.h"
-#include "savefile/Records.h"
+#include "savefile/RecordEdits.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -31,9 +33,6 @@ namespace ui {
 
 namespace {
 
-const char* const NoSoul = "(无)";
-const char* const EmptyCountMessage = "请填写物品数量！";
-const char* const DuplicateItemMessage = "道具已存在，不可重复添加！\r\n只有装备允许重复添加！";
 constexpr int SoulSlots = 3;
 
 // A number box's value: what the user typed, as a signed 32-bit number kept
@@ -58,7 +57,7 @@ QComboBox* makeEntrySelector(QWidget* parent, const char* name, const QRect& geo
 
 } // namespace
 
-TForm2::TForm2(TForm1& form1) : QDialog(&form1), m_form1(form1), m_errors(form1.dialogs())
+TForm2::TForm2(TForm1& form1) : QDialog(&form1), m_form1(form1), m_errors(form1.errors())
 {
     createControls();
     connect(ComboBox1, &QComboBox::activated, this, guarded(&TForm2::ComboBox1Change));
@@ -66,7 +65,29 @@ TForm2::TForm2(TForm1& form1) : QDialog(&form1), m_form1(form1), m_errors(form1.
     connect(ComboBox2, &QComboBox::activated, this, guarded(&TForm2::ComboBox2Change));
     connect(Button1, &QPushButton::clicked, this, guarded(&TForm2::Button1Click));
     connect(Button2, &QPushButton::clicked, this, guarded(&TForm2::Button2Click));
+    followInventory();
     m_errors.run(this, [this] { FormCreate(); });
+}
+
+void TForm2::followInventory()
+{
+    // An edit keeps to its record while undo and redo move the records
+    // around it; when the record itself goes, the edit is dropped, as by a
+    // delete.
+    SaveEditor& editor = m_form1.editor();
+    connect(&editor, &SaveEditor::itemInserted, this, [this](int row) {
+        if (isVisible() && ItemDialogMode == Mode::Edit && row <= EditedItemRow)
+            ++EditedItemRow;
+    });
+    connect(&editor, &SaveEditor::itemRemoved, this, [this](int row) {
+        if (!isVisible() || ItemDialogMode != Mode::Edit || row > EditedItemRow)
+            return;
+        if (row == EditedItemRow)
+            hide();
+        else
+            --EditedItemRow;
+    });
+    connect(&editor, &SaveEditor::documentReplaced, this, &TForm2::hide);
 }
 
 TForm2::~TForm2() = default;
@@ -91,10 +112,9 @@ void TForm2::createControls()
 
     GroupBox2 = makeGroupBox(this, "GroupBox2", "装备属性", {280, 8, 233, 209});
     makeLabel(GroupBox2, "Label3", "魂槽", 42, 28);
-    SpinEdit1 = new QSpinBox(GroupBox2);
+    SpinEdit1 = new SoulCountBox(GroupBox2);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setGeometry(72, 25, 57, 21);
-    SpinEdit1->setRange(0, SoulSlots);
     SpinEdit1->setValue(0);
     // A box left empty takes the value 0.
     SpinEdit1->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
@@ -140,7 +160,7 @@ void TForm2::FormCreate()
         }
     }
     for (QComboBox* slot : soulSlots()) {
-        slot->setModel(new EntryListModel(items, QString::fromUtf8(NoSoul), souls, slot));
+        slot->setModel(new EntryListModel(items, QString::fromUtf8(NoSoulEntry), souls, slot));
         slot->setCurrentIndex(0);
     }
     ComboBox1->setModel(new EntryListModel(items, ComboBox1));
@@ -173,10 +193,23 @@ void TForm2::ComboBox1Change()
     Edit2->setEnabled(equipment);
 }
 
+void TForm2::showSoulCount(std::uint32_t count)
+{
+    SpinEdit1->setStoredCount(count);
+    // Every slot exists for a count above the slots.
+    if (count > SoulSlots) {
+        for (QComboBox* slot : soulSlots())
+            slot->setEnabled(true);
+    }
+}
+
 void TForm2::SpinEdit1Change()
 {
-    // The box holds 0 to 3; a slot within the count is enabled and keeps its
-    // entry, a slot above it shows no soul.
+    // A slot within the count is enabled and keeps its entry, a slot above
+    // it shows no soul. A stored count above the slots, shown until the user
+    // changes it, leaves the slots as they were filled.
+    if (SpinEdit1->showsStoredCount())
+        return;
     m_keptSoulCount.reset();
     const int count = SpinEdit1->value();
     const auto soulBoxes = soulSlots();
@@ -240,7 +273,7 @@ void TForm2::selectGrade(std::uint32_t grade)
 
 void TForm2::openForEdit(int row)
 {
-    savefile::SaveDocument* document = m_form1.document();
+    const savefile::SaveDocument* document = m_form1.document();
     if (document == nullptr || row < 0 || static_cast<std::size_t>(row) >= document->Items.size())
         return;
     const savefile::ItemData item = document->Items[static_cast<std::size_t>(row)];
@@ -264,7 +297,9 @@ void TForm2::openForEdit(int row)
 
     if (refdata::IsEquipment(id)) {
         const std::uint32_t soulCount = item.SoulCount;
-        SpinEdit1->setValue(static_cast<int>(std::min<std::uint32_t>(soulCount, SoulSlots)));
+        // A count above the slots is shown as it is stored, and OK stores it
+        // back unless the user changes it.
+        showSoulCount(soulCount);
         SpinEdit1->setEnabled(true);
         if (soulCount > SoulSlots)
             m_keptSoulCount = soulCount;
@@ -342,13 +377,13 @@ void TForm2::Button1Click()
 {
     if (Edit2->text().isEmpty())
         showText(Edit2, QStringLiteral("0"));
-    savefile::SaveDocument* document = m_form1.document();
+    const savefile::SaveDocument* document = m_form1.document();
     if (document == nullptr) {
         hide();
         return;
     }
-    std::vector<savefile::ItemData>& inventory = document->Items;
-    ReportList* list = m_form1.ListView1;
+    const std::vector<savefile::ItemData>& inventory = document->Items;
+    SaveEditor& editor = m_form1.editor();
 
     // Every value is read and checked on a copy before the record and its
     // row are written, so a refused OK changes nothing.
@@ -371,8 +406,7 @@ void TForm2::Button1Click()
             item.QHNum = 0;
         }
         item.Count = count;
-        inventory[row] = item;
-        list->replaceRow(EditedItemRow, m_form1.itemCells(item));
+        editor.replaceItem(EditedItemRow, item);
         hide();
         return;
     }
@@ -383,27 +417,23 @@ void TForm2::Button1Click()
     }
     const std::int32_t id = refdata::IdFromEntryText(toUtf8(ComboBox1->currentText()));
     const bool equipment = refdata::IsEquipment(id);
-    // The new entry's serial number follows the highest one held; the first
-    // item of an empty inventory gets 1.
-    std::uint32_t highest = 0;
     for (const savefile::ItemData& held : inventory) {
         if (!equipment && held.ID == static_cast<std::uint32_t>(id)) {
             showError(QString::fromUtf8(DuplicateItemMessage));
             return;
         }
-        const std::uint32_t order = held.Order;
-        highest = std::max(highest, order);
     }
+    // The new entry's serial number follows the highest one held; the first
+    // item of an empty inventory gets 1.
     savefile::ItemData item = savefile::NewItemFromTemplate();
-    item.Order = highest + 1;
+    item.Order = savefile::NextItemOrder(*document);
     item.ID = static_cast<std::uint32_t>(id);
     item.Count = static_cast<std::uint32_t>(refdata::StrToInt(toUtf8(Edit1->text())));
     if (equipment)
         readEquipment(item);
-    inventory.push_back(item);
-    list->appendRow(m_form1.itemCells(item));
     hide();
-    list->setFocusRow(list->rowCount() - 1);
+    // The main window gives the new row the list's focus mark.
+    editor.addItem(item);
 }
 
 void TForm2::Button2Click()
@@ -425,11 +455,6 @@ void TForm2::closeEvent(QCloseEvent* event)
 {
     m_errors.run(this, [this] { FormClose(); });
     event->accept();
-}
-
-void TForm2::showError(const QString& text)
-{
-    m_form1.dialogs().showMessage(this, QStringLiteral("错误"), QMessageBox::Critical, text);
 }
 
 } // namespace ui

@@ -19,7 +19,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 
 namespace savefile {
 struct ItemData;
@@ -27,6 +26,7 @@ struct ItemData;
 
 namespace ui {
 
+class SoulCountBox;
 class TForm1;
 
 class TForm2 : public QDialog
@@ -57,6 +57,9 @@ private:
     };
 
     void createControls();
+    // Keeps an open edit on its record while the inventory changes.
+    void followInventory();
+    void showSoulCount(std::uint32_t count);
     void FormCreate();
     void ComboBox1Change();
     void SpinEdit1Change();
@@ -65,11 +68,8 @@ private:
     void Button2Click();
     void FormClose();
 
-    auto guarded(void (TForm2::*handler)())
-    {
-        return [this, handler] { m_errors.run(this, [this, handler] { (this->*handler)(); }); };
-    }
-    void showError(const QString& text);
+    auto guarded(void (TForm2::*handler)()) { return m_errors.guard(this, handler); }
+    void showError(const QString& text) { m_errors.showError(this, text); }
     void showDialog();
     std::array<QComboBox*, 3> soulSlots() const;
     // Drops the entries that an edit added for a soul or grade that the
@@ -86,7 +86,7 @@ private:
     void readEquipment(savefile::ItemData& item) const;
 
     TForm1& m_form1;
-    ErrorHandler m_errors;
+    const ErrorHandler& m_errors;
     std::vector<std::int32_t> SoulItemIds;
     Mode ItemDialogMode = Mode::Add;
     int EditedItemRow = 0;
@@ -102,7 +102,7 @@ private:
     QLineEdit* Edit1 = nullptr;
     QLabel* StaticText1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
-    QSpinBox* SpinEdit1 = nullptr;
+    SoulCountBox* SpinEdit1 = nullptr;
     QComboBox* ComboBox3 = nullptr;
     QComboBox* ComboBox4 = nullptr;
     QComboBox* ComboBox5 = nullptr;

@@ -4,6 +4,7 @@
 
 #include "ExitWatcher.h"
 #include "InputLimit.h"
+#include "Messages.h"
 #include "QtConversions.h"
 
 #include "refdata/BuiltinTables.h"
@@ -14,28 +15,11 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
-#include <cstring>
+#include <cstddef>
 
 namespace ui {
 
-namespace {
-
 using savefile::RoleData;
-
-// RoleData is packed: its fields are read and written by offset.
-std::uint32_t readField(const RoleData& role, std::size_t offset)
-{
-    std::uint32_t value = 0;
-    std::memcpy(&value, reinterpret_cast<const std::uint8_t*>(&role) + offset, sizeof value);
-    return value;
-}
-
-void writeField(RoleData& role, std::size_t offset, std::uint32_t value)
-{
-    std::memcpy(reinterpret_cast<std::uint8_t*>(&role) + offset, &value, sizeof value);
-}
-
-} // namespace
 
 std::vector<TForm1::RoleField> TForm1::roleFields() const
 {
@@ -75,7 +59,7 @@ void TForm1::fillMemberSelectors()
 {
     QStringList entries;
     for (int member = 0; member < savefile::PartySize; ++member)
-        entries << fromUtf8(refdata::RoleLabels[member]) + fromUtf8(m_document->RoleNames[member]) +
+        entries << fromUtf8(refdata::RoleLabels[member]) + fromUtf8(document()->RoleNames[member]) +
                        QStringLiteral(")");
     ComboBox1->clear();
     ComboBox1->addItems(entries);
@@ -83,75 +67,90 @@ void TForm1::fillMemberSelectors()
     ComboBox1->setCurrentIndex(0);
 }
 
-savefile::RoleData* TForm1::shownRole()
+int TForm1::shownMember() const
 {
     const int member = ComboBox1->currentIndex();
-    if (!m_document || member < 0 || member >= savefile::PartySize)
-        return nullptr;
-    return &m_document->Roles[member];
+    if (!document() || member < 0 || member >= savefile::PartySize)
+        return -1;
+    return member;
+}
+
+void TForm1::roleChanged(int member)
+{
+    if (!m_writingFromPage && member == shownMember())
+        ComboBox1Change();
 }
 
 void TForm1::ComboBox1Change()
 {
-    const RoleData* role = shownRole();
-    if (role == nullptr)
+    const int member = shownMember();
+    if (member < 0)
         return;
+    m_editor.endEditSession();
+    const RoleData& role = document()->Roles[member];
     // The boxes show what the document holds and write nothing back while
     // they do: values of 2^31 and more are shown unsigned, which the signed
     // conversion of a typed number would refuse.
     const QScopedValueRollback<bool> populating(RolePagePopulating, true);
-    showText(Edit1, fromUtf8(m_document->RoleNames[ComboBox1->currentIndex()]));
+    showText(Edit1, fromUtf8(document()->RoleNames[member]));
     for (const RoleField& field : roleFields())
-        showText(field.edit, QString::number(readField(*role, field.offset)));
-    CheckBox1->setChecked(role->isJoin == 1);
-    CheckBox2->setChecked(role->isFight == 1);
+        showText(field.edit, QString::number(m_editor.roleField(member, field.offset)));
+    CheckBox1->setChecked(role.isJoin == 1);
+    CheckBox2->setChecked(role.isFight == 1);
 }
 
 void TForm1::Edit1Change()
 {
-    if (!SaveLoaded || RolePagePopulating || Edit1->text().isEmpty() || shownRole() == nullptr)
+    const int member = shownMember();
+    if (!SaveLoaded || RolePagePopulating || Edit1->text().isEmpty() || member < 0)
         return;
-    m_document->RoleNames[ComboBox1->currentIndex()] = toUtf8(Edit1->text());
+    const QScopedValueRollback<bool> writing(m_writingFromPage, true);
+    m_editor.setRoleName(member, toUtf8(Edit1->text()));
 }
 
 void TForm1::Edit1Exit()
 {
+    m_editor.endEditSession();
     if (Edit1->text().isEmpty())
-        warnAndReturnFocus(Edit1, QStringLiteral("请输入角色名！"));
+        warnAndReturnFocus(Edit1, QString::fromUtf8(EmptyRoleNameMessage));
     else if (Edit1->text().size() < 2)
-        warnAndReturnFocus(Edit1, QStringLiteral("角色名至少两个字！请修改"));
+        warnAndReturnFocus(Edit1, QString::fromUtf8(ShortRoleNameMessage));
 }
 
 void TForm1::RoleEditChange(const RoleField& field)
 {
-    RoleData* role = shownRole();
-    if (!SaveLoaded || RolePagePopulating || field.edit->text().isEmpty() || role == nullptr)
+    const int member = shownMember();
+    if (!SaveLoaded || RolePagePopulating || field.edit->text().isEmpty() || member < 0)
         return;
     // A negative number is stored as its 32-bit pattern.
     const std::int32_t value = refdata::StrToInt(toUtf8(field.edit->text()));
-    writeField(*role, field.offset, static_cast<std::uint32_t>(value));
+    const QScopedValueRollback<bool> writing(m_writingFromPage, true);
+    m_editor.setRoleField(member, field.offset, static_cast<std::uint32_t>(value));
 }
 
 void TForm1::RoleEditExit(QLineEdit* edit)
 {
+    m_editor.endEditSession();
     if (SaveLoaded && edit->text().isEmpty())
         warnAndReturnFocus(edit, QString::fromUtf8(EmptyValueMessage));
 }
 
 void TForm1::CheckBox1Click()
 {
-    RoleData* role = shownRole();
-    if (RolePagePopulating || !SaveLoaded || role == nullptr)
+    const int member = shownMember();
+    if (RolePagePopulating || !SaveLoaded || member < 0)
         return;
-    role->isJoin = CheckBox1->isChecked() ? 1 : 0;
+    const QScopedValueRollback<bool> writing(m_writingFromPage, true);
+    m_editor.setRoleFlag(member, offsetof(RoleData, isJoin), CheckBox1->isChecked() ? 1 : 0);
 }
 
 void TForm1::CheckBox2Click()
 {
-    RoleData* role = shownRole();
-    if (RolePagePopulating || !SaveLoaded || role == nullptr)
+    const int member = shownMember();
+    if (RolePagePopulating || !SaveLoaded || member < 0)
         return;
-    role->isFight = CheckBox2->isChecked() ? 1 : 0;
+    const QScopedValueRollback<bool> writing(m_writingFromPage, true);
+    m_editor.setRoleFlag(member, offsetof(RoleData, isFight), CheckBox2->isChecked() ? 1 : 0);
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ErrorHandler.h"
 
+#include "Messages.h"
 #include "PlatformDialogs.h"
 
 namespace ui {
@@ -11,6 +12,11 @@ void ErrorHandler::report(QWidget* owner, const QString& message) const noexcept
     } catch (...) {
         // Nothing is left to tell the user with; the program goes on.
     }
+}
+
+void ErrorHandler::showError(QWidget* owner, const QString& text) const
+{
+    m_dialogs.showMessage(owner, QString::fromUtf8(ErrorTitle), QMessageBox::Critical, text);
 }
 
 } // namespace ui

@@ -37,6 +37,16 @@ public:
     // Shows message as the handler shows an error.
     void report(QWidget* owner, const QString& message) const noexcept;
 
+    // A handler of window, for connect(), that runs inside this handler.
+    template <typename Window> auto guard(Window* window, void (Window::*handler)()) const
+    {
+        return [this, window, handler] { run(window, [window, handler] { (window->*handler)(); }); };
+    }
+
+    // Shows a user error found by a command of owner: title "错误", error
+    // icon.
+    void showError(QWidget* owner, const QString& text) const;
+
 private:
     PlatformDialogs& m_dialogs;
 };

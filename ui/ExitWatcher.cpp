@@ -1,5 +1,6 @@
 #include "ExitWatcher.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QScopedValueRollback>
@@ -21,23 +22,78 @@ ExitWatcher::ExitWatcher(QWidget* widget, std::function<void()> handler)
 {
 }
 
+namespace {
+
+// Runs an ExitWatcher's pending handler when the release of the click that
+// took the focus away arrives before it, and drops that release when the
+// handler has warned.
+class ReleaseGuard : public QObject
+{
+public:
+    ReleaseGuard(QObject* parent, std::function<bool()> runPending)
+        : QObject(parent), m_runPending(std::move(runPending))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease || !watched->isWidgetType())
+            return false;
+        // The guard may be gone once the handler has run.
+        const std::function<bool()> runPending = m_runPending;
+        return runPending();
+    }
+
+private:
+    std::function<bool()> m_runPending;
+};
+
+} // namespace
+
 bool ExitWatcher::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !s_handlerRunning) {
+    if (event->type() == QEvent::FocusOut && !s_handlerRunning && !m_pending) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // By the time the old focus widget hears of it, the new one is set.
-        const QWidget* next = QApplication::focusWidget();
+        QWidget* next = QApplication::focusWidget();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && next != nullptr &&
-            next != m_widget && next->window() == m_widget->window())
-            QMetaObject::invokeMethod(this, &ExitWatcher::runHandler, Qt::QueuedConnection);
+            next != m_widget && next->window() == m_widget->window()) {
+            m_pending = true;
+            if (reason == Qt::MouseFocusReason) {
+                m_clicked = next;
+                m_guard = new ReleaseGuard(this, [this] { return runPending(); });
+                qApp->installEventFilter(m_guard);
+            }
+            QMetaObject::invokeMethod(this, &ExitWatcher::runPending, Qt::QueuedConnection);
+        }
     }
     return QObject::eventFilter(watched, event);
 }
 
-void ExitWatcher::runHandler()
+bool ExitWatcher::runPending()
 {
-    const QScopedValueRollback<bool> running(s_handlerRunning, true);
-    m_handler();
+    if (!m_pending)
+        return false;
+    m_pending = false;
+    if (m_guard) {
+        qApp->removeEventFilter(m_guard);
+        m_guard->deleteLater();
+        m_guard = nullptr;
+    }
+    {
+        const QScopedValueRollback<bool> running(s_handlerRunning, true);
+        m_handler();
+    }
+    // The handler gave the focus back: it has warned about the box, and the
+    // click that took the focus away does not go on.
+    const bool warned = QApplication::focusWidget() == m_widget;
+    if (warned) {
+        if (auto* button = qobject_cast<QAbstractButton*>(m_clicked.data()))
+            button->setDown(false);
+    }
+    m_clicked = nullptr;
+    return warned;
 }
 
 void returnFocus(QWidget* widget)

@@ -3,10 +3,13 @@
 // window or to a pop-up list is no leaving. The handler runs once the focus
 // change is complete, so it may show a message box and give the focus back;
 // the focus changes that it makes itself run no other leave handler, so a
-// warning never sets off another one.
+// warning never sets off another one. When the focus left by a click and the
+// handler gives the focus back (after its warning), that click does not go
+// on to run the command of the control that was clicked.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -27,10 +30,16 @@ protected:
 
 private:
     ExitWatcher(QWidget* widget, std::function<void()> handler);
-    void runHandler();
+    // Runs the handler when a leaving is pending; true when it gave the
+    // focus back. When a click took the focus away and its release comes
+    // first, the handler runs then, before the click can run its command.
+    bool runPending();
 
     QWidget* m_widget;
     std::function<void()> m_handler;
+    bool m_pending = false;
+    QPointer<QWidget> m_clicked;
+    QPointer<QObject> m_guard;
     static bool s_handlerRunning;
 };
 

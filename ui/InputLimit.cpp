@@ -6,6 +6,15 @@
 
 namespace ui {
 
+namespace {
+
+qsizetype nonDigits(const QString& text)
+{
+    return std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c < u'0' || c > u'9'; });
+}
+
+} // namespace
+
 InputLimit* InputLimit::attach(QLineEdit* edit, int maxLength, bool digitsOnly)
 {
     auto* limit = new InputLimit(edit, maxLength, digitsOnly);
@@ -14,26 +23,30 @@ InputLimit* InputLimit::attach(QLineEdit* edit, int maxLength, bool digitsOnly)
 }
 
 InputLimit::InputLimit(QLineEdit* edit, int maxLength, bool digitsOnly)
-    : QValidator(edit), m_edit(edit), m_maxLength(maxLength), m_digitsOnly(digitsOnly)
+    : QValidator(edit), m_edit(edit), m_maxLength(maxLength), m_digitsOnly(digitsOnly),
+      m_current(edit->text())
 {
-    // From the user's first change on, the limit applies to the whole text.
-    connect(edit, &QLineEdit::textEdited, this, [this] { m_shown.clear(); });
+    // The box tells of a change only once it has been taken.
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_current = text; });
 }
 
 void InputLimit::show(const QString& text)
 {
-    m_shown = text;
+    m_current = text;
     m_edit->setText(text);
 }
 
 QValidator::State InputLimit::validate(QString& input, int&) const
 {
-    if (!m_shown.isEmpty() && input == m_shown)
+    if (input == m_current)
         return Acceptable;
-    if (input.size() > m_maxLength)
+    // Past the limit only by what was there: no longer than the limit or
+    // than the text before.
+    if (input.size() > std::max<qsizetype>(m_maxLength, m_current.size()))
         return Invalid;
-    if (m_digitsOnly &&
-        !std::all_of(input.cbegin(), input.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    // No character other than a digit is added; those already there may
+    // stay while the user works on the rest.
+    if (m_digitsOnly && nonDigits(input) > nonDigits(m_current))
         return Invalid;
     return Acceptable;
 }

@@ -1,7 +1,9 @@
 // Limits what the user can type into an edit box: a number of characters and,
 // for number boxes, digits only. Unlike QLineEdit::setMaxLength it never cuts
-// a text that the program shows: the text last shown through show() stands
-// whole, however long, until the user changes it.
+// a text that the program shows: a longer text, or one with other
+// characters, stands whole. The limits hold back only what an edit adds:
+// an edit that shortens the text, or brings it within the limit, is always
+// taken, so a loaded value beyond the limit can be corrected.
 #pragma once
 
 #include <QValidator>
@@ -29,7 +31,8 @@ private:
     QLineEdit* m_edit;
     int m_maxLength;
     bool m_digitsOnly;
-    QString m_shown;
+    // The text before the edit that is being checked.
+    QString m_current;
 };
 
 // Shows text in edit, through its InputLimit when it has one.

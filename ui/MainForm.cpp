@@ -2,12 +2,15 @@
 // save-information page and the maker's link.
 #include "MainForm.h"
 
+#include "AddItem.h"
 #include "ExitWatcher.h"
 #include "InputLimit.h"
 #include "LinkLabel.h"
 #include "MakerInfo.h"
+#include "Messages.h"
 #include "PlatformDialogs.h"
 #include "QtConversions.h"
+#include "ReportList.h"
 
 #include "refdata/BuiltinTables.h"
 #include "refdata/Conversion.h"
@@ -15,30 +18,26 @@
 #include "savefile/Rebuild.h"
 #include "savefile/Sections.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTabWidget>
 
 namespace ui {
-
-namespace {
-
-// Shown in the picture box when a save has no readable thumbnail.
-const char* const NoThumbnailCaption = "无缩略图";
-const char* const SaveDoneMessage = "保存完成！";
-
-} // namespace
 
 TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path gameDataFolder, QWidget* parent)
     : QWidget(parent), m_dialogs(dialogs), m_errors(dialogs), m_gameDataFolder(std::move(gameDataFolder))
 {
     createControls();
     connectHandlers();
+    createUndoActions();
     move(screen()->availableGeometry().center() - rect().center());
     m_errors.run(this, [this] { FormCreate(); });
     // Also after a table that failed: the tables hold what was read.
@@ -50,9 +49,124 @@ TForm1::~TForm1() = default;
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    bool goOn = false;
+    m_errors.run(this, [&] { goOn = unsavedEditsSettled(); });
+    if (!goOn) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
     if (event->isAccepted())
         emit closed();
+}
+
+bool TForm1::unsavedEditsSettled()
+{
+    if (!m_editor.isModified())
+        return true;
+    const QMessageBox::StandardButton answer =
+        m_dialogs.ask(this, QString::fromUtf8(ApplicationTitle), QMessageBox::Question,
+                      QString::fromUtf8(UnsavedEditsQuestion),
+                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::Save) {
+        // A save that raises an error has been reported and counts as failed.
+        bool saved = false;
+        m_errors.run(this, [&] { saved = saveDocument(); });
+        return saved;
+    }
+    return answer == QMessageBox::Discard;
+}
+
+void TForm1::createUndoActions()
+{
+    // The actions live on the window, so that their keys work on every
+    // page; the look of the window stays as it is.
+    QAction* undo = m_editor.undoStack().createUndoAction(this);
+    undo->setObjectName(QStringLiteral("UndoAction"));
+    undo->setShortcuts(QKeySequence::Undo);
+    undo->setShortcutContext(Qt::WindowShortcut);
+    QAction* redo = m_editor.undoStack().createRedoAction(this);
+    redo->setObjectName(QStringLiteral("RedoAction"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redo->setShortcutContext(Qt::WindowShortcut);
+    addAction(undo);
+    addAction(redo);
+    // Undo and redo run inside the error handler like every command.
+    for (QAction* action : {undo, redo}) {
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        const bool isUndo = action == undo;
+        connect(action, &QAction::triggered, this, [this, isUndo] {
+            m_errors.run(this, [&] {
+                // The box being typed in ends its step first.
+                m_editor.endEditSession();
+                if (isUndo)
+                    m_editor.undoStack().undo();
+                else
+                    m_editor.undoStack().redo();
+            });
+        });
+    }
+    // The edit boxes keep Ctrl+Z and its kin for the window's undo instead
+    // of their own.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->installEventFilter(this);
+
+    connect(&m_editor, &SaveEditor::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(&m_editor, &SaveEditor::stepRevisited, this,
+            [this](const EditPlace& place) { m_errors.run(this, [&] { showRevisited(place); }); });
+    connect(&m_editor, &SaveEditor::moneyChanged, this, [this] {
+        if (!m_writingFromPage && m_editor.document())
+            showText(Edit25, QString::number(m_editor.document()->Money));
+    });
+    connect(&m_editor, &SaveEditor::roleChanged, this,
+            [this](int member) { m_errors.run(this, [&] { roleChanged(member); }); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z)) {
+            // Not taken by the box: the window's shortcut runs.
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::showRevisited(const EditPlace& place)
+{
+    switch (place.page) {
+    case EditPlace::Page::SaveInformation:
+        PageControl1->setCurrentWidget(TabSheet3);
+        break;
+    case EditPlace::Page::Character:
+        PageControl1->setCurrentWidget(TabSheet1);
+        if (ComboBox1->currentIndex() != place.member) {
+            ComboBox1->setCurrentIndex(place.member);
+            ComboBox1Change();
+        }
+        break;
+    case EditPlace::Page::Items:
+        PageControl1->setCurrentWidget(TabSheet2);
+        if (place.row >= 0 && place.row < ListView1->rowCount())
+            ListView1->selectOnly(place.row);
+        break;
+    case EditPlace::Page::AoYi: {
+        PageControl1->setCurrentWidget(TabSheet4);
+        if (ComboBox2->currentIndex() != place.member) {
+            ComboBox2->setCurrentIndex(place.member);
+            ComboBox2Change();
+        }
+        const int row = aoYiRowOfRecord(place.row);
+        if (row >= 0)
+            ListView2->selectOnly(row);
+        break;
+    }
+    }
 }
 
 void TForm1::connectHandlers()
@@ -65,17 +179,14 @@ void TForm1::connectHandlers()
     connect(Label27, &LinkLabel::entered, this, guarded(&TForm1::Label27MouseEnter));
     connect(Label27, &LinkLabel::left, this, guarded(&TForm1::Label27MouseLeave));
     connectCharacterPage();
+    connectItemsPage();
+    connectAoYiPage();
 }
 
 void TForm1::FormCreate()
 {
     PageControl1->setCurrentWidget(TabSheet3);
     refdata::LoadReferenceTables(m_gameDataFolder, m_tables);
-}
-
-void TForm1::showError(const QString& text)
-{
-    m_dialogs.showMessage(this, QStringLiteral("错误"), QMessageBox::Critical, text);
 }
 
 void TForm1::warnAndReturnFocus(QWidget* control, const QString& text)
@@ -86,8 +197,64 @@ void TForm1::warnAndReturnFocus(QWidget* control, const QString& text)
 
 // ---- Load and save
 
+namespace {
+
+// How a load ends when the new save is not put in force, and what the user
+// is shown then. An error that the reading raises (a file shorter than the
+// header block, a corrupt gzip member) is no outcome of this table: it
+// reaches the error handler, which shows its message under ApplicationTitle.
+enum class LoadOutcome
+{
+    Loaded,
+    NotFound,
+    CannotOpen,
+    MalformedBody,
+};
+
+struct LoadOutcomeMessage
+{
+    LoadOutcome outcome;
+    const char* title; // nullptr: nothing is shown
+    const char* text;
+};
+
+constexpr LoadOutcomeMessage LoadOutcomeMessages[] = {
+    {LoadOutcome::Loaded, nullptr, nullptr},
+    // A typed name of a file that does not exist is passed over in silence.
+    {LoadOutcome::NotFound, nullptr, nullptr},
+    {LoadOutcome::CannotOpen, ErrorTitle, OpenFailureMessage},
+    {LoadOutcome::MalformedBody, ErrorTitle, MalformedBodyMessage},
+};
+
+LoadOutcome outcomeOf(savefile::OpenStatus status)
+{
+    switch (status) {
+    case savefile::OpenStatus::Opened:
+        return LoadOutcome::Loaded;
+    case savefile::OpenStatus::NotFound:
+        return LoadOutcome::NotFound;
+    case savefile::OpenStatus::CannotOpen:
+        break;
+    }
+    return LoadOutcome::CannotOpen;
+}
+
+// Shows what the outcome tells the user, in a box owned by owner.
+void reportLoadOutcome(PlatformDialogs& dialogs, QWidget* owner, LoadOutcome outcome)
+{
+    for (const LoadOutcomeMessage& message : LoadOutcomeMessages) {
+        if (message.outcome == outcome && message.title != nullptr)
+            dialogs.showMessage(owner, QString::fromUtf8(message.title), QMessageBox::Critical,
+                                QString::fromUtf8(message.text));
+    }
+}
+
+} // namespace
+
 void TForm1::Button1Click()
 {
+    if (!unsavedEditsSettled())
+        return;
     const QString chosen = m_dialogs.chooseSaveFile(this);
     if (chosen.isEmpty())
         return;
@@ -95,17 +262,16 @@ void TForm1::Button1Click()
     // The new save replaces the loaded one only when it has been read whole;
     // a failure or an error before that leaves the window as it was.
     savefile::OpenResult opened = savefile::OpenSaveFile(toPath(chosen));
-    if (opened.status == savefile::OpenStatus::CannotOpen)
-        showError(QString::fromUtf8(savefile::OpenFailureMessage));
-    if (opened.status != savefile::OpenStatus::Opened)
-        return;
-    if (!savefile::ReadSaveBody(*opened.document)) {
-        showError(QString::fromUtf8(savefile::MalformedBodyMessage));
+    LoadOutcome outcome = outcomeOf(opened.status);
+    if (outcome == LoadOutcome::Loaded && !savefile::ReadSaveBody(*opened.document))
+        outcome = LoadOutcome::MalformedBody;
+    if (outcome != LoadOutcome::Loaded) {
+        reportLoadOutcome(m_dialogs, this, outcome);
         return;
     }
-    m_document = std::move(opened.document);
+    // The dialogs open on the previous save close without applying anything.
+    m_editor.replaceDocument(std::move(*opened.document));
 
-    fillItemsList();
     fillMemberSelectors();
     ComboBox1Change();
     fillAoYiPage();
@@ -122,22 +288,31 @@ void TForm1::Button1Click()
         page->setEnabled(true);
     Edit25->setReadOnly(false);
     setWindowTitle(QString::fromUtf8(CaptionPrefix) + QStringLiteral(" - ") +
-                   fromPath(m_document->SavePath.filename()));
+                   fromPath(document()->SavePath.filename()) + QStringLiteral("[*]"));
+    setWindowModified(m_editor.isModified());
     PageControl1->setCurrentWidget(TabSheet3);
     selectFirstItemRow();
 }
 
 void TForm1::Button2Click()
 {
-    if (!m_document)
-        return;
-    savefile::RebuildBody(*m_document);
-    if (!savefile::WriteSaveFile(*m_document)) {
-        showError(QString::fromUtf8(savefile::SaveFailureMessage));
-        return;
+    saveDocument();
+}
+
+bool TForm1::saveDocument()
+{
+    savefile::SaveDocument* document = m_editor.documentToSave();
+    if (document == nullptr)
+        return false;
+    savefile::RebuildBody(*document);
+    if (!savefile::WriteSaveFile(*document)) {
+        showError(QString::fromUtf8(SaveFailureMessage));
+        return false;
     }
-    m_dialogs.showMessage(this, QStringLiteral("提示"), QMessageBox::Information,
+    m_editor.markSaved();
+    m_dialogs.showMessage(this, QString::fromUtf8(NoticeTitle), QMessageBox::Information,
                           QString::fromUtf8(SaveDoneMessage));
+    return true;
 }
 
 // ---- Save-information page
@@ -145,7 +320,7 @@ void TForm1::Button2Click()
 void TForm1::showThumbnail()
 {
     Image1->clear();
-    const QString path = fromPath(savefile::ThumbnailPath(m_document->SavePath));
+    const QString path = fromPath(savefile::ThumbnailPath(document()->SavePath));
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull()) {
@@ -159,23 +334,29 @@ void TForm1::showThumbnail()
 
 void TForm1::showSaveInformation()
 {
-    const auto& date = m_document->SaveDate;
+    const auto& date = document()->SaveDate;
     Edit24->setText(QStringLiteral("%1-%2-%3").arg(date[0]).arg(date[1]).arg(date[2]));
-    showText(Edit25, QString::number(m_document->Money));
-    // An unknown location leaves the name of the save shown before.
-    if (const refdata::TableEntry* map = refdata::FindEntry(m_tables.MapInfo, m_document->LocationId))
-        Edit23->setText(fromUtf8(map->Name));
+    showText(Edit25, QString::number(document()->Money));
+    // A location that the map table does not list has no name to show: the
+    // name of the save shown before is no name of this one.
+    const refdata::TableEntry* map = refdata::FindEntry(m_tables.MapInfo, document()->LocationId);
+    Edit23->setText(map ? fromUtf8(map->Name) : QString());
 }
 
 void TForm1::Edit25Change()
 {
-    if (!SaveLoaded || Edit25->text().isEmpty())
+    // A sign left without its digits, as when a loaded negative amount is
+    // being shortened, is no number yet: nothing is written.
+    if (!SaveLoaded || Edit25->text().isEmpty() || Edit25->text() == QStringLiteral("-") || !document())
         return;
-    m_document->Money = refdata::StrToInt(toUtf8(Edit25->text()));
+    const std::int32_t money = refdata::StrToInt(toUtf8(Edit25->text()));
+    const QScopedValueRollback<bool> writing(m_writingFromPage, true);
+    m_editor.setMoney(money);
 }
 
 void TForm1::Edit25Exit()
 {
+    m_editor.endEditSession();
     if (SaveLoaded && Edit25->text().isEmpty())
         warnAndReturnFocus(Edit25, QString::fromUtf8(EmptyValueMessage));
 }

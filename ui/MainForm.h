@@ -6,6 +6,8 @@
 #pragma once
 
 #include "ErrorHandler.h"
+#include "SaveEditor.h"
+#include "ui/Version.h"
 
 #include "refdata/ReferenceTables.h"
 #include "refdata/TableIndex.h"
@@ -30,19 +32,14 @@ class QTabWidget;
 
 namespace ui {
 
+class AoYiListModel;
+class ItemTableModel;
+class KnownAoYiFilter;
 class LinkLabel;
 class PlatformDialogs;
 class ReportList;
 class TForm2;
 class TForm3;
-
-// The window caption before a load; after it, " - " and the save's file name
-// follow.
-inline constexpr const char* CaptionPrefix = "TamsorilV1.2.4";
-// Shown when a number box is left empty.
-inline constexpr const char* EmptyValueMessage = "请填入数值！";
-// Stands for the name of an item id that the item table does not list.
-inline constexpr const char* UnknownItemName = "(未知物品)";
 
 class TForm1 : public QWidget
 {
@@ -64,7 +61,9 @@ public:
     const refdata::TableIndex& itemIndex() const { return m_itemIndex; }
     const refdata::TableIndex& skillIndex() const { return m_skillIndex; }
     // The loaded save, or nullptr before the first load.
-    savefile::SaveDocument* document() { return m_document ? &*m_document : nullptr; }
+    const savefile::SaveDocument* document() const { return m_editor.document(); }
+    // The document model: every edit of the loaded save goes through it.
+    SaveEditor& editor() { return m_editor; }
     PlatformDialogs& dialogs() const { return m_dialogs; }
     const ErrorHandler& errors() const { return m_errors; }
 
@@ -74,7 +73,9 @@ signals:
     void closed();
 
 protected:
+    // Asks about unsaved edits first; stays open on Cancel or a failed save.
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // ---- Window, load and save (MainForm.cpp; geometry in MainFormLayout.cpp)
@@ -84,13 +85,19 @@ private:
     void FormCreate();
     void Button1Click();
     void Button2Click();
+    // The save command; true when the save was written.
+    bool saveDocument();
+    // Asks whether to save unsaved edits before they would be dropped; true
+    // when the caller may go on (saved, or the user lets them go).
+    bool unsavedEditsSettled();
+    // Undo and redo, window-wide, from any page.
+    void createUndoActions();
+    // Shows the place of a step that undo or redo has just changed.
+    void showRevisited(const EditPlace& place);
 
     // A handler that runs inside the top-level error handler, for connect().
-    auto guarded(void (TForm1::*handler)())
-    {
-        return [this, handler] { m_errors.run(this, [this, handler] { (this->*handler)(); }); };
-    }
-    void showError(const QString& text);
+    auto guarded(void (TForm1::*handler)()) { return m_errors.guard(this, handler); }
+    void showError(const QString& text) { m_errors.showError(this, text); }
     // Shows an error about the value of control and gives it the focus back.
     void warnAndReturnFocus(QWidget* control, const QString& text);
 
@@ -118,8 +125,11 @@ private:
     void connectCharacterPage();
     std::vector<RoleField> roleFields() const;
     void fillMemberSelectors();
-    // The member shown on the page, or nullptr when none is.
-    savefile::RoleData* shownRole();
+    // The member shown on the page, or -1 when none is.
+    int shownMember() const;
+    // The document changed member's values: the page shows them when it
+    // shows that member, unless the change came from the page itself.
+    void roleChanged(int member);
     void ComboBox1Change();
     void Edit1Change();
     void Edit1Exit();
@@ -131,31 +141,29 @@ private:
 
     // ---- Items page (ItemsPage.cpp)
 
-    // Builds the page's controls inside TabSheet2 (the list gets its grid
-    // lines here).
+    // Builds the page's controls inside TabSheet2 (MainFormLayout.cpp; the
+    // list gets its grid lines here).
     void createItemsPage();
-    // Rebuilds the rows of the item list from the document.
-    void fillItemsList();
+    void connectItemsPage();
     // Enables the add command after a load.
     void enableItemAdd();
     // Selects the first row when the list holds two or more.
     void selectFirstItemRow();
-    // The cells of the row of one inventory record.
-    QStringList itemCells(const savefile::ItemData& item) const;
+    // After rows have gone from the list, no row is selected.
+    void itemRowsGone();
     void ListView1SelectItem();
     void ListView1Click();
     void ListView1DblClick();
     void Button4Click();
     void Button5Click();
     void Button6Click();
-    // The item editor writes its result into the inventory and its rows.
-    friend class TForm2;
 
     // ---- AoYi page (AoYiPage.cpp)
 
-    // Builds the page's controls inside TabSheet4 (the list gets its grid
-    // lines here).
+    // Builds the page's controls inside TabSheet4 (MainFormLayout.cpp; the
+    // list gets its grid lines here).
     void createAoYiPage();
+    void connectAoYiPage();
     // Replaces the entries of the page's member selector and selects entry 0;
     // no handler runs.
     void fillAoYiMemberSelector(const QStringList& entries);
@@ -172,17 +180,11 @@ private:
     void Button9Click();
     void Button7Click();
     void Button8Click();
-    // Used by the AoYi editor's OK. Each writes into the given member's
-    // lists, and into the AoYi list only while it shows that member.
-    void renameAoYi(int member, std::size_t record, const QString& name);
-    bool memberHasAoYi(int member, std::int32_t id) const;
-    void addAoYi(int member, std::int32_t id, const QString& skillName, const QString& name);
-    friend class TForm3;
-    // The member whose AoYi the list shows (-1 before the first load), and
-    // for each row the position of its record in that member's lists: records
-    // without a SkillInfo entry have no row.
-    int m_aoYiMember = -1;
-    std::vector<std::size_t> m_aoYiRecordOfRow;
+    void aoYiRowsGone();
+    // The position in the shown member's AoYi list of the record of a row,
+    // and back (-1 for none).
+    int aoYiRecordOfRow(int row) const;
+    int aoYiRowOfRecord(int record) const;
 
     // ---- State
 
@@ -192,7 +194,13 @@ private:
     refdata::ReferenceTables m_tables;
     refdata::TableIndex m_itemIndex;
     refdata::TableIndex m_skillIndex;
-    std::optional<savefile::SaveDocument> m_document;
+    SaveEditor m_editor;
+    ItemTableModel* m_itemModel = nullptr;
+    AoYiListModel* m_aoYiModel = nullptr;
+    KnownAoYiFilter* m_aoYiRows = nullptr;
+    // A page is writing its own edit into the document: the page does not
+    // refill itself from the change it made.
+    bool m_writingFromPage = false;
     // A save has been loaded; until then no edit is written anywhere.
     bool SaveLoaded = false;
     // The character page is being filled from the document.

@@ -1,13 +1,15 @@
-// The fixed geometry of the main window: every control with its object name,
-// place, size, caption and input limit. The items and AoYi pages build their
-// controls in createItemsPage() and createAoYiPage().
+// The fixed geometry of the main window: every control of the window and its
+// four pages with its object name, place, size, caption and input limit.
 #include "MainForm.h"
 
+#include "AoYiListModel.h"
 #include "Controls.h"
 #include "InputLimit.h"
+#include "ItemTableModel.h"
 #include "LinkLabel.h"
 #include "MakerInfo.h"
 #include "NameKeyFilter.h"
+#include "ReportList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,6 +163,46 @@ void TForm1::createCharacterPage()
                               Edit16,    Edit17, CheckBox1, CheckBox2, Edit18, Edit19, Edit20};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::createItemsPage()
+{
+    QWidget* page = TabSheet2;
+    m_itemModel = new ItemTableModel(m_editor, m_itemIndex, this);
+    ListView1 = new ReportList(page);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setGeometry(20, 16, 405, 258);
+    ListView1->setModel(m_itemModel);
+    ListView1->setColumnWidths({50, 110, 45, 45, 60, 70});
+    ListView1->setGridLines(true);
+
+    Button4 = makeButton(page, "Button4", "编辑物品", {20, 280, 125, 33});
+    Button6 = makeButton(page, "Button6", "删除物品", {160, 280, 125, 33});
+    Button5 = makeButton(page, "Button5", "添加物品", {300, 280, 125, 33});
+    for (QPushButton* button : {Button4, Button5, Button6})
+        button->setEnabled(false);
+}
+
+void TForm1::createAoYiPage()
+{
+    QWidget* page = TabSheet4;
+    makeLabel(page, "Label22", "人物", 121, 19);
+    ComboBox2 = makeDropDown(page, "ComboBox2", {151, 16, 170, 20});
+
+    m_aoYiModel = new AoYiListModel(m_editor, m_skillIndex, this);
+    m_aoYiRows = new KnownAoYiFilter(m_editor, m_skillIndex, *m_aoYiModel, this);
+    ListView2 = new ReportList(page);
+    ListView2->setObjectName(QStringLiteral("ListView2"));
+    ListView2->setGeometry(20, 42, 405, 223);
+    ListView2->setModel(m_aoYiRows);
+    ListView2->setColumnWidths({50, 160, 160});
+    ListView2->setGridLines(true);
+
+    Button9 = makeButton(page, "Button9", "编辑奥义", {20, 280, 125, 33});
+    Button7 = makeButton(page, "Button7", "删除奥义", {160, 280, 125, 33});
+    Button8 = makeButton(page, "Button8", "添加奥义", {300, 280, 125, 33});
+    for (QPushButton* button : {Button9, Button7, Button8})
+        button->setEnabled(false);
 }
 
 } // namespace ui

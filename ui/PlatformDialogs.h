@@ -21,6 +21,13 @@ public:
     virtual void showMessage(QWidget* owner, const QString& title, QMessageBox::Icon icon,
                              const QString& text) = 0;
 
+    // A modal question with the given buttons, owned by owner; returns the
+    // button the user chose, or defaultButton when the box is closed without
+    // a choice.
+    virtual QMessageBox::StandardButton ask(QWidget* owner, const QString& title, QMessageBox::Icon icon,
+                                            const QString& text, QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton) = 0;
+
     // The path chosen in the save file open dialog, or an empty text when the
     // user cancels. A typed name of a file that does not exist is returned
     // too.

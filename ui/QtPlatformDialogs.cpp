@@ -12,6 +12,20 @@ void QtPlatformDialogs::showMessage(QWidget* owner, const QString& title, QMessa
     box.exec();
 }
 
+QMessageBox::StandardButton QtPlatformDialogs::ask(QWidget* owner, const QString& title,
+                                                   QMessageBox::Icon icon, const QString& text,
+                                                   QMessageBox::StandardButtons buttons,
+                                                   QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, owner);
+    box.setDefaultButton(defaultButton);
+    box.setEscapeButton(buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : defaultButton);
+    const int answer = box.exec();
+    return buttons.testFlag(static_cast<QMessageBox::StandardButton>(answer))
+               ? static_cast<QMessageBox::StandardButton>(answer)
+               : defaultButton;
+}
+
 QString QtPlatformDialogs::chooseSaveFile(QWidget* owner)
 {
     QFileDialog dialog(owner);

@@ -11,6 +11,9 @@ class QtPlatformDialogs : public PlatformDialogs
 public:
     void showMessage(QWidget* owner, const QString& title, QMessageBox::Icon icon,
                      const QString& text) override;
+    QMessageBox::StandardButton ask(QWidget* owner, const QString& title, QMessageBox::Icon icon,
+                                    const QString& text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton) override;
     QString chooseSaveFile(QWidget* owner) override;
     void openUrl(const QUrl& url) override;
 };

@@ -1,16 +1,13 @@
 #include "ReportList.h"
 
-#include "ReportListModel.h"
-
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 
 namespace ui {
 
-ReportList::ReportList(QWidget* parent) : QTableView(parent), m_model(new ReportListModel(this))
+ReportList::ReportList(QWidget* parent) : QTableView(parent)
 {
-    setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -33,63 +30,52 @@ ReportList::ReportList(QWidget* parent) : QTableView(parent), m_model(new Report
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      colours.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(colours);
-
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ReportList::rowSelectionChanged);
 }
 
-void ReportList::setColumns(const QVector<Column>& columns)
+void ReportList::setModel(QAbstractItemModel* model)
 {
-    QStringList captions;
-    for (const Column& column : columns)
-        captions.append(column.caption);
-    m_model->setCaptions(captions);
-    for (int i = 0; i < columns.size(); ++i)
-        setColumnWidth(i, columns[i].width);
+    QTableView::setModel(model);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ReportList::rowSelectionChanged);
+    // A reset drops the selection without telling the selection model's
+    // listeners; report it as the change it is.
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { m_hadSelection = selectionModel()->hasSelection(); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        if (m_hadSelection)
+            emit rowSelectionChanged();
+        m_hadSelection = false;
+    });
+    // After rows are removed no row is left selected or marked: the view
+    // would otherwise move its mark to a neighbour, which then looks
+    // selected although the commands that need a selection are off.
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        clearRowSelection();
+        emit rowsGone();
+    });
+}
+
+void ReportList::setColumnWidths(const QVector<int>& widths)
+{
+    for (int i = 0; i < widths.size(); ++i)
+        setColumnWidth(i, widths[i]);
 }
 
 int ReportList::rowCount() const
 {
-    return m_model->rowCount();
+    return model() ? model()->rowCount() : 0;
 }
 
 QString ReportList::cell(int row, int column) const
 {
-    return m_model->data(m_model->index(row, column), Qt::DisplayRole).toString();
+    return model()->data(model()->index(row, column), Qt::DisplayRole).toString();
 }
 
 QStringList ReportList::row(int row) const
 {
-    return m_model->row(row);
-}
-
-void ReportList::setRows(QVector<QStringList> rows)
-{
-    const bool hadSelection = selectionModel()->hasSelection();
-    m_model->setRows(std::move(rows));
-    // A reset drops the selection without telling the selection model's
-    // listeners; report it as the change it is.
-    if (hadSelection)
-        emit rowSelectionChanged();
-}
-
-void ReportList::appendRow(const QStringList& cells)
-{
-    m_model->appendRow(cells);
-}
-
-void ReportList::replaceRow(int row, const QStringList& cells)
-{
-    m_model->replaceRow(row, cells);
-}
-
-void ReportList::setCell(int row, int column, const QString& text)
-{
-    m_model->setCell(row, column, text);
-}
-
-void ReportList::removeRow(int row)
-{
-    m_model->removeRow(row);
+    QStringList cells;
+    for (int column = 0; column < model()->columnCount(); ++column)
+        cells << cell(row, column);
+    return cells;
 }
 
 int ReportList::selectedRow() const
@@ -105,13 +91,18 @@ int ReportList::selectedCount() const
 
 void ReportList::selectOnly(int row)
 {
-    selectionModel()->setCurrentIndex(m_model->index(row, 0),
+    selectionModel()->setCurrentIndex(model()->index(row, 0),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void ReportList::setFocusRow(int row)
 {
-    selectionModel()->setCurrentIndex(m_model->index(row, 0), QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::NoUpdate);
+}
+
+void ReportList::clearRowSelection()
+{
+    selectionModel()->clear();
 }
 
 void ReportList::mousePressEvent(QMouseEvent* event)

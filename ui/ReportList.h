@@ -1,7 +1,7 @@
-// A report-style list: rows of cell texts under captioned columns, with grid
-// lines, whole-row single selection, no in-place editing and a selection that
-// stays visible without the focus. The rows live in a plain model, so that a
-// list of tens of thousands of rows is filled in one reset.
+// A report-style list: a view of a table model's rows under captioned
+// columns, with grid lines, whole-row single selection, no in-place editing
+// and a selection that stays visible without the focus. The model holds the
+// rows; the list only shows them.
 #pragma once
 
 #include <QStringList>
@@ -10,35 +10,22 @@
 
 namespace ui {
 
-class ReportListModel;
-
 class ReportList : public QTableView
 {
     Q_OBJECT
 
 public:
-    struct Column
-    {
-        QString caption;
-        int width;
-    };
-
     explicit ReportList(QWidget* parent = nullptr);
 
-    void setColumns(const QVector<Column>& columns);
+    // Shows model (the captions are its header data); the list does not own
+    // it.
+    void setModel(QAbstractItemModel* model) override;
+    void setColumnWidths(const QVector<int>& widths);
     void setGridLines(bool on) { setShowGrid(on); }
 
     int rowCount() const;
     QString cell(int row, int column) const;
     QStringList row(int row) const;
-
-    // Replaces every row at once: one reset, no repaint per row.
-    void setRows(QVector<QStringList> rows);
-    void clearRows() { setRows({}); }
-    void appendRow(const QStringList& cells);
-    void replaceRow(int row, const QStringList& cells);
-    void setCell(int row, int column, const QString& text);
-    void removeRow(int row);
 
     // The selected row, or -1 when none is.
     int selectedRow() const;
@@ -46,6 +33,8 @@ public:
     void selectOnly(int row);
     // Gives row the focus mark without selecting it.
     void setFocusRow(int row);
+    // No row selected and none with the focus mark.
+    void clearRowSelection();
 
 signals:
     // The selection state of any row changed, by the user or by code.
@@ -54,6 +43,8 @@ signals:
     // been updated by then.
     void listClicked();
     void listDoubleClicked();
+    // Rows have gone; no row is selected any more.
+    void rowsGone();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -61,7 +52,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    ReportListModel* m_model;
+    bool m_hadSelection = false;
 };
 
 } // namespace ui

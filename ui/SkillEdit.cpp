@@ -4,12 +4,15 @@
 #include "EntryListModel.h"
 #include "InputLimit.h"
 #include "MainForm.h"
+#include "Messages.h"
 #include "NameKeyFilter.h"
 #include "PlatformDialogs.h"
 #include "QtConversions.h"
+#include "SaveEditor.h"
 
 #include "refdata/BuiltinTables.h"
 #include "refdata/Conversion.h"
+#include "savefile/RecordEdits.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,12 +25,6 @@ namespace ui {
 
 namespace {
 
-const char* const EmptyNameMessage = "请输入奥义名称！";
-const char* const DuplicateMessage = "同一角色的奥义不允许重复添加！";
-// The name's length byte holds at most 255. Typed names stay far below it;
-// only a long default name from the table can go past it.
-const char* const NameTooLongMessage = "奥义名称过长！";
-constexpr std::size_t MaxNameBytes = 255;
 // Characters the user can type into the name box; a longer name that is
 // shown stands whole.
 constexpr int NameLength = 7;
@@ -49,7 +46,35 @@ TForm3::TForm3(TForm1& mainWindow) : QDialog(nullptr), m_mainWindow(mainWindow),
     connect(ComboBox1, &QComboBox::activated, this, guarded(&TForm3::ComboBox1Change));
     connect(Button1, &QPushButton::clicked, this, guarded(&TForm3::Button1Click));
     connect(Button2, &QPushButton::clicked, this, guarded(&TForm3::Button2Click));
+    followAoYiLists();
     m_errors.run(this, [this] { FormCreate(); });
+}
+
+void TForm3::followAoYiLists()
+{
+    // A rename keeps to its record while the member's list changes around
+    // it; when the record itself goes, or a new save replaces the one the
+    // dialog was opened on, the rename or add is dropped as by cancel.
+    SaveEditor& editor = m_mainWindow.editor();
+    connect(&editor, &SaveEditor::aoYiInserted, this, [this](int member, int record) {
+        if (isVisible() && m_mode == AoYiDialogMode::Rename && member == m_member &&
+            static_cast<std::size_t>(record) <= m_editedRecord)
+            ++m_editedRecord;
+    });
+    connect(&editor, &SaveEditor::aoYiRemoved, this, [this](int member, int record) {
+        const auto removed = static_cast<std::size_t>(record);
+        if (!isVisible() || m_mode != AoYiDialogMode::Rename || member != m_member ||
+            removed > m_editedRecord)
+            return;
+        if (removed == m_editedRecord)
+            finish();
+        else
+            --m_editedRecord;
+    });
+    connect(&editor, &SaveEditor::documentReplaced, this, [this] {
+        if (isVisible())
+            finish();
+    });
 }
 
 void TForm3::createControls()
@@ -148,49 +173,44 @@ void TForm3::showOverMainWindow()
     activateWindow();
 }
 
-void TForm3::aoYiRemoved(int member, std::size_t record)
-{
-    if (!isVisible() || m_mode != AoYiDialogMode::Rename || member != m_member || record > m_editedRecord)
-        return;
-    if (record == m_editedRecord)
-        finish();
-    else
-        --m_editedRecord;
-}
-
-void TForm3::documentReplaced()
-{
-    if (isVisible())
-        finish();
-}
-
 void TForm3::Button1Click()
 {
     const QString name = Edit1->text();
     if (name.isEmpty()) {
-        showError(QString::fromUtf8(EmptyNameMessage));
+        showError(QString::fromUtf8(EmptyAoYiNameMessage));
         Edit1->setFocus(Qt::OtherFocusReason);
         return;
     }
+    const savefile::SaveDocument* document = m_mainWindow.document();
+    if (document == nullptr || m_member < 0 || m_member >= savefile::PartySize) {
+        finish();
+        return;
+    }
+    SaveEditor& editor = m_mainWindow.editor();
 
-    // A rename takes a typed name of at most seven characters or keeps the
-    // name shown as it was.
     if (m_mode == AoYiDialogMode::Rename) {
-        m_mainWindow.renameAoYi(m_member, m_editedRecord, name);
+        if (m_editedRecord < document->AoYiNames[m_member].size()) {
+            // A rename takes a typed name of at most seven characters or
+            // keeps the name shown as it was: its own bytes stay, also where
+            // they are no valid UTF-8 and the text shown is not exactly them.
+            const std::string& stored = document->AoYiNames[m_member][m_editedRecord];
+            if (fromUtf8(stored) != name)
+                editor.renameAoYi(m_member, m_editedRecord, toUtf8(name));
+        }
     } else {
         const std::int32_t id = refdata::IdFromEntryText(toUtf8(ComboBox1->currentText()));
-        if (m_mainWindow.memberHasAoYi(m_member, id)) {
-            showError(QString::fromUtf8(DuplicateMessage));
+        if (savefile::MemberHasAoYi(*document, m_member, static_cast<std::uint32_t>(id))) {
+            showError(QString::fromUtf8(DuplicateAoYiMessage));
             return;
         }
-        if (toUtf8(name).size() > MaxNameBytes) {
-            showError(QString::fromUtf8(NameTooLongMessage));
+        // Typed names stay far below the length byte's limit; only a long
+        // default name from the table can go past it.
+        if (toUtf8(name).size() > savefile::MaxAoYiNameBytes) {
+            showError(QString::fromUtf8(AoYiNameTooLongMessage));
             Edit1->setFocus(Qt::OtherFocusReason);
             return;
         }
-        const auto& skills = m_mainWindow.tables().SkillInfo;
-        m_mainWindow.addAoYi(
-            m_member, id, fromUtf8(skills[static_cast<std::size_t>(ComboBox1->currentIndex())].Name), name);
+        editor.addAoYi(m_member, static_cast<std::uint32_t>(id), toUtf8(name));
     }
     finish();
 }
@@ -223,11 +243,6 @@ void TForm3::finish()
     hide();
     m_mainWindow.setEnabled(true);
     m_mainWindow.activateWindow();
-}
-
-void TForm3::showError(const QString& text)
-{
-    m_mainWindow.dialogs().showMessage(this, QStringLiteral("错误"), QMessageBox::Critical, text);
 }
 
 } // namespace ui

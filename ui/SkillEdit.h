@@ -34,14 +34,6 @@ public:
     // Opens the dialog to add an AoYi to member's list.
     void openForAdd(int member);
 
-    // Record `record` of member's list has been removed: a rename of a later
-    // record follows it to its new position, and a rename of that very record
-    // is dropped as by cancel.
-    void aoYiRemoved(int member, std::size_t record);
-    // A new save has replaced the one the dialog was opened on: an open
-    // rename or add is dropped as by cancel.
-    void documentReplaced();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Esc.
@@ -55,6 +47,7 @@ private:
     };
 
     void createControls();
+    void followAoYiLists();
     void FormCreate();
     void ComboBox1Change();
     void Button1Click();
@@ -65,13 +58,10 @@ private:
     void showOverMainWindow();
     // Hides the dialog and enables the main window again.
     void finish();
-    void showError(const QString& text);
+    void showError(const QString& text) { m_errors.showError(this, text); }
 
     // A handler that runs inside the top-level error handler, for connect().
-    auto guarded(void (TForm3::*handler)())
-    {
-        return [this, handler] { m_errors.run(this, [this, handler] { (this->*handler)(); }); };
-    }
+    auto guarded(void (TForm3::*handler)()) { return m_errors.guard(this, handler); }
 
     TForm1& m_mainWindow;
     const ErrorHandler& m_errors;

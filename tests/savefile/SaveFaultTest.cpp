@@ -28,7 +28,7 @@ namespace {
 enum WriteOutcome
 {
     Written = 0,
-    Refused = 1,           // returned false: the caller shows SaveFailureMessage
+    Refused = 1,           // returned false: the caller reports the failure
     StreamWriteFailed = 2, // StreamWriteError "Stream write error"
     OtherError = 3,
 };

@@ -72,7 +72,8 @@ ItemData withEquipment(ItemData item, std::uint32_t count, std::uint32_t soulCou
 // The soul slots that a soul count enables, as ItemsWindow::soulsEnabled().
 QString slotsEnabledFor(int count)
 {
-    return QString(count, QLatin1Char('1')).leftJustified(3, QLatin1Char('0'));
+    // A count above the slots has every slot.
+    return QString(std::min(count, 3), QLatin1Char('1')).leftJustified(3, QLatin1Char('0'));
 }
 
 // Entries of the test item table's selector.
@@ -311,8 +312,9 @@ void ItemDialogTest::editShowsTheRecordAndOkKeepsIt_data()
         << MakeEquipment(1, 101, 1, 0, {0, 0, 0}, 9, 5) << "0" << QStringList{none, none, none} << "9"
         << "1"
         << "5";
+    // Shown as stored, since OK stores it back.
     QTest::newRow("soul count above 3")
-        << MakeEquipment(1, 101, 1, 5, {2001, 2002, 2499}, 0, 0) << "3"
+        << MakeEquipment(1, 101, 1, 5, {2001, 2002, 2499}, 0, 0) << "5"
         << QStringList{"2001.风魂石", "2002.雷魂石", "2499.太初石"} << "(未强化)"
         << "1"
         << "0";

@@ -50,8 +50,8 @@ public:
         return form2->findChild<Control*>(QString::fromLatin1(name));
     }
     ui::ReportList* list() const;
-    savefile::SaveDocument& document() const { return *form->document(); }
-    std::vector<savefile::ItemData>& items() const { return document().Items; }
+    const savefile::SaveDocument& document() const { return *form->document(); }
+    const std::vector<savefile::ItemData>& items() const { return document().Items; }
 
     // Writes a save of the sample body with items as its inventory.
     std::filesystem::path writeSave(const std::string& name, const std::vector<savefile::ItemData>& items);

@@ -6,7 +6,9 @@
 #include "savefile/Container.h"
 #include "savefile/Sections.h"
 #include "ui/MakerInfo.h"
+#include "ui/Messages.h"
 #include "ui/QtConversions.h"
+#include "ui/Version.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -91,14 +93,19 @@ private:
         WriteSave(path, header, body, withThumbnail);
         return path;
     }
-    QString caption() const { return w->form->windowTitle(); }
+    // The caption as the window shows it, with the modified mark.
+    QString caption() const
+    {
+        return w->form->windowTitle().replace(QStringLiteral("[*]"),
+                                              w->form->isWindowModified() ? QStringLiteral("*") : QString());
+    }
 
     std::unique_ptr<Window> w;
 };
 
 void MainWindowTest::startsWithNothingLoaded()
 {
-    QCOMPARE(caption(), QStringLiteral("TamsorilV1.2.4"));
+    QCOMPARE(caption(), QString::fromUtf8(ui::CaptionPrefix));
     QVERIFY(!w->child<QPushButton>("Button2")->isEnabled());
     QVERIFY(w->child<QLineEdit>("Edit25")->isReadOnly());
     QCOMPARE(w->child<QLabel>("Panel1")->text(), QStringLiteral("尚未载入存档"));
@@ -143,7 +150,7 @@ void MainWindowTest::firstLoadFillsEveryPage()
 
     QVERIFY(w->dialogs.messages.isEmpty());
     QVERIFY(SameContent(*w->form->document(), ReadDocument(path)));
-    QCOMPARE(caption(), QStringLiteral("TamsorilV1.2.4 - s01.sav"));
+    QCOMPARE(caption(), QString::fromUtf8(ui::CaptionPrefix) + QStringLiteral(" - s01.sav"));
     QCOMPARE(w->child<QLineEdit>("Edit23")->text(), QString::fromUtf8(SampleLocationName));
     QCOMPARE(w->child<QLineEdit>("Edit24")->text(), QStringLiteral("2013-9-6"));
     QCOMPARE(w->child<QLineEdit>("Edit25")->text(), QStringLiteral("12345"));
@@ -187,7 +194,7 @@ void MainWindowTest::failedLoadChangesNothing_data()
     QTest::newRow("trailer does not match") << LoadFault::BadTrailer << "Tamsoril"
                                             << "Data error";
     QTest::newRow("malformed body") << LoadFault::MalformedBody << "错误"
-                                    << QString::fromUtf8(savefile::MalformedBodyMessage);
+                                    << QString::fromUtf8(ui::MalformedBodyMessage);
 }
 
 void MainWindowTest::failedLoadChangesNothing()
@@ -203,6 +210,8 @@ void MainWindowTest::failedLoadChangesNothing()
     const QStringList textsBefore = editTexts(w->form.get());
     const QString captionBefore = caption();
 
+    // The edit is let go when asked; the load fails all the same.
+    w->dialogs.answers << QMessageBox::Discard;
     const fs::path bad = w->dir / "bad.sav";
     const Bytes good =
         fixture::BuildSaveFile({999, 8, {2020, 1, 1}}, fixture::BuildBody(fixture::SampleBody()));
@@ -274,7 +283,7 @@ void MainWindowTest::saveWithoutThumbnailStillLoads()
     QCOMPARE(w->dialogs.messages[0].icon, QMessageBox::Critical);
     QVERIFY2(w->dialogs.messages[0].text.contains(QStringLiteral("bare.png")),
              qPrintable(w->dialogs.messages[0].text));
-    QCOMPARE(caption(), QStringLiteral("TamsorilV1.2.4 - bare.sav"));
+    QCOMPARE(caption(), QString::fromUtf8(ui::CaptionPrefix) + QStringLiteral(" - bare.sav"));
     QCOMPARE(w->child<QLineEdit>("Edit23")->text(), QString::fromUtf8(OtherLocationName));
     QCOMPARE(w->child<QLineEdit>("Edit24")->text(), QStringLiteral("2022-5-4"));
     QCOMPARE(w->child<QLineEdit>("Edit25")->text(), QStringLiteral("999"));
@@ -316,8 +325,9 @@ void MainWindowTest::laterLoadShowsTheSaveWholeAndChangesNothing()
     QCOMPARE(w->child<QLineEdit>("Edit20")->text(), QStringLiteral("4294967295"));
     QCOMPARE(w->child<QLineEdit>("Edit25")->text(), QStringLiteral("2147483647"));
     QCOMPARE(w->child<QLineEdit>("Edit24")->text(), QStringLiteral("4294967295-0-1"));
-    // An unknown location keeps the name shown before.
-    QCOMPARE(w->child<QLineEdit>("Edit23")->text(), QString::fromUtf8(SampleLocationName));
+    // An unknown location has no name; the name of the save before is not
+    // this one's.
+    QCOMPARE(w->child<QLineEdit>("Edit23")->text(), QString());
 
     w->click("Button2");
     QCOMPARE(w->dialogs.messages.size(), 1);

@@ -31,6 +31,14 @@ void ScriptedDialogs::showMessage(QWidget* owner, const QString& title, QMessage
     messages.append({owner, title, icon, text});
 }
 
+QMessageBox::StandardButton ScriptedDialogs::ask(QWidget* owner, const QString& title, QMessageBox::Icon icon,
+                                                 const QString& text, QMessageBox::StandardButtons,
+                                                 QMessageBox::StandardButton defaultButton)
+{
+    questions.append({owner, title, icon, text});
+    return answers.isEmpty() ? defaultButton : answers.takeFirst();
+}
+
 QString ScriptedDialogs::chooseSaveFile(QWidget*)
 {
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();

@@ -28,17 +28,24 @@ struct RecordedMessage
 };
 
 // Answers the open dialog with the queued file names (an empty name, or none
-// left, is a cancel) and records message boxes and opened addresses.
+// left, is a cancel) and questions with the queued answers (none left: the
+// default button), and records message boxes, questions and opened
+// addresses.
 class ScriptedDialogs : public ui::PlatformDialogs
 {
 public:
     void showMessage(QWidget* owner, const QString& title, QMessageBox::Icon icon,
                      const QString& text) override;
+    QMessageBox::StandardButton ask(QWidget* owner, const QString& title, QMessageBox::Icon icon,
+                                    const QString& text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton) override;
     QString chooseSaveFile(QWidget* owner) override;
     void openUrl(const QUrl& url) override;
 
     QStringList fileNames;
+    QList<QMessageBox::StandardButton> answers;
     QList<RecordedMessage> messages;
+    QList<RecordedMessage> questions;
     QList<QUrl> openedUrls;
 };
 

@@ -1,0 +1,108 @@
+#include "AoYiListModel.h"
+
+#include "QtConversions.h"
+#include "SaveEditor.h"
+
+#include "refdata/TableIndex.h"
+
+namespace ui {
+
+namespace {
+
+const char* const Captions[] = {"编号", "奥义名称", "自定义名称"};
+constexpr int Columns = 3;
+
+} // namespace
+
+AoYiListModel::AoYiListModel(const SaveEditor& editor, const refdata::TableIndex& skills, QObject* parent)
+    : QAbstractTableModel(parent), m_editor(editor), m_skills(skills)
+{
+    connect(&editor, &SaveEditor::documentAboutToBeReplaced, this, &AoYiListModel::beginResetModel);
+    connect(&editor, &SaveEditor::documentReplaced, this, &AoYiListModel::endResetModel);
+    connect(&editor, &SaveEditor::aoYiAboutToBeInserted, this, [this](int member, int record) {
+        if (member == m_member)
+            beginInsertRows({}, record, record);
+    });
+    connect(&editor, &SaveEditor::aoYiInserted, this, [this](int member) {
+        if (member == m_member)
+            endInsertRows();
+    });
+    connect(&editor, &SaveEditor::aoYiAboutToBeRemoved, this, [this](int member, int record) {
+        if (member == m_member)
+            beginRemoveRows({}, record, record);
+    });
+    connect(&editor, &SaveEditor::aoYiRemoved, this, [this](int member) {
+        if (member == m_member)
+            endRemoveRows();
+    });
+    connect(&editor, &SaveEditor::aoYiChanged, this, [this](int member, int record) {
+        if (member == m_member)
+            emit dataChanged(index(record, 0), index(record, Columns - 1));
+    });
+}
+
+void AoYiListModel::setMember(int member)
+{
+    beginResetModel();
+    m_member = member;
+    endResetModel();
+}
+
+int AoYiListModel::rowCount(const QModelIndex& parent) const
+{
+    const savefile::SaveDocument* document = m_editor.document();
+    if (parent.isValid() || document == nullptr || m_member < 0 || m_member >= savefile::PartySize)
+        return 0;
+    return static_cast<int>(document->AoYiHeads[m_member].size());
+}
+
+int AoYiListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Columns;
+}
+
+QVariant AoYiListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole) || index.row() >= rowCount())
+        return {};
+    const auto record = static_cast<std::size_t>(index.row());
+    const savefile::SaveDocument& document = *m_editor.document();
+    const std::uint32_t id = document.AoYiHeads[m_member][record].ID;
+    switch (index.column()) {
+    case 0:
+        return QString::number(id);
+    case 1: {
+        const refdata::TableEntry* skill = m_skills.findForRecordId(id);
+        return skill ? fromUtf8(skill->Name) : QString();
+    }
+    default:
+        return fromUtf8(document.AoYiNames[m_member][record]);
+    }
+}
+
+QVariant AoYiListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < Columns)
+        return QString::fromUtf8(Captions[section]);
+    return {};
+}
+
+KnownAoYiFilter::KnownAoYiFilter(const SaveEditor& editor, const refdata::TableIndex& skills,
+                                 AoYiListModel& source, QObject* parent)
+    : QSortFilterProxyModel(parent), m_editor(editor), m_skills(skills), m_source(source)
+{
+    setSourceModel(&source);
+}
+
+bool KnownAoYiFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const
+{
+    // A negative table id matches no record, so such a record has no row.
+    const savefile::SaveDocument* document = m_editor.document();
+    const int member = m_source.member();
+    if (document == nullptr || member < 0 || member >= savefile::PartySize)
+        return false;
+    const std::uint32_t id = document->AoYiHeads[member][static_cast<std::size_t>(sourceRow)].ID;
+    return m_skills.findForRecordId(id) != nullptr;
+}
+
+} // namespace ui

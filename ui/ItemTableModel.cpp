@@ -1,0 +1,104 @@
+#include "ItemTableModel.h"
+
+#include "Messages.h"
+#include "QtConversions.h"
+#include "SaveEditor.h"
+
+#include "refdata/BuiltinTables.h"
+#include "refdata/TableIndex.h"
+
+namespace ui {
+
+namespace {
+
+const char* const Captions[] = {"编号", "物品名称", "数量", "魂槽", "强化级别", "强化加成"};
+constexpr int Columns = 6;
+const char* const NoValue = "-";
+
+QString gradeText(std::uint32_t grade)
+{
+    // A grade without a name is shown as its number rather than hidden.
+    if (grade < refdata::GradeNames.size())
+        return fromUtf8(refdata::GradeNames[grade]);
+    return QString::number(grade);
+}
+
+} // namespace
+
+ItemTableModel::ItemTableModel(const SaveEditor& editor, const refdata::TableIndex& items, QObject* parent)
+    : QAbstractTableModel(parent), m_editor(editor), m_items(items)
+{
+    connect(&editor, &SaveEditor::documentAboutToBeReplaced, this, &ItemTableModel::beginResetModel);
+    connect(&editor, &SaveEditor::documentReplaced, this, &ItemTableModel::endResetModel);
+    connect(&editor, &SaveEditor::itemAboutToBeInserted, this,
+            [this](int row) { beginInsertRows({}, row, row); });
+    connect(&editor, &SaveEditor::itemInserted, this, &ItemTableModel::endInsertRows);
+    connect(&editor, &SaveEditor::itemAboutToBeRemoved, this,
+            [this](int row) { beginRemoveRows({}, row, row); });
+    connect(&editor, &SaveEditor::itemRemoved, this, &ItemTableModel::endRemoveRows);
+    connect(&editor, &SaveEditor::itemChanged, this,
+            [this](int row) { emit dataChanged(index(row, 0), index(row, Columns - 1)); });
+}
+
+QString ItemTableModel::cell(const savefile::ItemData& item, int column) const
+{
+    const std::uint32_t id = item.ID;
+    const refdata::TableEntry* entry = m_items.findForRecordId(id);
+    switch (column) {
+    case 0:
+        return QString::number(id);
+    case 1:
+        return entry ? fromUtf8(entry->Name) : QString::fromUtf8(UnknownItemName);
+    case 2:
+        return QString::number(item.Count);
+    default:
+        break;
+    }
+    // Known goods have no soul slots, grade or bonus; an unknown id shows
+    // what its record holds.
+    if (entry && !refdata::IsEquipment(id))
+        return QString::fromUtf8(NoValue);
+    switch (column) {
+    case 3:
+        return QString::number(item.SoulCount);
+    case 4:
+        return gradeText(item.QHGrade);
+    default:
+        return QString::number(item.QHNum);
+    }
+}
+
+QStringList ItemTableModel::cells(const savefile::ItemData& item) const
+{
+    QStringList texts;
+    for (int column = 0; column < Columns; ++column)
+        texts << cell(item, column);
+    return texts;
+}
+
+int ItemTableModel::rowCount(const QModelIndex& parent) const
+{
+    const savefile::SaveDocument* document = m_editor.document();
+    return parent.isValid() || document == nullptr ? 0 : static_cast<int>(document->Items.size());
+}
+
+int ItemTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Columns;
+}
+
+QVariant ItemTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole) || index.row() >= rowCount())
+        return {};
+    return cell(m_editor.document()->Items[static_cast<std::size_t>(index.row())], index.column());
+}
+
+QVariant ItemTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < Columns)
+        return QString::fromUtf8(Captions[section]);
+    return {};
+}
+
+} // namespace ui

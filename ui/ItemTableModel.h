@@ -1,0 +1,42 @@
+// The inventory of the loaded save as a table: row r is record r of the
+// item list, its cells built from the record when shown. The model follows
+// the document model's signals; it never holds cell texts of its own.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+namespace refdata {
+class TableIndex;
+}
+namespace savefile {
+struct ItemData;
+}
+
+namespace ui {
+
+class SaveEditor;
+
+class ItemTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    ItemTableModel(const SaveEditor& editor, const refdata::TableIndex& items, QObject* parent = nullptr);
+
+    // The cells of the row of one record.
+    QStringList cells(const savefile::ItemData& item) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QString cell(const savefile::ItemData& item, int column) const;
+
+    const SaveEditor& m_editor;
+    const refdata::TableIndex& m_items;
+};
+
+} // namespace ui

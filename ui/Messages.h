@@ -1,0 +1,42 @@
+// Every text that the windows show in a message box or in place of a value,
+// in one place.
+#pragma once
+
+namespace ui {
+
+// Titles of the message boxes.
+inline constexpr const char* ErrorTitle = "错误";
+inline constexpr const char* NoticeTitle = "提示";
+
+// Main window: load, save and the unsaved-edits question.
+inline constexpr const char* OpenFailureMessage = "打开存档失败！";
+inline constexpr const char* MalformedBodyMessage = "该文件不是本编辑器能够读取的存档，无法载入！";
+inline constexpr const char* SaveFailureMessage = "保存存档失败！";
+inline constexpr const char* SaveDoneMessage = "保存完成！";
+inline constexpr const char* UnsavedEditsQuestion = "存档已修改，是否保存？";
+// Shown in the picture box when a save has no readable thumbnail.
+inline constexpr const char* NoThumbnailCaption = "无缩略图";
+// Shown when a number box is left empty.
+inline constexpr const char* EmptyValueMessage = "请填入数值！";
+
+// Character page.
+inline constexpr const char* EmptyRoleNameMessage = "请输入角色名！";
+inline constexpr const char* ShortRoleNameMessage = "角色名至少两个字！请修改";
+
+// Items page and item editor.
+// Stands for the name of an item id that the item table does not list.
+inline constexpr const char* UnknownItemName = "(未知物品)";
+// Followed by the maker's web address.
+inline constexpr const char* UnknownItemEditMessage =
+    "无法编辑未知物品！\r\r请到作者网站 %1 下载最新版本的编辑器。";
+inline constexpr const char* NoSoulEntry = "(无)";
+inline constexpr const char* EmptyCountMessage = "请填写物品数量！";
+inline constexpr const char* DuplicateItemMessage = "道具已存在，不可重复添加！\r\n只有装备允许重复添加！";
+
+// AoYi editor.
+inline constexpr const char* EmptyAoYiNameMessage = "请输入奥义名称！";
+inline constexpr const char* DuplicateAoYiMessage = "同一角色的奥义不允许重复添加！";
+// The name's length byte holds at most 255 bytes.
+inline constexpr const char* AoYiNameTooLongMessage = "奥义名称过长！";
+
+} // namespace ui

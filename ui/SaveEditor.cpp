@@ -1,0 +1,364 @@
+#include "SaveEditor.h"
+
+#include <QScopedValueRollback>
+#include <QUndoCommand>
+
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+using savefile::AoYiRecord;
+using savefile::ItemData;
+using savefile::RoleData;
+
+// A step given by what it does and what undoes it.
+class StepCommand : public QUndoCommand
+{
+public:
+    StepCommand(std::function<void()> apply, std::function<void()> revert, std::function<void()> shown)
+        : m_apply(std::move(apply)), m_revert(std::move(revert)), m_shown(std::move(shown))
+    {
+    }
+    void redo() override
+    {
+        m_apply();
+        m_shown();
+    }
+    void undo() override
+    {
+        m_revert();
+        m_shown();
+    }
+
+private:
+    std::function<void()> m_apply;
+    std::function<void()> m_revert;
+    std::function<void()> m_shown;
+};
+
+// Which value a typed step sets: values of the same field typed in one edit
+// session merge into one step.
+struct FieldKey
+{
+    int kind;
+    int member;
+    std::size_t offset;
+    bool operator==(const FieldKey&) const = default;
+};
+
+enum FieldKind
+{
+    MoneyField,
+    NameField,
+    RoleField,
+};
+
+template <typename T> class FieldCommand : public QUndoCommand
+{
+public:
+    FieldCommand(FieldKey key, unsigned long long session, T before, T after,
+                 std::function<void(const T&)> set, std::function<void()> shown)
+        : m_key(key), m_session(session), m_before(std::move(before)), m_after(std::move(after)),
+          m_set(std::move(set)), m_shown(std::move(shown))
+    {
+    }
+    int id() const override { return 1; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* later = dynamic_cast<const FieldCommand*>(other);
+        if (later == nullptr || later->m_key != m_key || later->m_session != m_session)
+            return false;
+        m_after = later->m_after;
+        // Typed back to where it started: the step is no change at all.
+        setObsolete(m_after == m_before);
+        return true;
+    }
+    void redo() override
+    {
+        m_set(m_after);
+        m_shown();
+    }
+    void undo() override
+    {
+        m_set(m_before);
+        m_shown();
+    }
+
+private:
+    FieldKey m_key;
+    unsigned long long m_session;
+    T m_before;
+    T m_after;
+    std::function<void(const T&)> m_set;
+    std::function<void()> m_shown;
+};
+
+void checkMember(int member)
+{
+    if (member < 0 || member >= savefile::PartySize)
+        throw std::out_of_range("no such party member");
+}
+
+} // namespace
+
+SaveEditor::SaveEditor(QObject* parent) : QObject(parent)
+{
+    connect(&m_undoStack, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { emit modifiedChanged(!clean); });
+}
+
+SaveEditor::~SaveEditor() = default;
+
+savefile::SaveDocument& SaveEditor::doc()
+{
+    if (!m_document)
+        throw std::logic_error("no save is loaded");
+    return *m_document;
+}
+
+void SaveEditor::replaceDocument(savefile::SaveDocument document)
+{
+    emit documentAboutToBeReplaced();
+    m_undoStack.clear();
+    m_document = std::move(document);
+    ++m_session;
+    emit documentReplaced();
+}
+
+savefile::SaveDocument* SaveEditor::documentToSave()
+{
+    return m_document ? &*m_document : nullptr;
+}
+
+void SaveEditor::markSaved()
+{
+    m_undoStack.setClean();
+    ++m_session;
+}
+
+void SaveEditor::push(QUndoCommand* command)
+{
+    const QScopedValueRollback<bool> pushing(m_pushing, true);
+    m_undoStack.push(command);
+}
+
+void SaveEditor::applied(const EditPlace& place)
+{
+    if (!m_pushing)
+        emit stepRevisited(place);
+}
+
+// ---- Typed values
+
+void SaveEditor::setMoney(std::int32_t money)
+{
+    const std::int32_t before = doc().Money;
+    if (before == money)
+        return;
+    const EditPlace place{EditPlace::Page::SaveInformation};
+    push(new FieldCommand<std::int32_t>(
+        {MoneyField, -1, 0}, m_session, before, money, [this](std::int32_t value) { writeMoney(value); },
+        [this, place] { applied(place); }));
+}
+
+void SaveEditor::setRoleName(int member, std::string name)
+{
+    checkMember(member);
+    std::string before = doc().RoleNames[member];
+    if (before == name)
+        return;
+    const EditPlace place{EditPlace::Page::Character, member};
+    push(new FieldCommand<std::string>(
+        {NameField, member, 0}, m_session, std::move(before), std::move(name),
+        [this, member](const std::string& value) { writeRoleName(member, value); },
+        [this, place] { applied(place); }));
+}
+
+std::uint32_t SaveEditor::roleField(int member, std::size_t offset) const
+{
+    checkMember(member);
+    if (!m_document || offset + sizeof(std::uint32_t) > sizeof(RoleData))
+        throw std::out_of_range("no such RoleData field");
+    std::uint32_t value = 0;
+    std::memcpy(&value, reinterpret_cast<const std::uint8_t*>(&m_document->Roles[member]) + offset,
+                sizeof value);
+    return value;
+}
+
+std::uint8_t SaveEditor::roleFlag(int member, std::size_t offset) const
+{
+    checkMember(member);
+    if (!m_document || offset >= sizeof(RoleData))
+        throw std::out_of_range("no such RoleData field");
+    return reinterpret_cast<const std::uint8_t*>(&m_document->Roles[member])[offset];
+}
+
+void SaveEditor::setRoleField(int member, std::size_t offset, std::uint32_t value)
+{
+    const std::uint32_t before = roleField(member, offset);
+    if (before == value)
+        return;
+    const EditPlace place{EditPlace::Page::Character, member};
+    push(new FieldCommand<std::uint32_t>(
+        {RoleField, member, offset}, m_session, before, value,
+        [this, member, offset](std::uint32_t v) { writeRoleField(member, offset, v); },
+        [this, place] { applied(place); }));
+}
+
+void SaveEditor::setRoleFlag(int member, std::size_t offset, std::uint8_t value)
+{
+    const std::uint8_t before = roleFlag(member, offset);
+    if (before == value)
+        return;
+    ++m_session;
+    const EditPlace place{EditPlace::Page::Character, member};
+    push(new StepCommand([this, member, offset, value] { writeRoleFlag(member, offset, value); },
+                         [this, member, offset, before] { writeRoleFlag(member, offset, before); },
+                         [this, place] { applied(place); }));
+}
+
+// ---- Inventory
+
+void SaveEditor::addItem(const ItemData& item)
+{
+    const int row = static_cast<int>(doc().Items.size());
+    ++m_session;
+    const EditPlace place{EditPlace::Page::Items, -1, row};
+    push(new StepCommand([this, row, item] { writeInsertItem(row, item); },
+                         [this, row] { writeRemoveItem(row); }, [this, place] { applied(place); }));
+}
+
+void SaveEditor::replaceItem(int row, const ItemData& item)
+{
+    const ItemData before = doc().Items.at(static_cast<std::size_t>(row));
+    if (std::memcmp(&before, &item, sizeof item) == 0)
+        return;
+    ++m_session;
+    const EditPlace place{EditPlace::Page::Items, -1, row};
+    push(new StepCommand([this, row, item] { writeReplaceItem(row, item); },
+                         [this, row, before] { writeReplaceItem(row, before); },
+                         [this, place] { applied(place); }));
+}
+
+void SaveEditor::removeItem(int row)
+{
+    const ItemData removed = doc().Items.at(static_cast<std::size_t>(row));
+    ++m_session;
+    const EditPlace place{EditPlace::Page::Items, -1, row};
+    push(new StepCommand([this, row] { writeRemoveItem(row); },
+                         [this, row, removed] { writeInsertItem(row, removed); },
+                         [this, place] { applied(place); }));
+}
+
+// ---- AoYi
+
+void SaveEditor::addAoYi(int member, std::uint32_t id, std::string name)
+{
+    checkMember(member);
+    const AoYiRecord aoYi = savefile::MakeAoYi(id, std::move(name));
+    const int record = static_cast<int>(doc().AoYiHeads[member].size());
+    ++m_session;
+    const EditPlace place{EditPlace::Page::AoYi, member, record};
+    push(new StepCommand([this, member, record, aoYi] { writeInsertAoYi(member, record, aoYi); },
+                         [this, member, record] { writeRemoveAoYi(member, record); },
+                         [this, place] { applied(place); }));
+}
+
+void SaveEditor::renameAoYi(int member, std::size_t record, std::string name)
+{
+    const AoYiRecord before = savefile::AoYiAt(doc(), member, record);
+    if (name.size() > savefile::MaxAoYiNameBytes)
+        throw std::length_error("AoYi name longer than its length byte allows");
+    if (before.Name == name)
+        return;
+    ++m_session;
+    const int at = static_cast<int>(record);
+    const EditPlace place{EditPlace::Page::AoYi, member, at};
+    push(new StepCommand([this, member, at, name] { writeRenameAoYi(member, at, name); },
+                         [this, member, at, old = before.Name] { writeRenameAoYi(member, at, old); },
+                         [this, place] { applied(place); }));
+}
+
+void SaveEditor::removeAoYi(int member, std::size_t record)
+{
+    const AoYiRecord removed = savefile::AoYiAt(doc(), member, record);
+    ++m_session;
+    const int at = static_cast<int>(record);
+    const EditPlace place{EditPlace::Page::AoYi, member, at};
+    push(new StepCommand([this, member, at] { writeRemoveAoYi(member, at); },
+                         [this, member, at, removed] { writeInsertAoYi(member, at, removed); },
+                         [this, place] { applied(place); }));
+}
+
+// ---- Raw changes
+
+void SaveEditor::writeMoney(std::int32_t money)
+{
+    doc().Money = money;
+    emit moneyChanged();
+}
+
+void SaveEditor::writeRoleName(int member, const std::string& name)
+{
+    doc().RoleNames[member] = name;
+    emit roleChanged(member);
+}
+
+void SaveEditor::writeRoleField(int member, std::size_t offset, std::uint32_t value)
+{
+    std::memcpy(reinterpret_cast<std::uint8_t*>(&doc().Roles[member]) + offset, &value, sizeof value);
+    emit roleChanged(member);
+}
+
+void SaveEditor::writeRoleFlag(int member, std::size_t offset, std::uint8_t value)
+{
+    reinterpret_cast<std::uint8_t*>(&doc().Roles[member])[offset] = value;
+    emit roleChanged(member);
+}
+
+void SaveEditor::writeInsertItem(int row, const ItemData& item)
+{
+    emit itemAboutToBeInserted(row);
+    savefile::InsertItem(doc(), static_cast<std::size_t>(row), item);
+    emit itemInserted(row);
+}
+
+void SaveEditor::writeReplaceItem(int row, const ItemData& item)
+{
+    savefile::ReplaceItem(doc(), static_cast<std::size_t>(row), item);
+    emit itemChanged(row);
+}
+
+void SaveEditor::writeRemoveItem(int row)
+{
+    emit itemAboutToBeRemoved(row);
+    savefile::RemoveItem(doc(), static_cast<std::size_t>(row));
+    emit itemRemoved(row);
+}
+
+void SaveEditor::writeInsertAoYi(int member, int record, const AoYiRecord& aoYi)
+{
+    emit aoYiAboutToBeInserted(member, record);
+    savefile::InsertAoYi(doc(), member, static_cast<std::size_t>(record), aoYi);
+    emit aoYiInserted(member, record);
+}
+
+void SaveEditor::writeRenameAoYi(int member, int record, const std::string& name)
+{
+    savefile::RenameAoYi(doc(), member, static_cast<std::size_t>(record), name);
+    emit aoYiChanged(member, record);
+}
+
+void SaveEditor::writeRemoveAoYi(int member, int record)
+{
+    emit aoYiAboutToBeRemoved(member, record);
+    savefile::RemoveAoYi(doc(), member, static_cast<std::size_t>(record));
+    emit aoYiRemoved(member, record);
+}
+
+} // namespace ui

@@ -1,0 +1,136 @@
+// The document model: owns the loaded save and is the one place where the
+// windows change it. Every edit is an undoable step on a QUndoStack; the
+// editor signals what changed, and the pages and list models follow the
+// signals. Typed values merge into one step until endEditSession(), so that
+// editing a box from focus-in to focus-out is one step, not one per key.
+#pragma once
+
+#include "savefile/RecordEdits.h"
+#include "savefile/SaveDocument.h"
+
+#include <QObject>
+#include <QUndoStack>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace ui {
+
+// Where an edit lies, so that undo and redo can show it: the page, the
+// member (character and AoYi pages) and the row of the item list or the
+// record of the member's AoYi list (-1 for none).
+struct EditPlace
+{
+    enum class Page
+    {
+        SaveInformation,
+        Character,
+        Items,
+        AoYi,
+    };
+    Page page = Page::SaveInformation;
+    int member = -1;
+    int row = -1;
+};
+
+class SaveEditor : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SaveEditor(QObject* parent = nullptr);
+    ~SaveEditor() override;
+
+    // The loaded save, or nullptr before the first load.
+    const savefile::SaveDocument* document() const { return m_document ? &*m_document : nullptr; }
+    // Replaces the document; the undo history starts afresh and the new
+    // document is the clean state.
+    void replaceDocument(savefile::SaveDocument document);
+
+    // The document for the save command, which rebuilds its body in place
+    // (normalising the items' Orders) and writes it; nullptr before a load.
+    // Call markSaved() after a successful write.
+    savefile::SaveDocument* documentToSave();
+    void markSaved();
+    // The document differs from what was last loaded or saved.
+    bool isModified() const { return !m_undoStack.isClean(); }
+
+    QUndoStack& undoStack() { return m_undoStack; }
+    // Ends the typed edit that is in progress: the next value typed is a
+    // step of its own.
+    void endEditSession() { ++m_session; }
+
+    // Typed values; an unchanged value is no step.
+    void setMoney(std::int32_t money);
+    void setRoleName(int member, std::string name);
+    // A 32-bit field of member's RoleData, at its byte offset.
+    void setRoleField(int member, std::size_t offset, std::uint32_t value);
+    // A one-byte flag of member's RoleData (isJoin, isFight), at its offset.
+    void setRoleFlag(int member, std::size_t offset, std::uint8_t value);
+
+    void addItem(const savefile::ItemData& item);
+    void replaceItem(int row, const savefile::ItemData& item);
+    void removeItem(int row);
+
+    // Throws std::length_error for a name too long for its length byte.
+    void addAoYi(int member, std::uint32_t id, std::string name);
+    void renameAoYi(int member, std::size_t record, std::string name);
+    void removeAoYi(int member, std::size_t record);
+
+    // Values read back, for the commands' records.
+    std::uint32_t roleField(int member, std::size_t offset) const;
+    std::uint8_t roleFlag(int member, std::size_t offset) const;
+
+signals:
+    void documentAboutToBeReplaced();
+    void documentReplaced();
+    void moneyChanged();
+    // Member's name or a field of its RoleData changed.
+    void roleChanged(int member);
+    void itemAboutToBeInserted(int row);
+    void itemInserted(int row);
+    void itemAboutToBeRemoved(int row);
+    void itemRemoved(int row);
+    void itemChanged(int row);
+    void aoYiAboutToBeInserted(int member, int record);
+    void aoYiInserted(int member, int record);
+    void aoYiAboutToBeRemoved(int member, int record);
+    void aoYiRemoved(int member, int record);
+    void aoYiChanged(int member, int record);
+    // Undo or redo has just changed the document at place.
+    void stepRevisited(const EditPlace& place);
+    // The document now differs, or no longer differs, from the clean state.
+    void modifiedChanged(bool modified);
+
+private:
+    // Pushes a step and applies it.
+    void push(QUndoCommand* command);
+    // Run by a step when it is applied or reverted: after an undo or redo,
+    // the place is shown.
+    void applied(const EditPlace& place);
+
+    // Raw changes, each with its signals, used by the steps.
+    void writeMoney(std::int32_t money);
+    void writeRoleName(int member, const std::string& name);
+    void writeRoleField(int member, std::size_t offset, std::uint32_t value);
+    void writeRoleFlag(int member, std::size_t offset, std::uint8_t value);
+    void writeInsertItem(int row, const savefile::ItemData& item);
+    void writeReplaceItem(int row, const savefile::ItemData& item);
+    void writeRemoveItem(int row);
+    void writeInsertAoYi(int member, int record, const savefile::AoYiRecord& aoYi);
+    void writeRenameAoYi(int member, int record, const std::string& name);
+    void writeRemoveAoYi(int member, int record);
+
+    savefile::SaveDocument& doc();
+
+    std::optional<savefile::SaveDocument> m_document;
+    QUndoStack m_undoStack;
+    unsigned long long m_session = 0;
+    bool m_pushing = false;
+};
+
+} // namespace ui
+
+Q_DECLARE_METATYPE(ui::EditPlace)
