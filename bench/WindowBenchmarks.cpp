@@ -13,6 +13,7 @@
 #include "ui/EntrySelector.h"
 #include "ui/MainForm.h"
 #include "ui/PlatformDialogs.h"
+#include "ui/QtConversions.h"
 #include "ui/SkillEdit.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 
 #include <benchmark/benchmark.h>
@@ -308,6 +310,8 @@ int main(int argc, char** argv)
         return 1;
 
     Setup setup;
+    // The loads keep their folder in settings of their own, not the user's.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ui::fromPath(setup.folder / "settings"));
     setup.bigTables = setup.folder / "big";
     setup.emptyTables = setup.folder / "empty";
     writeTables(setup.bigTables, BigTable);

@@ -1,6 +1,6 @@
 # Installs the Debian packages that building, running and testing need, when
 # any of them is missing. Sourced by the other scripts.
-tamsoril_packages="build-essential cmake pkg-config zlib1g-dev libgtest-dev libgmock-dev qt6-base-dev libgl-dev gzip python3 fonts-noto-cjk"
+tamsoril_packages="build-essential cmake pkg-config zlib1g-dev libgtest-dev libgmock-dev qt6-base-dev qt6-svg-dev libgl-dev gzip python3 fonts-noto-cjk"
 
 tamsoril_install_deps() {
     local missing=""

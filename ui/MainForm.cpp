@@ -8,6 +8,7 @@
 #include "MakerInfo.h"
 #include "PlatformDialogs.h"
 #include "QtConversions.h"
+#include "SaveFolderSetting.h"
 
 #include "refdata/BuiltinTables.h"
 #include "refdata/Conversion.h"
@@ -17,12 +18,17 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace ui {
 
@@ -31,6 +37,21 @@ namespace {
 // Shown in the picture box when a save has no readable thumbnail.
 const char* const NoThumbnailCaption = "无缩略图";
 const char* const SaveDoneMessage = "保存完成！";
+// Several files given at once: the name of the one loaded, then the count.
+const char* const OneSaveAtATimeMessage = "一次只能载入一个存档：载入 %1（共 %2 个文件）。";
+
+// The local files of a drop, in the order given.
+QStringList droppedFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (data == nullptr || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
+}
 
 } // namespace
 
@@ -39,6 +60,11 @@ TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path gameDataFolder, Q
 {
     createControls();
     connectHandlers();
+    setAcceptDrops(true);
+    // A file dropped on an edit box loads too, rather than typing its path
+    // into the box past the box's key rules.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->setAcceptDrops(false);
     move(screen()->availableGeometry().center() - rect().center());
     m_errors.run(this, [this] { FormCreate(); });
     // Also after a table that failed: the tables hold what was read.
@@ -91,7 +117,45 @@ void TForm1::Button1Click()
     const QString chosen = m_dialogs.chooseSaveFile(this);
     if (chosen.isEmpty())
         return;
+    loadSave(chosen);
+}
 
+void TForm1::openSave(const QString& path)
+{
+    m_errors.run(this, [this, &path] { loadSave(path); });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The drop ends before the load, so that the file manager is not kept
+    // waiting on the load's messages.
+    QTimer::singleShot(0, this, [this, files] { openSaves(files); });
+}
+
+void TForm1::openSaves(const QStringList& files)
+{
+    if (files.isEmpty())
+        return;
+    if (files.size() > 1)
+        m_dialogs.showMessage(this, QStringLiteral("提示"), QMessageBox::Information,
+                              QString::fromUtf8(OneSaveAtATimeMessage)
+                                  .arg(QFileInfo(files.constFirst()).fileName())
+                                  .arg(files.size()));
+    openSave(files.constFirst());
+}
+
+void TForm1::loadSave(const QString& chosen)
+{
     // The new save replaces the loaded one only when it has been read whole;
     // a failure or an error before that leaves the window as it was.
     savefile::OpenResult opened = savefile::OpenSaveFile(toPath(chosen));
@@ -123,6 +187,7 @@ void TForm1::Button1Click()
     Edit25->setReadOnly(false);
     setWindowTitle(QString::fromUtf8(CaptionPrefix) + QStringLiteral(" - ") +
                    fromPath(m_document->SavePath.filename()));
+    RememberSaveFolder(chosen);
     PageControl1->setCurrentWidget(TabSheet3);
     selectFirstItemRow();
 }

@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDropEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -61,9 +63,9 @@ void WriteGameData(const fs::path& folder)
 {
     fs::create_directories(folder);
     WriteTextFile(folder / "ItemInfo.dat",
-              "101|试剑|一把剑\n205|试甲|一副甲\n740|试药|一包药\n2001|试魂|一块石\n");
+                  "101|试剑|一把剑\n205|试甲|一副甲\n740|试药|一包药\n2001|试魂|一块石\n");
     WriteTextFile(folder / "MapInfo.dat",
-              std::string("7|") + SampleLocationName + "\n8|" + OtherLocationName + "\n");
+                  std::string("7|") + SampleLocationName + "\n8|" + OtherLocationName + "\n");
     WriteTextFile(folder / "SkillInfo.dat", "1|试招一|一\n2|试招二|二\n3|试招三|三\n");
 }
 
@@ -125,6 +127,24 @@ void Window::load(const fs::path& path)
 {
     dialogs.fileNames.append(ui::fromPath(path));
     click("Button1");
+}
+
+bool Window::drop(const QList<fs::path>& files)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const fs::path& file : files)
+        urls << QUrl::fromLocalFile(ui::fromPath(file));
+    data.setUrls(urls);
+    const QPointF where = form->rect().center();
+    QDragEnterEvent enter(where.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent dropped(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &dropped);
+    QCoreApplication::processEvents();
+    return dropped.isAccepted();
 }
 
 void Window::click(const char* button)
