@@ -1,19 +1,62 @@
-// The program entry: the application, then the main window, which loads the
-// reference tables, then the dialogs, which fill their lists from them; then
-// the event loop until the main window is closed.
+// The program entry: the command line, the application, then the main
+// window, which loads the reference tables, then the dialogs, which fill their
+// lists from them; a save named on the command line is loaded; then the event
+// loop until the main window is closed.
 #include "ui/AddItem.h"
 #include "ui/Application.h"
+#include "ui/ErrorHandler.h"
 #include "ui/MainForm.h"
 #include "ui/QtConversions.h"
 #include "ui/QtPlatformDialogs.h"
 #include "ui/SkillEdit.h"
 
-#include <QDir>
+#include "refdata/GameDataFolder.h"
+
+#include <QCommandLineParser>
+#include <QIcon>
 
 #include <csignal>
+#include <string_view>
+
+namespace {
+
+void describeArguments(QCommandLineParser& arguments)
+{
+    QCoreApplication::setApplicationName(QString::fromUtf8(ui::ApplicationTitle));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAMSORIL_VERSION));
+    arguments.setApplicationDescription(QStringLiteral("Edits the save files (*.sav) of the game."));
+    arguments.addHelpOption();
+    arguments.addVersionOption();
+    arguments.addPositionalArgument(QStringLiteral("save"), QStringLiteral("The save file to load at start."),
+                                    QStringLiteral("[save.sav]"));
+}
+
+// Whether the command line asks for the usage or the version only.
+bool asksForInformation(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "-h" || argument == "--help" || argument == "--help-all" || argument == "-?" ||
+            argument == "-v" || argument == "--version")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // The usage and the version are printed without opening a window, so
+    // they need no display.
+    if (asksForInformation(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        QCommandLineParser arguments;
+        describeArguments(arguments);
+        arguments.process(core);
+        return 0;
+    }
+
 #ifdef SIGXFSZ
     // A write beyond the file-size limit then fails as a write error instead
     // of ending the program. (Windows has no such limit or signal.)
@@ -21,10 +64,21 @@ int main(int argc, char* argv[])
 #endif
 
     ui::Application app(argc, argv);
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TAMSORIL_APP_ID)));
+    // An option that the program does not know is reported and ends it.
+    QCommandLineParser arguments;
+    describeArguments(arguments);
+    arguments.process(app);
+
     ui::QtPlatformDialogs dialogs;
     app.setDialogs(dialogs);
 
-    ui::TForm1 form1(dialogs, ui::toPath(QDir(QCoreApplication::applicationDirPath()).filePath("GameData")));
+    // GameData beside the executable, as the game keeps it; else the copy
+    // that an installed editor brings.
+    const std::filesystem::path gameData =
+        refdata::FindGameDataFolder(ui::toPath(QCoreApplication::applicationDirPath()),
+                                    ui::toPath(QStringLiteral(TAMSORIL_INSTALLED_GAMEDATA)));
+    ui::TForm1 form1(dialogs, gameData);
     // The dialogs fill their selectors from the tables that form1 has loaded:
     // the item editor first, then the AoYi editor.
     ui::TForm2 form2(form1);
@@ -37,5 +91,6 @@ int main(int argc, char* argv[])
     QObject::connect(&form1, &ui::TForm1::closed, &app, &QCoreApplication::quit);
 
     form1.show();
+    form1.openSaves(arguments.positionalArguments());
     return app.exec();
 }

@@ -1,7 +1,8 @@
 // The editor windows on Qt's offscreen platform: start-up with large and
 // with empty reference tables, the load command filling the item list with
 // large inventories, and switching members on the AoYi page with long AoYi
-// lists; the first opening of the item selector with a big table. The
+// lists; the first opening of the item selector with a big table, and typing
+// to narrow it. The
 // figures that the targets speak of are printed at the end.
 #include "RatioReporter.h"
 #include "SyntheticSave.h"
@@ -9,18 +10,25 @@
 #include "savefile/Container.h"
 #include "savefile/Sections.h"
 #include "ui/AddItem.h"
+#include "ui/EntrySelector.h"
 #include "ui/MainForm.h"
 #include "ui/PlatformDialogs.h"
+#include "ui/QtConversions.h"
 #include "ui/SkillEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -225,6 +233,48 @@ void openItemSelector(benchmark::State& state, Setup& setup)
     failOnMessages(state, setup.dialogs, before);
 }
 
+// Typing into the item selector of the item editor with a big table: each
+// iteration is one keystroke of a cycle that narrows the list step by step
+// and widens it again, until the list has been laid out anew. The slowest
+// keystroke is kept as well, since every one of them must be quick.
+double slowestFilterKeystroke = 0;
+
+void filterItemSelector(benchmark::State& state, Setup& setup)
+{
+    Windows windows(setup.dialogs, setup.bigTables);
+    windows.form2->openForAdd();
+    QCoreApplication::processEvents();
+    auto* selector = windows.form2->findChild<ui::EntrySelector*>(QStringLiteral("ComboBox1"));
+    selector->setFocus();
+    selector->find(QString());
+    QCoreApplication::processEvents();
+    auto* findEdit = selector->findChild<QLineEdit*>(QStringLiteral("FindEdit"));
+    const int before = setup.dialogs.messages;
+    const QString typed = QStringLiteral("剑1999");
+    std::size_t step = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        // Type the next character, or take one back once all are typed.
+        const std::size_t length = static_cast<std::size_t>(typed.size());
+        const bool adding = step % (2 * length) < length;
+        if (adding) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                            typed.at(findEdit->text().size()));
+            QApplication::sendEvent(findEdit, &press);
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+            QApplication::sendEvent(findEdit, &press);
+        }
+        ++step;
+        QCoreApplication::processEvents();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        slowestFilterKeystroke = std::max(slowestFilterKeystroke, took.count());
+    }
+    if (!selector->isFinding())
+        state.SkipWithError("the item selector is not finding");
+    failOnMessages(state, setup.dialogs, before);
+}
+
 void registerBenchmarks(Setup& setup)
 {
     using benchmark::kMillisecond;
@@ -237,6 +287,9 @@ void registerBenchmarks(Setup& setup)
     benchmark::RegisterBenchmark("item-selector-popup/big", openItemSelector, std::ref(setup))
         ->Unit(kMillisecond)
         ->Iterations(5);
+    benchmark::RegisterBenchmark("filter-item-selector/big", filterItemSelector, std::ref(setup))
+        ->Unit(kMillisecond)
+        ->Iterations(60);
     for (const auto& [label, save] :
          {std::pair{"5000", setup.items5000}, std::pair{"50000", setup.items50000}}) {
         benchmark::RegisterBenchmark((std::string("load-command/") + label).c_str(), loadCommand,
@@ -264,6 +317,8 @@ int main(int argc, char** argv)
         return 1;
 
     Setup setup;
+    // The loads keep their folder in settings of their own, not the user's.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ui::fromPath(setup.folder / "settings"));
     setup.bigTables = setup.folder / "big";
     setup.emptyTables = setup.folder / "empty";
     writeTables(setup.bigTables, BigTable);
@@ -290,6 +345,8 @@ int main(int argc, char** argv)
     std::printf("switch AoYi member 500 AoYi: %.1f ms\n", ms("aoyi-switch/500"));
     std::printf("first opening of the item selector, %zu entries: %.1f ms\n", BigTable,
                 ms("item-selector-popup/big"));
+    std::printf("filter ItemSelector %zu entries: %.1f ms (slowest keystroke %.1f ms)\n", BigTable,
+                ms("filter-item-selector/big"), slowestFilterKeystroke);
     const double empty = ms("startup/empty");
     if (empty > 0)
         std::printf("ratio startup big/empty: %.2f\n", ms("startup/big") / empty);

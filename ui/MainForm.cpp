@@ -11,6 +11,7 @@
 #include "PlatformDialogs.h"
 #include "QtConversions.h"
 #include "ReportList.h"
+#include "SaveFolderSetting.h"
 
 #include "refdata/BuiltinTables.h"
 #include "refdata/Conversion.h"
@@ -21,16 +22,38 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace ui {
+
+namespace {
+
+// The local files of a drop, in the order given.
+QStringList droppedFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (data == nullptr || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
+}
+
+} // namespace
 
 TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path gameDataFolder, QWidget* parent)
     : QWidget(parent), m_dialogs(dialogs), m_errors(dialogs), m_gameDataFolder(std::move(gameDataFolder))
@@ -38,6 +61,11 @@ TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path gameDataFolder, Q
     createControls();
     connectHandlers();
     createUndoActions();
+    setAcceptDrops(true);
+    // A file dropped on an edit box loads too, rather than typing its path
+    // into the box past the box's key rules.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->setAcceptDrops(false);
     move(screen()->availableGeometry().center() - rect().center());
     m_errors.run(this, [this] { FormCreate(); });
     // Also after a table that failed: the tables hold what was read.
@@ -258,7 +286,50 @@ void TForm1::Button1Click()
     const QString chosen = m_dialogs.chooseSaveFile(this);
     if (chosen.isEmpty())
         return;
+    loadSave(chosen);
+}
 
+void TForm1::openSave(const QString& path)
+{
+    m_errors.run(this, [this, &path] { loadSave(path); });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The drop ends before the load, so that the file manager is not kept
+    // waiting on the load's messages.
+    QTimer::singleShot(0, this, [this, files] { openSaves(files); });
+}
+
+void TForm1::openSaves(const QStringList& files)
+{
+    if (files.isEmpty())
+        return;
+    m_errors.run(this, [this, &files] {
+        // Unsaved edits are settled before another save replaces them.
+        if (!unsavedEditsSettled())
+            return;
+        if (files.size() > 1)
+            m_dialogs.showMessage(this, QString::fromUtf8(NoticeTitle), QMessageBox::Information,
+                                  QString::fromUtf8(OneSaveAtATimeMessage)
+                                      .arg(QFileInfo(files.constFirst()).fileName())
+                                      .arg(files.size()));
+        loadSave(files.constFirst());
+    });
+}
+
+void TForm1::loadSave(const QString& chosen)
+{
     // The new save replaces the loaded one only when it has been read whole;
     // a failure or an error before that leaves the window as it was.
     savefile::OpenResult opened = savefile::OpenSaveFile(toPath(chosen));
@@ -290,6 +361,7 @@ void TForm1::Button1Click()
     setWindowTitle(QString::fromUtf8(CaptionPrefix) + QStringLiteral(" - ") +
                    fromPath(document()->SavePath.filename()) + QStringLiteral("[*]"));
     setWindowModified(m_editor.isModified());
+    RememberSaveFolder(chosen);
     PageControl1->setCurrentWidget(TabSheet3);
     selectFirstItemRow();
 }

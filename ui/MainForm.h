@@ -67,6 +67,16 @@ public:
     PlatformDialogs& dialogs() const { return m_dialogs; }
     const ErrorHandler& errors() const { return m_errors; }
 
+    // Loads the save at path as the load command does once the open dialog
+    // has returned it: the same messages, and on success the same pages,
+    // thumbnail and caption. For a file named on the command line or
+    // dropped on the window.
+    void openSave(const QString& path);
+    // Asks about unsaved edits as the load command does, then loads the
+    // first of files with openSave, after saying that only it is loaded when
+    // there are more.
+    void openSaves(const QStringList& files);
+
 signals:
     // The window has been closed: the program ends, even while another of
     // its windows is shown.
@@ -76,6 +86,9 @@ protected:
     // Asks about unsaved edits first; stays open on Cancel or a failed save.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A file dropped anywhere on the window is loaded as a save.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // ---- Window, load and save (MainForm.cpp; geometry in MainFormLayout.cpp)
@@ -94,6 +107,8 @@ private:
     void createUndoActions();
     // Shows the place of a step that undo or redo has just changed.
     void showRevisited(const EditPlace& place);
+    // The load command's steps after the open dialog.
+    void loadSave(const QString& path);
 
     // A handler that runs inside the top-level error handler, for connect().
     auto guarded(void (TForm1::*handler)()) { return m_errors.guard(this, handler); }

@@ -14,6 +14,8 @@ inline constexpr const char* MalformedBodyMessage = "该文件不是本编辑器
 inline constexpr const char* SaveFailureMessage = "保存存档失败！";
 inline constexpr const char* SaveDoneMessage = "保存完成！";
 inline constexpr const char* UnsavedEditsQuestion = "存档已修改，是否保存？";
+// Several files given at once: the name of the one loaded, then the count.
+inline constexpr const char* OneSaveAtATimeMessage = "一次只能载入一个存档：载入 %1（共 %2 个文件）。";
 // Shown in the picture box when a save has no readable thumbnail.
 inline constexpr const char* NoThumbnailCaption = "无缩略图";
 // Shown when a number box is left empty.

@@ -1,5 +1,8 @@
 #include "QtPlatformDialogs.h"
 
+#include "SaveFolderSetting.h"
+
+#include <QDebug>
 #include <QDesktopServices>
 #include <QFileDialog>
 
@@ -8,6 +11,10 @@ namespace ui {
 void QtPlatformDialogs::showMessage(QWidget* owner, const QString& title, QMessageBox::Icon icon,
                                     const QString& text)
 {
+    // Errors also go to the program's error output, where a report of a
+    // fault can quote them and a start without a desktop can see them.
+    if (icon == QMessageBox::Critical)
+        qWarning().noquote() << title + QStringLiteral(": ") + text;
     QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
     box.exec();
 }
@@ -36,6 +43,11 @@ QString QtPlatformDialogs::chooseSaveFile(QWidget* owner)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("SAV Files (*.sav)"));
     dialog.setDefaultSuffix(QStringLiteral("sav"));
+    // Where the last save was loaded from; on the first run the dialog
+    // starts where the platform's own would.
+    const QString folder = LastSaveFolder();
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

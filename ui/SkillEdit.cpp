@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "EntryListModel.h"
+#include "EntrySelector.h"
 #include "InputLimit.h"
 #include "MainForm.h"
 #include "Messages.h"
@@ -88,7 +89,10 @@ void TForm3::createControls()
 
     GroupBox1 = makeGroupBox(this, "GroupBox1", "奥义编辑", {16, 8, 329, 185});
     Label1 = makeLabel(GroupBox1, "Label1", "奥义", 30, 27);
-    ComboBox1 = makeDropDown(GroupBox1, "ComboBox1", {60, 24, 237, 21});
+    // The AoYi table is long: the selector narrows its list to what is typed.
+    ComboBox1 = new EntrySelector(GroupBox1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(60, 24, 237, 21);
     Label2 = makeLabel(GroupBox1, "Label2", "名称", 30, 54);
     Edit1 = makeEdit(GroupBox1, "Edit1", {60, 51, 237, 21});
     InputLimit::attach(Edit1, NameLength, false);

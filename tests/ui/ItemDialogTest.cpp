@@ -4,9 +4,13 @@
 // demo save that is saved and loaded again.
 #include "ItemsFixture.h"
 
+#include "ui/EntrySelector.h"
+
 #include "ui/QtConversions.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -92,6 +96,7 @@ class ItemDialogTest : public QObject
 
 private slots:
     void creationFillsTheSelectors();
+    void findingByTypingStoresWhatAPickFromTheListStores();
     void withoutAnItemTableNothingCanBeAdded();
     void itemRule_data();
     void itemRule();
@@ -665,6 +670,44 @@ void ItemDialogTest::demoSessionSurvivesSaveAndLoad()
     QVERIFY(sameItems(w.items(), items));
     QVERIFY(sameItems(windowtest::ReadDocument(save).Items, items));
 #endif
+}
+
+void ItemDialogTest::findingByTypingStoresWhatAPickFromTheListStores()
+{
+    // The second of two entries with the same id, and a soul, picked from the
+    // lists or found by typing their names.
+    const auto compose = [](bool typing) {
+        ItemsWindow w;
+        w.loadItems({MakeItem(1, 740, 1)});
+        w.clickMain("Button5");
+        const auto choose = [&w, typing](const char* selector, int index, const QString& name) {
+            if (!typing) {
+                w.pick(selector, index);
+                return;
+            }
+            auto* box = w.editor<ui::EntrySelector>(selector);
+            for (const QChar character : name) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+                QApplication::sendEvent(box, &press);
+            }
+            QTest::keyClick(box->findChild<QLineEdit*>(QStringLiteral("FindEdit")), Qt::Key_Return);
+            QCOMPARE(box->currentIndex(), index);
+        };
+        choose("ComboBox1", 2, QStringLiteral("重名乙"));
+        w.typeSoulCount(QStringLiteral("1"));
+        choose("ComboBox3", 2, QStringLiteral("雷"));
+        const QString description = w.editor<QLabel>("StaticText1")->text();
+        w.clickEditor("Button1");
+        return std::pair{w.items(), description};
+    };
+    const auto [picked, pickedDescription] = compose(false);
+    const auto [found, foundDescription] = compose(true);
+    QCOMPARE(found.size(), std::size_t{2});
+    QCOMPARE(picked.size(), std::size_t{2});
+    QVERIFY(SameItem(found[1], picked[1]));
+    QCOMPARE(found[1].ID, 5u);
+    QCOMPARE(found[1].soulA, 2002u);
+    QCOMPARE(foundDescription, pickedDescription);
 }
 
 WINDOW_TEST_MAIN(ItemDialogTest)

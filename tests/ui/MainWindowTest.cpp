@@ -9,17 +9,27 @@
 #include "ui/Messages.h"
 #include "ui/QtConversions.h"
 #include "ui/Version.h"
+#include "ui/QtPlatformDialogs.h"
+#include "ui/SaveFolderSetting.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
 #include <QEnterEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+
+#include <string>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +51,15 @@ enum class LoadFault
     MalformedBody,
 };
 
+// How a save reaches the load: the open dialog, a drop on the window, or the
+// command line.
+enum class Route
+{
+    Dialog,
+    Drop,
+    Argument,
+};
+
 enum class SaveObstacle
 {
     None,
@@ -60,6 +79,7 @@ QStringList editTexts(const QWidget* form)
 
 Q_DECLARE_METATYPE(LoadFault)
 Q_DECLARE_METATYPE(SaveObstacle)
+Q_DECLARE_METATYPE(Route)
 
 class MainWindowTest : public QObject
 {
@@ -74,6 +94,12 @@ private slots:
     void firstLoadFillsEveryPage();
     void failedLoadChangesNothing_data();
     void failedLoadChangesNothing();
+    void dropAndArgumentLoadTheSave_data();
+    void dropAndArgumentLoadTheSave();
+    void dropWithUnsavedEditsAsksFirst();
+    void severalFilesLoadTheFirstAndSaySo();
+    void dragWithoutFilesIsRefused();
+    void openDialogStartsInTheLastSaveFolder();
     void saveWithoutThumbnailStillLoads_data();
     void saveWithoutThumbnailStillLoads();
     void laterLoadShowsTheSaveWholeAndChangesNothing();
@@ -98,6 +124,20 @@ private:
     {
         return w->form->windowTitle().replace(QStringLiteral("[*]"),
                                               w->form->isWindowModified() ? QStringLiteral("*") : QString());
+    }
+    void loadBy(Route route, const fs::path& path)
+    {
+        switch (route) {
+        case Route::Dialog:
+            w->load(path);
+            break;
+        case Route::Drop:
+            QVERIFY(w->drop({path}));
+            break;
+        case Route::Argument:
+            w->form->openSaves({ui::fromPath(path)});
+            break;
+        }
     }
 
     std::unique_ptr<Window> w;
@@ -179,26 +219,38 @@ void MainWindowTest::firstLoadFillsEveryPage()
 
 void MainWindowTest::failedLoadChangesNothing_data()
 {
+    QTest::addColumn<Route>("route");
     QTest::addColumn<LoadFault>("fault");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("message");
     const QString none;
-    QTest::newRow("cancelled") << LoadFault::Cancelled << none << none;
-    QTest::newRow("no such file") << LoadFault::Missing << none << none;
-    QTest::newRow("cannot be opened") << LoadFault::Folder << "错误"
-                                      << "打开存档失败！";
-    QTest::newRow("shorter than the header") << LoadFault::TooShort << "Tamsoril"
-                                             << "Stream read error";
-    QTest::newRow("header only") << LoadFault::HeaderOnly << "Tamsoril"
-                                 << "Data error";
-    QTest::newRow("trailer does not match") << LoadFault::BadTrailer << "Tamsoril"
-                                            << "Data error";
-    QTest::newRow("malformed body") << LoadFault::MalformedBody << "错误"
-                                    << QString::fromUtf8(ui::MalformedBodyMessage);
+    // A file dropped or named on the command line gives the load command's
+    // messages.
+    const std::pair<const char*, Route> routes[] = {
+        {"", Route::Dialog}, {"drop: ", Route::Drop}, {"argument: ", Route::Argument}};
+    for (const auto& [prefix, route] : routes) {
+        const auto row = [&](const char* name) -> QTestData& {
+            return QTest::newRow((prefix + std::string(name)).c_str()) << route;
+        };
+        if (route == Route::Dialog)
+            row("cancelled") << LoadFault::Cancelled << none << none;
+        row("no such file") << LoadFault::Missing << none << none;
+        row("cannot be opened") << LoadFault::Folder << "错误"
+                                << "打开存档失败！";
+        row("shorter than the header") << LoadFault::TooShort << "Tamsoril"
+                                       << "Stream read error";
+        row("header only") << LoadFault::HeaderOnly << "Tamsoril"
+                           << "Data error";
+        row("trailer does not match") << LoadFault::BadTrailer << "Tamsoril"
+                                      << "Data error";
+        row("malformed body") << LoadFault::MalformedBody << "错误"
+                              << QString::fromUtf8(ui::MalformedBodyMessage);
+    }
 }
 
 void MainWindowTest::failedLoadChangesNothing()
 {
+    QFETCH(Route, route);
     QFETCH(LoadFault, fault);
     QFETCH(QString, title);
     QFETCH(QString, message);
@@ -242,7 +294,7 @@ void MainWindowTest::failedLoadChangesNothing()
         break;
     }
     if (fault != LoadFault::Cancelled)
-        w->load(bad);
+        loadBy(route, bad);
 
     if (message.isEmpty()) {
         QVERIFY(w->dialogs.messages.isEmpty());
@@ -258,6 +310,115 @@ void MainWindowTest::failedLoadChangesNothing()
     QCOMPARE(w->form->document()->Money, 222);
     QCOMPARE(editTexts(w->form.get()), textsBefore);
     QCOMPARE(caption(), captionBefore);
+}
+
+void MainWindowTest::dropAndArgumentLoadTheSave_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::newRow("drop") << Route::Drop;
+    QTest::newRow("argument") << Route::Argument;
+}
+
+void MainWindowTest::dropAndArgumentLoadTheSave()
+{
+    QFETCH(Route, route);
+    fs::create_directory(w->dir / "存档 一");
+    const fs::path path = w->dir / "存档 一" / "s01.sav";
+    WriteSave(path, {12345, 7, {2013, 9, 6}}, fixture::SampleBody());
+    loadBy(route, path);
+
+    QVERIFY(w->dialogs.messages.isEmpty());
+    QVERIFY(SameContent(*w->form->document(), ReadDocument(path)));
+    QCOMPARE(caption(), QStringLiteral("TamsorilV1.2.4 - s01.sav"));
+    QCOMPARE(w->child<QLineEdit>("Edit25")->text(), QStringLiteral("12345"));
+    QVERIFY(!w->child<QLabel>("Image1")->pixmap().isNull());
+    QVERIFY(w->child<QWidget>("TabSheet2")->isEnabled());
+}
+
+void MainWindowTest::dropWithUnsavedEditsAsksFirst()
+{
+    const fs::path loaded = writeSave("a.sav", {111, 7, {2001, 2, 3}});
+    const fs::path other = writeSave("b.sav", {333, 7, {2002, 2, 2}});
+    w->load(loaded);
+    w->type("Edit25", "222");
+
+    // Cancel (the default, with no answer queued) keeps the edited save.
+    QVERIFY(w->drop({other}));
+    QCOMPARE(w->dialogs.questions.size(), 1);
+    QCOMPARE(w->dialogs.questions[0].text, QStringLiteral("存档已修改，是否保存？"));
+    QCOMPARE(w->form->document()->Money, 222);
+    QCOMPARE(caption(), QStringLiteral("TamsorilV1.2.4 - a.sav*"));
+
+    // Discard lets the edit go and loads the dropped save; a.sav is unchanged.
+    w->dialogs.answers << QMessageBox::Discard;
+    QVERIFY(w->drop({other}));
+    QCOMPARE(w->dialogs.questions.size(), 2);
+    QCOMPARE(w->form->document()->Money, 333);
+    QCOMPARE(caption(), QStringLiteral("TamsorilV1.2.4 - b.sav"));
+    QCOMPARE(ReadDocument(loaded).Money, 111);
+}
+
+void MainWindowTest::severalFilesLoadTheFirstAndSaySo()
+{
+    const fs::path first = writeSave("first.sav", {1, 7, {2001, 1, 1}});
+    const fs::path second = writeSave("second.sav", {2, 7, {2002, 2, 2}});
+    QVERIFY(w->drop({first, second, w->dir / "third.sav"}));
+
+    QCOMPARE(w->dialogs.messages.size(), 1);
+    const RecordedMessage& said = w->dialogs.messages[0];
+    QCOMPARE(said.title, QStringLiteral("提示"));
+    QCOMPARE(said.icon, QMessageBox::Information);
+    QCOMPARE(said.text, QStringLiteral("一次只能载入一个存档：载入 first.sav（共 3 个文件）。"));
+    QCOMPARE(caption(), QStringLiteral("TamsorilV1.2.4 - first.sav"));
+    QCOMPARE(w->form->document()->Money, 1);
+}
+
+void MainWindowTest::dragWithoutFilesIsRefused()
+{
+    QMimeData text;
+    text.setText(QStringLiteral("12345"));
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->form.get(), &enter);
+    QVERIFY(!enter.isAccepted());
+    QVERIFY(!w->drop({}));
+    // Edit boxes take no drops of their own: a file dropped on one loads.
+    QVERIFY(!w->child<QLineEdit>("Edit25")->acceptDrops());
+    QCOMPARE(w->form->document(), nullptr);
+}
+
+void MainWindowTest::openDialogStartsInTheLastSaveFolder()
+{
+    // The real dialog: its folder is read when it shows, and it is closed.
+    const auto folderShown = [this] {
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            shown = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        ui::QtPlatformDialogs dialogs;
+        if (!dialogs.chooseSaveFile(w->form.get()).isEmpty())
+            return QStringLiteral("not cancelled");
+        return shown;
+    };
+    const QString firstRun = folderShown();
+    QVERIFY(!firstRun.isEmpty());
+
+    fs::create_directory(w->dir / "存档 二");
+    const fs::path path = w->dir / "存档 二" / "s02.sav";
+    WriteSave(path, {}, fixture::SampleBody());
+    loadBy(Route::Drop, path);
+    QCOMPARE(folderShown(), QDir(ui::fromPath(w->dir / "存档 二")).absolutePath());
+
+    // A folder that is gone is not asked for: the dialog starts where it
+    // would by itself.
+    const QString gone = QDir(ui::fromPath(w->dir / "存档 二")).absolutePath();
+    fs::remove_all(w->dir / "存档 二");
+    QVERIFY(ui::LastSaveFolder().isEmpty());
+    const QString shown = folderShown();
+    QVERIFY(!shown.isEmpty() && shown != gone);
 }
 
 void MainWindowTest::saveWithoutThumbnailStillLoads_data()

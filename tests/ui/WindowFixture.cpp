@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDropEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -134,6 +136,24 @@ void Window::load(const fs::path& path)
 {
     dialogs.fileNames.append(ui::fromPath(path));
     click("Button1");
+}
+
+bool Window::drop(const QList<fs::path>& files)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const fs::path& file : files)
+        urls << QUrl::fromLocalFile(ui::fromPath(file));
+    data.setUrls(urls);
+    const QPointF where = form->rect().center();
+    QDragEnterEvent enter(where.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent dropped(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &dropped);
+    QCoreApplication::processEvents();
+    return dropped.isAccepted();
 }
 
 void Window::click(const char* button)

@@ -10,7 +10,9 @@
 #include "ui/PlatformDialogs.h"
 
 #include <QList>
+#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <filesystem>
@@ -84,6 +86,9 @@ public:
     }
     // Runs the load command with path as the user's choice.
     void load(const std::filesystem::path& path);
+    // Drops files on the window as a file manager does and lets the load
+    // that follows run; returns whether the window took the drag.
+    bool drop(const QList<std::filesystem::path>& files);
     // Clicks the named button.
     void click(const char* button);
     // Shows the named page of the tab control.
@@ -115,6 +120,9 @@ int RunAsOrdinaryUser(const std::function<int()>& body);
     int main(int argc, char* argv[])                                                                         \
     {                                                                                                        \
         QApplication app(argc, argv);                                                                        \
+        /* The user's own settings stay untouched. */                                                        \
+        QTemporaryDir settings;                                                                              \
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());                     \
         TestObject test;                                                                                     \
         return QTest::qExec(&test, argc, argv);                                                              \
     }

@@ -1,0 +1,97 @@
+// Takes the README's pictures from the real windows: the four pages of the
+// main window with the demo save loaded, the item editor and the AoYi
+// editor, each grabbed as it paints itself, on whatever platform runs it
+// (scripts/screenshots uses the offscreen one).
+// Usage: make_screenshots GameData-folder demo.sav out-folder
+#include "ui/AddItem.h"
+#include "ui/MainForm.h"
+#include "ui/PlatformDialogs.h"
+#include "ui/QtConversions.h"
+#include "ui/SkillEdit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+// No window may show a message while the pictures are taken: one would mean
+// that the demo data or the windows are broken.
+class FailingDialogs : public ui::PlatformDialogs
+{
+public:
+    void showMessage(QWidget*, const QString& title, QMessageBox::Icon, const QString& text) override
+    {
+        std::fprintf(stderr, "make_screenshots: %s: %s\n", qPrintable(title), qPrintable(text));
+        failed = true;
+    }
+    QString chooseSaveFile(QWidget*) override { return {}; }
+    void openUrl(const QUrl&) override {}
+
+    bool failed = false;
+};
+
+// Saves the window's own painting, small: the windows use few colours.
+bool save(QWidget* window, const QDir& out, const char* name)
+{
+    QCoreApplication::processEvents();
+    const QImage image =
+        window->grab().toImage().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    const QString path = out.filePath(QString::fromLatin1(name));
+    if (!image.save(path, "PNG", 0)) {
+        std::fprintf(stderr, "make_screenshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: make_screenshots GameData-folder demo.sav out-folder\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[3]));
+    QDir().mkpath(out.path());
+    // The load remembers its folder: in settings of our own, not the user's.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+
+    FailingDialogs dialogs;
+    ui::TForm1 form1(dialogs, ui::toPath(QString::fromLocal8Bit(argv[1])));
+    ui::TForm2 form2(form1);
+    form1.setItemDialog(&form2);
+    ui::TForm3 form3(form1);
+    form1.setAoYiDialog(&form3);
+    form1.show();
+    form1.openSave(QString::fromLocal8Bit(argv[2]));
+    if (dialogs.failed || form1.document() == nullptr)
+        return 1;
+
+    auto* pages = form1.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    const std::pair<const char*, const char*> shots[] = {{"TabSheet3", "saveinfo.png"},
+                                                         {"TabSheet1", "character.png"},
+                                                         {"TabSheet2", "items.png"},
+                                                         {"TabSheet4", "aoyi.png"}};
+    for (const auto& [page, name] : shots) {
+        pages->setCurrentWidget(form1.findChild<QWidget*>(QString::fromLatin1(page)));
+        if (!save(&form1, out, name))
+            return 1;
+    }
+    form2.openForEdit(0);
+    if (!save(&form2, out, "itemdialog.png"))
+        return 1;
+    form2.hide();
+    form3.openForAdd(0);
+    if (!save(&form3, out, "aoyidialog.png"))
+        return 1;
+    return dialogs.failed ? 1 : 0;
+}

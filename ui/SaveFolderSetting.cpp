@@ -1,0 +1,36 @@
+#include "SaveFolderSetting.h"
+
+#include "ErrorHandler.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace ui {
+
+namespace {
+
+const char* const FolderKey = "OpenDialog1/folder";
+
+// An INI file in the user's settings folder on every platform (on Linux
+// ~/.config/Tamsoril/Tamsoril.ini), which QSettings::setPath can move.
+QSettings settings()
+{
+    const QString name = QString::fromUtf8(ApplicationTitle);
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, name, name);
+}
+
+} // namespace
+
+QString LastSaveFolder()
+{
+    const QString folder = settings().value(QString::fromLatin1(FolderKey)).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void RememberSaveFolder(const QString& savePath)
+{
+    settings().setValue(QString::fromLatin1(FolderKey), QFileInfo(savePath).absolutePath());
+}
+
+} // namespace ui
