@@ -80,8 +80,11 @@ AoYiRecord RemoveAoYi(SaveDocument& document, int member, std::size_t record)
 std::uint32_t NextItemOrder(const SaveDocument& document)
 {
     std::uint32_t highest = 0;
-    for (const ItemData& item : document.Items)
-        highest = std::max<std::uint32_t>(highest, item.Order);
+    for (const ItemData& item : document.Items) {
+        // By value: a reference to a packed field is misaligned.
+        const std::uint32_t order = item.Order;
+        highest = std::max(highest, order);
+    }
     return highest + 1;
 }
 

@@ -67,6 +67,7 @@ TEST(RecordEdits, RefusesWhatTheRecordsCannotHold)
 
 TEST(RecordEdits, ItemsGoWhereAskedAndOrdersFollowTheHighest)
 {
+    // Packed fields are compared as copies: a reference to one is misaligned.
     SaveDocument document;
     EXPECT_EQ(NextItemOrder(document), 1u);
     for (std::uint32_t order : {5u, 9u, 7u}) {
@@ -77,15 +78,15 @@ TEST(RecordEdits, ItemsGoWhereAskedAndOrdersFollowTheHighest)
     EXPECT_EQ(NextItemOrder(document), 10u);
 
     const ItemData removed = RemoveItem(document, 1);
-    EXPECT_EQ(removed.Order, 9u);
-    EXPECT_EQ(document.Items[1].Order, 7u);
+    EXPECT_EQ(std::uint32_t{removed.Order}, 9u);
+    EXPECT_EQ(std::uint32_t{document.Items[1].Order}, 7u);
     InsertItem(document, 1, removed);
-    EXPECT_EQ(document.Items[1].Order, 9u);
+    EXPECT_EQ(std::uint32_t{document.Items[1].Order}, 9u);
 
     ItemData changed = document.Items[2];
     changed.Count = 3;
-    EXPECT_EQ(ReplaceItem(document, 2, changed).Count, 0u);
-    EXPECT_EQ(document.Items[2].Count, 3u);
+    EXPECT_EQ(std::uint32_t{ReplaceItem(document, 2, changed).Count}, 0u);
+    EXPECT_EQ(std::uint32_t{document.Items[2].Count}, 3u);
     EXPECT_THROW(RemoveItem(document, 3), std::out_of_range);
     EXPECT_THROW(InsertItem(document, 4, changed), std::out_of_range);
 }
