@@ -73,7 +73,14 @@ TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path gameDataFolder, Q
     m_skillIndex = refdata::TableIndex(m_tables.SkillInfo);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The pages, the list models and the undo actions read the document
+    // model and the tables, which are members of this window: they go first,
+    // while those still exist, not later in QWidget's own destructor.
+    while (!children().isEmpty())
+        delete children().constFirst();
+}
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
