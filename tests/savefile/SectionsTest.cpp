@@ -210,8 +210,8 @@ TEST(ReadSaveBody, MalformedBodies)
                  at += 4 + 4 * readU32(b.data() + at);
              writeU32(b.data() + at, 0xFFFFFFFE);
          }},
-        {"body ends inside the last AoYi name", [&](Bytes& b) { b.resize(b.size() - 77 - 3); }},
-        {"body ends on the last AoYi name", [&](Bytes& b) { b.resize(b.size() - 77 - 1); }},
+        {"body ends inside the last AoYi name", [&](Bytes& b) { b.erase(b.end() - (77 + 3), b.end()); }},
+        {"body ends on the last AoYi name", [&](Bytes& b) { b.erase(b.end() - (77 + 1), b.end()); }},
     };
     for (const Case& c : cases) {
         Bytes body = good;
