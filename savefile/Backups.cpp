@@ -30,9 +30,12 @@ std::string stampOf(const BackupTime& time)
 
 fs::path backupName(const fs::path& saveName, const std::string& stamp, unsigned long number)
 {
-    std::string tail = "." + stamp;
-    if (number > 1)
-        tail += "-" + std::to_string(number);
+    std::string tail = ".";
+    tail += stamp;
+    if (number > 1) {
+        tail += '-';
+        tail += std::to_string(number);
+    }
     tail += ".bak";
     return fs::path(saveName.native() + widen(tail));
 }

@@ -138,7 +138,7 @@ TEST(PruneBackups, KeepsTheFiveNewestOfTheSaveAndNothingElseGoes)
     // went back); with it, four others.
     const fs::path early = backupName("20000101-000000");
     fixture::WriteFileBytes(dir.path() / early, {3});
-    PruneBackups(dir / "slot.sav", dir / early);
+    PruneBackups(dir / "slot.sav", dir.path() / early);
     EXPECT_TRUE(fs::exists(dir.path() / early));
     EXPECT_FALSE(fs::exists(dir.path() / backups[2]));
     EXPECT_TRUE(fs::exists(dir.path() / backups[3]));
