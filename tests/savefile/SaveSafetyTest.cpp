@@ -188,6 +188,11 @@ struct SaveFaultCase
     std::function<void(const fs::path& save)> arrange;
 };
 
+void PrintTo(const SaveFaultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SafeSaveFault : public testing::TestWithParam<SaveFaultCase>
 {
 protected:
