@@ -7,6 +7,7 @@
 
 #include "savefile/Container.h"
 #include "savefile/Rebuild.h"
+#include "savefile/SafeSave.h"
 #include "savefile/Sections.h"
 
 #include <benchmark/benchmark.h>
@@ -41,7 +42,11 @@ struct SaveCase
     fs::path LoadPath;
     fs::path SavePath;
     std::optional<savefile::SaveDocument> Document; // loaded once, saved again and again
+    savefile::SaveGuard Guard;                      // the save file as the last save left it
 };
+
+// All backups get the same second: each save then takes the next number.
+constexpr savefile::BackupTime BackupTime{2026, 12, 16, 14, 15, 30};
 
 // zlib on its own. Inflating: zlib decodes the same gzip member by itself
 // (window bits 15 + 16), which checks the trailer's CRC-32 and length just as
@@ -122,10 +127,15 @@ void loadOnce(const SaveCase& c)
 
 void saveOnce(SaveCase& c)
 {
-    // Rebuilding a body that has been rebuilt before gives the same bytes
-    // again, so every save does the same work.
+    // The save command's work, each time as for the first save of a load:
+    // the file on disk compared, the body rebuilt (a body that has been
+    // rebuilt before gives the same bytes again), the old file backed up and
+    // the old backups pruned, the new one written and read back.
+    c.Guard.BackedUp = false;
+    if (savefile::CheckSaveOnDisk(c.SavePath, c.Guard).State == savefile::DiskState::Changed)
+        throw std::runtime_error("the synthetic save changed on disk");
     savefile::RebuildBody(*c.Document);
-    if (!savefile::WriteSaveFile(*c.Document))
+    if (savefile::WriteSaveFile(*c.Document, c.Guard, BackupTime).Status != savefile::SaveStatus::Saved)
         throw std::runtime_error("the synthetic save cannot be written");
 }
 

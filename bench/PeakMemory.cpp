@@ -6,6 +6,7 @@
 
 #include "savefile/Container.h"
 #include "savefile/Rebuild.h"
+#include "savefile/SafeSave.h"
 #include "savefile/Sections.h"
 
 #include <cstdio>
@@ -93,8 +94,14 @@ int main(int argc, char** argv)
 
         resetPeak();
         const double beforeSave = statusBytes("VmRSS");
+        // As the save command does it, with the backup and the read-back
+        // check.
+        savefile::SaveGuard guard{opened.fingerprint, false};
+        if (savefile::CheckSaveOnDisk(path, guard).State != savefile::DiskState::Unchanged)
+            throw std::runtime_error("the synthetic save changed on disk");
         savefile::RebuildBody(document);
-        if (!savefile::WriteSaveFile(document))
+        if (savefile::WriteSaveFile(document, guard, {2026, 12, 16, 14, 15, 30}).Status !=
+            savefile::SaveStatus::Saved)
             throw std::runtime_error("the synthetic save cannot be written");
         report("save", label, beforeSave, statusBytes("VmHWM"), body);
         return 0;

@@ -2,6 +2,7 @@
 #include "Container.h"
 #include "FileReplace.h"
 #include "HugePages.h"
+#include "SafeSave.h"
 #include "SaveErrors.h"
 
 #include <algorithm>
@@ -48,6 +49,11 @@ OpenResult OpenSaveFile(const fs::path& path)
         return result;
     }
 
+    // Taken before the bytes are read: a change while they are read then
+    // shows as a changed file at the next save, never as an unchanged one.
+    std::error_code timeError;
+    const fs::file_time_type modified = fs::last_write_time(path, timeError);
+
     Bytes file;
     {
         std::ifstream in(path, std::ios::binary);
@@ -73,6 +79,7 @@ OpenResult OpenSaveFile(const fs::path& path)
     document.SavePath = path;
 
     result.status = OpenStatus::Opened;
+    result.fingerprint = FingerprintOf(file.data(), file.size(), modified);
     result.document = std::move(document);
     return result;
 }
@@ -89,7 +96,10 @@ bool WriteSaveFile(const SaveDocument& document)
 {
     // Compress first: a failure then leaves the disk alone.
     const Bytes bytes = SaveFileBytes(document);
-    switch (ReplaceFileAtomically(document.SavePath, bytes)) {
+    const auto check = [&](const fs::path& written) {
+        return VerifyWrittenSave(written, bytes, document, false);
+    };
+    switch (ReplaceFileAtomically(document.SavePath, bytes, check)) {
     case ReplaceOutcome::Replaced:
         return true;
     case ReplaceOutcome::WriteRefused:
@@ -99,6 +109,15 @@ bool WriteSaveFile(const SaveDocument& document)
         break;
     }
     return false;
+}
+
+FileFingerprint FingerprintOf(const std::uint8_t* bytes, std::size_t size, fs::file_time_type modified)
+{
+    FileFingerprint fingerprint;
+    fingerprint.Size = size;
+    fingerprint.ModifiedTime = static_cast<std::int64_t>(modified.time_since_epoch().count());
+    fingerprint.Crc = Crc32(bytes, size);
+    return fingerprint;
 }
 
 fs::path ThumbnailPath(const fs::path& savePath)

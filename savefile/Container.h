@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Bytes.h"
+#include "FileFingerprint.h"
 #include "SaveDocument.h"
 
 #include <filesystem>
@@ -39,6 +40,8 @@ inline Bytes GzipDecompressWithZlib(const Bytes& member)
 }
 // Whether GzipDecompress inflates with libdeflate in this build.
 bool InflatesWithLibdeflate();
+// The gzip CRC-32 of the bytes.
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size);
 
 enum class OpenStatus
 {
@@ -51,6 +54,7 @@ struct OpenResult
 {
     OpenStatus status = OpenStatus::NotFound;
     std::optional<SaveDocument> document; // set when status is Opened
+    FileFingerprint fingerprint;          // of the bytes read, when status is Opened
 };
 
 // The header block, the header fields and the decompressed body of a save
@@ -62,7 +66,8 @@ inline SaveDocument ParseSaveFile(const Bytes& file)
     return ParseSaveFile(file.data(), file.size());
 }
 
-// Reads the header block and the body of the file at path. Throws
+// Reads the header block and the body of the file at path, and notes the
+// file's fingerprint from the same bytes. Throws
 // StreamReadError for a file shorter than the header block and
 // DecompressionError for a bad member.
 OpenResult OpenSaveFile(const std::filesystem::path& path);
@@ -72,8 +77,12 @@ OpenResult OpenSaveFile(const std::filesystem::path& path);
 Bytes SaveFileBytes(const SaveDocument& document);
 
 // Writes the document to its SavePath through a temporary file in the same
-// folder. Returns false (the caller reports the failure) when the save
-// cannot be created or replaced; the file on disk is then untouched. Throws
+// folder, which is read back and checked (VerifyWrittenSave, without the
+// records) before it replaces the save. Returns false (the caller reports the failure) when the
+// save cannot be created or replaced, or the written file does not read back
+// correctly; the file on disk is then untouched. The save command's write,
+// with the backup and the check for a file changed on disk, is
+// WriteSaveFile in SafeSave.h. Throws
 // StreamWriteError when the disk refuses part of the write, and
 // CompressionError; the old file is then untouched and the temporary file
 // removed.

@@ -1,7 +1,8 @@
 // Putting a new file in place of an old one so that a reader sees either the
-// old file or the complete new one, never a mix. The only place where the
-// format core talks to the operating system's file calls; each platform has
-// its own implementation file.
+// old file or the complete new one, never a mix, and putting a new file under
+// a name that nothing holds yet without ever replacing what does. The only
+// place where the format core talks to the operating system's file calls;
+// each platform has its own implementation file.
 #pragma once
 
 #include <cstdint>
@@ -36,5 +37,24 @@ using ReplaceCheck = std::function<bool(const std::filesystem::path&)>;
 // guarantee.
 ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                                      const ReplaceCheck& check = {});
+
+enum class PlaceOutcome
+{
+    Placed,       // the new file has the name
+    NameTaken,    // something of that name exists already and is left alone
+    CannotCreate, // the file system refused to create the file or give it the name
+    WriteRefused, // the disk did not take all bytes, or would not flush them
+    CheckFailed,  // the caller's check rejected the written file
+};
+
+// Writes bytes to a new temporary file in target's folder, flushes it to
+// disk and closes it, then (when check is given) calls check on it. Unless
+// check returns false, the file then gets the name target, in one step that
+// fails when the name is taken: an existing file or folder of that name is
+// never replaced. On every outcome but Placed nothing of the new file
+// remains; an exception thrown by check passes through, with the same
+// guarantee.
+PlaceOutcome PlaceNewFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                          const ReplaceCheck& check = {});
 
 } // namespace savefile

@@ -1,8 +1,11 @@
 // The atomic replace on POSIX systems: mkstemp beside the target, write,
-// fsync, rename over the target, then fsync the folder.
+// fsync, rename over the target, then fsync the folder. A new file that must
+// not replace anything gets its name by a rename that refuses an existing
+// name (Linux), or by a hard link, which refuses it too.
 #include "FileReplace.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
@@ -41,6 +44,22 @@ public:
     {
         m_renamed = ::rename(m_path.c_str(), target.c_str()) == 0;
         return m_renamed;
+    }
+    // Gives the file the name target unless that name is taken; returns 0 or
+    // the errno of the refusal (EEXIST: the name is taken).
+    int placeAt(const fs::path& target)
+    {
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+        if (::renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+            m_renamed = true;
+            return 0;
+        }
+        // A file system without the flag says so; a link does the same there.
+        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+            return errno;
+#endif
+        // The temporary name goes when this object does.
+        return ::link(m_path.c_str(), target.c_str()) == 0 ? 0 : errno;
     }
 
 private:
@@ -86,6 +105,22 @@ mode_t currentUmask()
     return mask;
 }
 
+fs::path folderOf(const fs::path& target)
+{
+    fs::path folder = target.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+// Makes a rename or link in folder durable; the name is in place either way.
+void syncFolder(const fs::path& folder)
+{
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+}
+
 } // namespace
 
 ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const std::uint8_t> bytes,
@@ -105,9 +140,7 @@ ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const 
             return ReplaceOutcome::CannotReplace;
     }
 
-    fs::path folder = target.parent_path();
-    if (folder.empty())
-        folder = ".";
+    const fs::path folder = folderOf(target);
     std::string pattern = (folder / ("." + target.filename().native() + ".tmp-XXXXXX")).native();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
@@ -132,13 +165,32 @@ ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const 
     if (!temporary.renameTo(target))
         return ReplaceOutcome::CannotReplace;
 
-    // Make the rename itself durable; the file is in place either way.
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
+    syncFolder(folder);
     return ReplaceOutcome::Replaced;
+}
+
+PlaceOutcome PlaceNewFile(const fs::path& target, std::span<const std::uint8_t> bytes,
+                          const ReplaceCheck& check)
+{
+    const fs::path folder = folderOf(target);
+    std::string pattern = (folder / ("." + target.filename().native() + ".tmp-XXXXXX")).native();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return PlaceOutcome::CannotCreate;
+    TemporaryFile temporary(pattern, fd);
+    ::fchmod(temporary.fd(), 0666 & ~currentUmask());
+
+    if (!writeAll(temporary.fd(), bytes) || ::fsync(temporary.fd()) != 0 || !temporary.close())
+        return PlaceOutcome::WriteRefused;
+    if (check && !check(fs::path(temporary.path())))
+        return PlaceOutcome::CheckFailed;
+    const int refusal = temporary.placeAt(target);
+    if (refusal == EEXIST)
+        return PlaceOutcome::NameTaken;
+    if (refusal != 0)
+        return PlaceOutcome::CannotCreate;
+    syncFolder(folder);
+    return PlaceOutcome::Placed;
 }
 
 } // namespace savefile

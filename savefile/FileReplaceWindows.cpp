@@ -1,7 +1,8 @@
 // The atomic replace on Windows: CreateFileW on a unique name beside the
 // target, WriteFile, FlushFileBuffers, then ReplaceFileW over an existing
 // target, which keeps its attributes and security, or MoveFileExW when there
-// is none yet.
+// is none yet. A new file that must not replace anything gets its name by
+// MoveFileExW without MOVEFILE_REPLACE_EXISTING, which refuses a taken name.
 #include "FileReplace.h"
 
 #ifndef NOMINMAX
@@ -117,6 +118,32 @@ bool moveIntoPlace(const fs::path& from, const fs::path& to)
            FALSE;
 }
 
+fs::path folderOf(const fs::path& target)
+{
+    fs::path folder = target.parent_path();
+    return folder.empty() ? fs::path(L".") : folder;
+}
+
+// Creates a new file of a unique name beside target, open for writing; false
+// when the file system refuses.
+bool createTemporary(const fs::path& target, fs::path& path, HANDLE& handle)
+{
+    const fs::path folder = folderOf(target);
+    const std::wstring stem = L"." + target.filename().native();
+    handle = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
+        path = folder / (stem + uniqueSuffix());
+        handle = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                               nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            const DWORD error = ::GetLastError();
+            if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+                return false;
+        }
+    }
+    return handle != INVALID_HANDLE_VALUE;
+}
+
 } // namespace
 
 ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const std::uint8_t> bytes,
@@ -140,23 +167,9 @@ ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const 
             return ReplaceOutcome::CannotReplace;
     }
 
-    fs::path folder = target.parent_path();
-    if (folder.empty())
-        folder = L".";
-    const std::wstring stem = L"." + target.filename().native();
     HANDLE handle = INVALID_HANDLE_VALUE;
     fs::path temporaryPath;
-    for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
-        temporaryPath = folder / (stem + uniqueSuffix());
-        handle = ::CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle == INVALID_HANDLE_VALUE) {
-            const DWORD error = ::GetLastError();
-            if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
-                return ReplaceOutcome::CannotReplace;
-        }
-    }
-    if (handle == INVALID_HANDLE_VALUE)
+    if (!createTemporary(target, temporaryPath, handle))
         return ReplaceOutcome::CannotReplace;
     TemporaryFile temporary(temporaryPath, handle);
 
@@ -185,6 +198,31 @@ ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const 
             return ReplaceOutcome::Replaced;
     }
     return ReplaceOutcome::CannotReplace;
+}
+
+PlaceOutcome PlaceNewFile(const fs::path& target, std::span<const std::uint8_t> bytes,
+                          const ReplaceCheck& check)
+{
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    fs::path temporaryPath;
+    if (!createTemporary(target, temporaryPath, handle))
+        return PlaceOutcome::CannotCreate;
+    TemporaryFile temporary(temporaryPath, handle);
+
+    if (!writeAll(temporary.handle(), bytes) || !::FlushFileBuffers(temporary.handle()) || !temporary.close())
+        return PlaceOutcome::WriteRefused;
+    if (check && !check(temporary.path()))
+        return PlaceOutcome::CheckFailed;
+    // Without MOVEFILE_REPLACE_EXISTING the move fails on a taken name, be it
+    // a file or a folder.
+    if (::MoveFileExW(temporary.path().c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        temporary.keep();
+        return PlaceOutcome::Placed;
+    }
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        return PlaceOutcome::NameTaken;
+    return PlaceOutcome::CannotCreate;
 }
 
 } // namespace savefile

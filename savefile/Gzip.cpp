@@ -362,6 +362,11 @@ Bytes GzipDecompressWithZlib(const std::uint8_t* member, std::size_t size)
     }
 }
 
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size)
+{
+    return crcOf(0, data, size);
+}
+
 bool InflatesWithLibdeflate()
 {
     return TAMSORIL_HAVE_LIBDEFLATE != 0;

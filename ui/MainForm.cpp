@@ -17,11 +17,13 @@
 #include "refdata/Conversion.h"
 #include "savefile/Container.h"
 #include "savefile/Rebuild.h"
+#include "savefile/SafeSave.h"
 #include "savefile/Sections.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -349,6 +351,8 @@ void TForm1::loadSave(const QString& chosen)
     }
     // The dialogs open on the previous save close without applying anything.
     m_editor.replaceDocument(std::move(*opened.document));
+    // The file as just read; its first overwrite backs it up.
+    m_saveGuard = savefile::SaveGuard{opened.fingerprint, false};
 
     fillMemberSelectors();
     ComboBox1Change();
@@ -378,20 +382,92 @@ void TForm1::Button2Click()
     saveDocument();
 }
 
+namespace {
+
+savefile::BackupTime backupTimeOf(const QDateTime& now)
+{
+    const QDate date = now.date();
+    const QTime time = now.time();
+    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+}
+
+const char* backupFailureReason(savefile::BackupStatus status)
+{
+    switch (status) {
+    case savefile::BackupStatus::Made:
+        break;
+    case savefile::BackupStatus::CannotReadSave:
+        return BackupCannotReadSave;
+    case savefile::BackupStatus::NameTaken:
+        return BackupNameTaken;
+    case savefile::BackupStatus::CannotCreate:
+        return BackupCannotCreate;
+    case savefile::BackupStatus::WriteRefused:
+        return BackupWriteRefused;
+    case savefile::BackupStatus::CopyDiffers:
+        return BackupCopyDiffers;
+    }
+    return "";
+}
+
+} // namespace
+
 bool TForm1::saveDocument()
 {
     savefile::SaveDocument* document = m_editor.documentToSave();
     if (document == nullptr)
         return false;
+    // Asked before the rebuild, so that No leaves the document as it is.
+    const savefile::DiskCheck disk = savefile::CheckSaveOnDisk(document->SavePath, m_saveGuard);
+    if (disk.State == savefile::DiskState::Changed && !overwriteChangedFile(disk.Found))
+        return false;
     savefile::RebuildBody(*document);
-    if (!savefile::WriteSaveFile(*document)) {
-        showError(QString::fromUtf8(SaveFailureMessage));
+    for (;;) {
+        const savefile::SaveResult result =
+            savefile::WriteSaveFile(*document, m_saveGuard, backupTimeOf(m_clock()));
+        if (result.Status == savefile::SaveStatus::Saved)
+            break;
+        // Changed again since the question: asked again about what is there now.
+        if (result.Status == savefile::SaveStatus::ChangedOnDisk && overwriteChangedFile(result.Found))
+            continue;
+        reportSaveFailure(result);
         return false;
     }
     m_editor.markSaved();
     m_dialogs.showMessage(this, QString::fromUtf8(NoticeTitle), QMessageBox::Information,
                           QString::fromUtf8(SaveDoneMessage));
     return true;
+}
+
+bool TForm1::overwriteChangedFile(const savefile::FileFingerprint& found)
+{
+    const QMessageBox::StandardButton answer = m_dialogs.ask(
+        this, QString::fromUtf8(ApplicationTitle), QMessageBox::Warning,
+        QString::fromUtf8(ChangedOnDiskQuestion), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return false;
+    m_saveGuard.acceptChanged(found);
+    return true;
+}
+
+void TForm1::reportSaveFailure(const savefile::SaveResult& result)
+{
+    switch (result.Status) {
+    case savefile::SaveStatus::Saved:
+    case savefile::SaveStatus::ChangedOnDisk: // the user said No: nothing to report
+        return;
+    case savefile::SaveStatus::BackupFailed:
+        showError(QString::fromUtf8(BackupFailureMessage)
+                      .arg(QDir::toNativeSeparators(fromPath(result.Backup.Path)),
+                           QString::fromUtf8(backupFailureReason(result.Backup.Status))));
+        return;
+    case savefile::SaveStatus::VerifyFailed:
+        showError(QString::fromUtf8(SaveVerifyFailureMessage));
+        return;
+    case savefile::SaveStatus::CannotReplace:
+        showError(QString::fromUtf8(SaveFailureMessage));
+        return;
+    }
 }
 
 // ---- Save-information page

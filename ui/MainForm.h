@@ -11,14 +11,17 @@
 
 #include "refdata/ReferenceTables.h"
 #include "refdata/TableIndex.h"
+#include "savefile/SafeSave.h"
 #include "savefile/SaveDocument.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -76,6 +79,9 @@ public:
     // first of files with openSave, after saying that only it is loaded when
     // there are more.
     void openSaves(const QStringList& files);
+    // The clock whose local time names the backups of a save; tests set
+    // their own.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
 signals:
     // The window has been closed: the program ends, even while another of
@@ -100,6 +106,12 @@ private:
     void Button2Click();
     // The save command; true when the save was written.
     bool saveDocument();
+    // Asks whether the save file, changed on disk as found, may be
+    // overwritten; on Yes the changed file is what the save backs up and
+    // replaces.
+    bool overwriteChangedFile(const savefile::FileFingerprint& found);
+    // Shows why a save was not written.
+    void reportSaveFailure(const savefile::SaveResult& result);
     // Asks whether to save unsaved edits before they would be dropped; true
     // when the caller may go on (saved, or the user lets them go).
     bool unsavedEditsSettled();
@@ -210,6 +222,10 @@ private:
     refdata::TableIndex m_itemIndex;
     refdata::TableIndex m_skillIndex;
     SaveEditor m_editor;
+    // What the loaded save's file looked like when it was loaded or last
+    // saved, and whether it has been backed up; a load starts it afresh.
+    savefile::SaveGuard m_saveGuard;
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
     ItemTableModel* m_itemModel = nullptr;
     AoYiListModel* m_aoYiModel = nullptr;
     KnownAoYiFilter* m_aoYiRows = nullptr;

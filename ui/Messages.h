@@ -13,6 +13,18 @@ inline constexpr const char* OpenFailureMessage = "打开存档失败！";
 inline constexpr const char* MalformedBodyMessage = "该文件不是本编辑器能够读取的存档，无法载入！";
 inline constexpr const char* SaveFailureMessage = "保存存档失败！";
 inline constexpr const char* SaveDoneMessage = "保存完成！";
+// The written file did not read back as what was meant to be written.
+inline constexpr const char* SaveVerifyFailureMessage =
+    "保存存档失败！写入的文件读回后与应写入的内容不符，原存档未被改动。";
+// No backup of the save could be made: the backup's path, then why.
+inline constexpr const char* BackupFailureMessage = "无法备份原存档，存档未保存！\n备份文件：%1\n%2";
+inline constexpr const char* BackupCannotReadSave = "原存档无法读取。";
+inline constexpr const char* BackupNameTaken = "该名称已被一个文件夹或其他不是文件的项目占用。";
+inline constexpr const char* BackupCannotCreate = "无法在存档所在的文件夹中创建备份文件。";
+inline constexpr const char* BackupWriteRefused = "磁盘未能写入备份文件的全部内容。";
+inline constexpr const char* BackupCopyDiffers = "备份文件读回后与原存档不一致。";
+// The save file on disk is no longer what was loaded or last saved.
+inline constexpr const char* ChangedOnDiskQuestion = "存档文件在载入后已被其他程序修改，仍要覆盖吗？";
 inline constexpr const char* UnsavedEditsQuestion = "存档已修改，是否保存？";
 // Several files given at once: the name of the one loaded, then the count.
 inline constexpr const char* OneSaveAtATimeMessage = "一次只能载入一个存档：载入 %1（共 %2 个文件）。";

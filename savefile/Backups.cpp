@@ -1,0 +1,210 @@
+// Naming, writing and pruning the backups of a save.
+#include "Backups.h"
+#include "FileReplace.h"
+#include "HugePages.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+namespace savefile {
+namespace {
+
+namespace fs = std::filesystem;
+using NativeString = fs::path::string_type;
+using NativeChar = fs::path::value_type;
+
+NativeString widen(const std::string& ascii)
+{
+    return NativeString(ascii.begin(), ascii.end());
+}
+
+std::string stampOf(const BackupTime& time)
+{
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", time.Year, time.Month, time.Day,
+                  time.Hour, time.Minute, time.Second);
+    return stamp;
+}
+
+fs::path backupName(const fs::path& saveName, const std::string& stamp, unsigned long number)
+{
+    std::string tail = ".";
+    tail += stamp;
+    if (number > 1) {
+        tail += '-';
+        tail += std::to_string(number);
+    }
+    tail += ".bak";
+    return fs::path(saveName.native() + widen(tail));
+}
+
+fs::path folderOf(const fs::path& savePath)
+{
+    const fs::path folder = savePath.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+bool isDigit(NativeChar c)
+{
+    return c >= NativeChar('0') && c <= NativeChar('9');
+}
+
+bool isFile(const fs::file_status& status)
+{
+    return status.type() == fs::file_type::regular || status.type() == fs::file_type::symlink;
+}
+
+struct Backup
+{
+    BackupKey Key;
+    fs::path Path;
+};
+
+// The regular files among the save's backups.
+std::vector<Backup> listBackups(const fs::path& savePath)
+{
+    std::vector<Backup> backups;
+    const fs::path saveName = savePath.filename();
+    std::error_code ec;
+    for (fs::directory_iterator it(folderOf(savePath), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::optional<BackupKey> key = ParseBackupName(saveName, it->path().filename());
+        std::error_code statusError;
+        if (key && it->symlink_status(statusError).type() == fs::file_type::regular)
+            backups.push_back({*key, it->path()});
+    }
+    return backups;
+}
+
+} // namespace
+
+fs::path BackupPath(const fs::path& savePath, const BackupTime& time, unsigned long number)
+{
+    return savePath.parent_path() / backupName(savePath.filename(), stampOf(time), number);
+}
+
+std::optional<BackupKey> ParseBackupName(const fs::path& saveName, const fs::path& fileName)
+{
+    const NativeString& name = fileName.native();
+    const NativeString prefix = saveName.native() + NativeChar('.');
+    const NativeString suffix = widen(".bak");
+    constexpr std::size_t StampSize = 15; // yyyyMMdd-HHmmss
+    if (saveName.empty() || name.size() < prefix.size() + StampSize + suffix.size() ||
+        name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return std::nullopt;
+    const NativeString rest = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    BackupKey key;
+    for (std::size_t i = 0; i < StampSize; ++i) {
+        const bool wanted = i == 8 ? rest[i] == NativeChar('-') : isDigit(rest[i]);
+        if (!wanted)
+            return std::nullopt;
+        key.Stamp += static_cast<char>(rest[i]);
+    }
+    if (rest.size() == StampSize)
+        return key;
+    // "-<number>", from 2 on, without leading zeros.
+    const NativeString number = rest.substr(StampSize + 1);
+    if (rest[StampSize] != NativeChar('-') || number.empty() || number.size() > 9 ||
+        number[0] == NativeChar('0') || !std::all_of(number.begin(), number.end(), isDigit))
+        return std::nullopt;
+    key.Number = 0;
+    for (const NativeChar c : number)
+        key.Number = key.Number * 10 + static_cast<unsigned long>(c - NativeChar('0'));
+    if (key.Number < 2)
+        return std::nullopt;
+    return key;
+}
+
+std::optional<Bytes> ReadWholeFile(const fs::path& path)
+{
+    // A folder opens as a stream on some systems, with no length to read.
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    in.seekg(0, std::ios::end);
+    const std::streamoff length = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (length < 0 || !in)
+        return std::nullopt;
+    Bytes bytes = LargeBuffer(static_cast<std::size_t>(length));
+    in.read(reinterpret_cast<char*>(bytes.data()), length);
+    if (in.gcount() != length)
+        return std::nullopt;
+    // A file that grew meanwhile is not read whole.
+    if (in.peek() != std::ifstream::traits_type::eof())
+        return std::nullopt;
+    return bytes;
+}
+
+BackupResult MakeBackup(const fs::path& savePath, std::span<const std::uint8_t> saveBytes,
+                        const BackupTime& time)
+{
+    const std::string stamp = stampOf(time);
+    // After the highest number of this second, so that the new backup sorts
+    // as the newest even when an older one of the same second has been
+    // pruned.
+    unsigned long number = 1;
+    for (const Backup& backup : listBackups(savePath)) {
+        if (backup.Key.Stamp == stamp)
+            number = std::max(number, backup.Key.Number + 1);
+    }
+    const auto sameAsSave = [&](const fs::path& written) {
+        const std::optional<Bytes> copy = ReadWholeFile(written);
+        return copy && std::equal(copy->begin(), copy->end(), saveBytes.begin(), saveBytes.end());
+    };
+    constexpr unsigned long MaxNumber = 999999999;
+    for (; number <= MaxNumber; ++number) {
+        const fs::path path = savePath.parent_path() / backupName(savePath.filename(), stamp, number);
+        std::error_code ec;
+        const fs::file_status status = fs::symlink_status(path, ec);
+        if (fs::exists(status)) {
+            // An older backup is never replaced: the next number is tried. A
+            // folder or anything else of the name is no backup of ours and is
+            // not stepped round.
+            if (isFile(status))
+                continue;
+            return {BackupStatus::NameTaken, path};
+        }
+        switch (PlaceNewFile(path, saveBytes, sameAsSave)) {
+        case PlaceOutcome::Placed:
+            return {BackupStatus::Made, path};
+        case PlaceOutcome::NameTaken:
+            continue; // taken since it was looked at
+        case PlaceOutcome::CannotCreate:
+            return {BackupStatus::CannotCreate, path};
+        case PlaceOutcome::WriteRefused:
+            return {BackupStatus::WriteRefused, path};
+        case PlaceOutcome::CheckFailed:
+            return {BackupStatus::CopyDiffers, path};
+        }
+    }
+    return {BackupStatus::CannotCreate, BackupPath(savePath, time)};
+}
+
+void PruneBackups(const fs::path& savePath, const fs::path& keep)
+{
+    std::vector<Backup> backups = listBackups(savePath);
+    std::size_t kept = KeptBackups;
+    if (!keep.empty()) {
+        const auto it = std::find_if(backups.begin(), backups.end(),
+                                     [&](const Backup& b) { return b.Path.filename() == keep.filename(); });
+        if (it != backups.end()) {
+            backups.erase(it);
+            --kept;
+        }
+    }
+    if (backups.size() <= kept)
+        return;
+    std::sort(backups.begin(), backups.end(), [](const Backup& a, const Backup& b) { return b.Key < a.Key; });
+    for (std::size_t i = kept; i < backups.size(); ++i) {
+        std::error_code ec;
+        fs::remove(backups[i].Path, ec);
+    }
+}
+
+} // namespace savefile

@@ -1,0 +1,183 @@
+// The save command's write, with the read-back check, the backup and the
+// check for a file changed on disk.
+#include "SafeSave.h"
+#include "Container.h"
+#include "FileReplace.h"
+#include "SaveErrors.h"
+#include "Sections.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace savefile {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::function<void(const fs::path&)>& writtenSaveHook()
+{
+    static std::function<void(const fs::path&)> hook;
+    return hook;
+}
+
+template <typename T> bool sameBytes(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+template <typename T> bool sameRecords(const std::vector<T>& a, const std::vector<T>& b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const T& x, const T& y) { return sameBytes(x, y); });
+}
+
+// Whether a body read back holds the document's members, items and AoYi.
+bool sameRecords(const SaveDocument& read, const SaveDocument& document)
+{
+    if (read.RoleValues != document.RoleValues || read.RoleNames != document.RoleNames ||
+        read.NextOrder != document.NextOrder || read.AoYiNames != document.AoYiNames ||
+        !sameRecords(read.Items, document.Items))
+        return false;
+    for (int m = 0; m < PartySize; ++m) {
+        if (!sameBytes(read.Roles[m], document.Roles[m]) ||
+            !sameRecords(read.AoYiHeads[m], document.AoYiHeads[m]))
+            return false;
+    }
+    return true;
+}
+
+struct DiskFile
+{
+    DiskState State = DiskState::Unchanged;
+    Bytes Content;
+    FileFingerprint Fingerprint;
+};
+
+// The file at path as it is now.
+DiskFile readDiskFile(const fs::path& path)
+{
+    DiskFile file;
+    std::error_code ec;
+    if (fs::status(path, ec).type() == fs::file_type::not_found) {
+        file.State = DiskState::Missing;
+        return file;
+    }
+    // Taken first, as at load.
+    const fs::file_time_type modified = fs::last_write_time(path, ec);
+    std::optional<Bytes> bytes = ReadWholeFile(path);
+    if (ec || !bytes) {
+        file.State = DiskState::Unreadable;
+        return file;
+    }
+    file.Content = std::move(*bytes);
+    file.Fingerprint = FingerprintOf(file.Content.data(), file.Content.size(), modified);
+    return file;
+}
+
+DiskState compared(const DiskFile& file, const SaveGuard& guard)
+{
+    if (file.State != DiskState::Unchanged)
+        return file.State;
+    return guard.Expected && *guard.Expected != file.Fingerprint ? DiskState::Changed : DiskState::Unchanged;
+}
+
+} // namespace
+
+void SetWrittenSaveHook(std::function<void(const fs::path&)> hook)
+{
+    writtenSaveHook() = std::move(hook);
+}
+
+bool VerifyWrittenSave(const fs::path& written, std::span<const std::uint8_t> bytes,
+                       const SaveDocument& document, bool withRecords)
+{
+    if (writtenSaveHook())
+        writtenSaveHook()(written);
+    const std::optional<Bytes> file = ReadWholeFile(written);
+    if (!file || !std::equal(file->begin(), file->end(), bytes.begin(), bytes.end()))
+        return false;
+
+    // What was meant, from the document rather than from the bytes built for
+    // it: the header block with the new money, and the rebuilt body.
+    std::array<std::uint8_t, SaveHeaderSize> header = document.SaveHeader;
+    writeU32(header.data() + MoneyOffset, static_cast<std::uint32_t>(document.Money));
+    if (!std::equal(header.begin(), header.end(), file->begin()))
+        return false;
+    try {
+        // Checks the trailer's CRC-32 and length against the inflated bytes,
+        // which must then be the rebuilt body.
+        SaveDocument read;
+        read.SaveBody = GzipDecompress(file->data() + SaveHeaderSize, file->size() - SaveHeaderSize);
+        if (read.SaveBody != document.SaveBody)
+            return false;
+        return !withRecords || (ReadSaveBody(read) && sameRecords(read, document));
+    } catch (const SaveError&) {
+        return false;
+    }
+}
+
+DiskCheck CheckSaveOnDisk(const fs::path& path, const SaveGuard& guard)
+{
+    const DiskFile file = readDiskFile(path);
+    return {compared(file, guard), file.Fingerprint};
+}
+
+SaveResult WriteSaveFile(const SaveDocument& document, SaveGuard& guard, const BackupTime& time)
+{
+    // Compress first: a failure then leaves the disk alone.
+    const Bytes bytes = SaveFileBytes(document);
+    SaveResult result;
+    const auto check = [&](const fs::path& written) {
+        if (!VerifyWrittenSave(written, bytes, document, true)) {
+            result.Status = SaveStatus::VerifyFailed;
+            return false;
+        }
+        // The save as it is on disk just before it is replaced.
+        const DiskFile onDisk = readDiskFile(document.SavePath);
+        switch (compared(onDisk, guard)) {
+        case DiskState::Missing:
+            return true;
+        case DiskState::Unreadable:
+            result.Status = SaveStatus::BackupFailed;
+            result.Backup = {BackupStatus::CannotReadSave, BackupPath(document.SavePath, time)};
+            return false;
+        case DiskState::Changed:
+            result.Status = SaveStatus::ChangedOnDisk;
+            result.Found = onDisk.Fingerprint;
+            return false;
+        case DiskState::Unchanged:
+            break;
+        }
+        if (guard.BackedUp)
+            return true;
+        result.Backup = MakeBackup(document.SavePath, onDisk.Content, time);
+        if (result.Backup.Status != BackupStatus::Made) {
+            result.Status = SaveStatus::BackupFailed;
+            return false;
+        }
+        guard.BackedUp = true;
+        return true;
+    };
+
+    switch (ReplaceFileAtomically(document.SavePath, bytes, check)) {
+    case ReplaceOutcome::Replaced:
+        break;
+    case ReplaceOutcome::WriteRefused:
+        throw StreamWriteError();
+    case ReplaceOutcome::CannotReplace:
+        result.Status = SaveStatus::CannotReplace;
+        return result;
+    case ReplaceOutcome::CheckFailed:
+        return result;
+    }
+
+    // From now on the file on disk is expected to be the one just written.
+    std::error_code ec;
+    const fs::file_time_type modified = fs::last_write_time(document.SavePath, ec);
+    guard.Expected = FingerprintOf(bytes.data(), bytes.size(), modified);
+    guard.BackedUp = true;
+    PruneBackups(document.SavePath, result.Backup.Path);
+    return result;
+}
+
+} // namespace savefile
