@@ -769,7 +769,7 @@ void AoYiPageTest::emptySkillTableShowsNoRowsAndAddFails()
 
 void AoYiPageTest::demoSaveEditedForOneMember()
 {
-    open(TAMSORIL_DEMO_GAMEDATA);
+    open(ui::toPath(QStringLiteral(TAMSORIL_DEMO_GAMEDATA)));
     const fs::path folder = w->dir / "demo";
     QCOMPARE(QProcess::execute(QStringLiteral(TAMSORIL_MAKE_DEMO), {ui::fromPath(folder)}), 0);
     savePath = folder / "demo.sav";
