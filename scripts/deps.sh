@@ -63,3 +63,6 @@ tamsoril_qt_windows_dir() {
 tamsoril_qt_windows_present() {
     [ -f "$(tamsoril_qt_windows_dir)/.tamsoril-complete" ]
 }
+# The Windows editor started under Wine on a virtual display and driven by
+# simulated input; the screenshots.
+tamsoril_smoke_packages="xvfb xdotool imagemagick unzip zip"
