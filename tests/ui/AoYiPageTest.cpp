@@ -184,8 +184,12 @@ void AoYiPageTest::open(const fs::path& gameData)
 {
     cleanup();
     w = std::make_unique<Window>();
-    for (const char* table : {"ItemInfo.dat", "MapInfo.dat", "SkillInfo.dat"})
-        fs::copy_file(gameData / table, w->dir / "GameData" / table, fs::copy_options::overwrite_existing);
+    for (const char* table : {"ItemInfo.dat", "MapInfo.dat", "SkillInfo.dat"}) {
+        // Removed first: on Windows the library takes any two files for the
+        // same one, and refuses to overwrite it.
+        fs::remove(w->dir / "GameData" / table);
+        fs::copy_file(gameData / table, w->dir / "GameData" / table);
+    }
     w->form = std::make_unique<ui::TForm1>(w->dialogs, w->dir / "GameData");
     form2 = std::make_unique<ui::TForm2>(*w->form);
     w->form->setItemDialog(form2.get());

@@ -605,11 +605,13 @@ void MainWindowTest::saveConfirmsOnlyAfterWriting()
         });
         QCOMPARE(refused, 0);
         QCOMPARE(fixture::ReadFileBytes(path), original);
-        // The save stays loaded and can be tried again.
+        // The save stays loaded and can be tried again. (On Windows the
+        // refusal was shown in this process, so it is among the messages.)
+        const qsizetype shown = w->dialogs.messages.size();
         fs::permissions(path, Writable);
         w->click("Button2");
-        QCOMPARE(w->dialogs.messages.size(), 1);
-        QCOMPARE(w->dialogs.messages[0].text, QStringLiteral("保存完成！"));
+        QCOMPARE(w->dialogs.messages.size(), shown + 1);
+        QCOMPARE(w->dialogs.messages.last().text, QStringLiteral("保存完成！"));
         QCOMPARE(ReadDocument(path).Money, 4321);
         return;
     }
