@@ -30,6 +30,16 @@ public:
         std::fprintf(stderr, "make_screenshots: %s: %s\n", qPrintable(title), qPrintable(text));
         failed = true;
     }
+    // No question is asked while the pictures are taken: one counts as a
+    // failure and is answered with its default.
+    QMessageBox::StandardButton ask(QWidget*, const QString& title, QMessageBox::Icon, const QString& text,
+                                    QMessageBox::StandardButtons,
+                                    QMessageBox::StandardButton defaultButton) override
+    {
+        std::fprintf(stderr, "make_screenshots: %s: %s\n", qPrintable(title), qPrintable(text));
+        failed = true;
+        return defaultButton;
+    }
     QString chooseSaveFile(QWidget*) override { return {}; }
     void openUrl(const QUrl&) override {}
 
@@ -55,24 +65,26 @@ bool save(QWidget* window, const QDir& out, const char* name)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 4) {
+    // The arguments as Qt reads them: on Windows from the wide command line.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 4) {
         std::fprintf(stderr, "usage: make_screenshots GameData-folder demo.sav out-folder\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[3]));
+    const QDir out(arguments[3]);
     QDir().mkpath(out.path());
     // The load remembers its folder: in settings of our own, not the user's.
     QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
 
     FailingDialogs dialogs;
-    ui::TForm1 form1(dialogs, ui::toPath(QString::fromLocal8Bit(argv[1])));
+    ui::TForm1 form1(dialogs, ui::toPath(arguments[1]));
     ui::TForm2 form2(form1);
     form1.setItemDialog(&form2);
     ui::TForm3 form3(form1);
     form1.setAoYiDialog(&form3);
     form1.show();
-    form1.openSave(QString::fromLocal8Bit(argv[2]));
+    form1.openSave(arguments[2]);
     if (dialogs.failed || form1.document() == nullptr)
         return 1;
 

@@ -23,3 +23,46 @@ tamsoril_install_packages() {
 tamsoril_install_deps() {
     tamsoril_install_packages $tamsoril_packages "$@"
 }
+
+# Qt for Windows, cross-built from Debian's qt6-base source package with the
+# host's Qt tools by scripts/build-qt-windows, and what it needs.
+tamsoril_qt_windows_packages="cmake ninja-build perl dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools"
+# Only Core, Gui, Widgets and Test, the Windows and offscreen platform plugins
+# and the WindowsVista style; the third-party libraries Qt bundles; no OpenGL,
+# D-Bus, SQL, printing or network. The tablet events stay off because the
+# Debian source leaves out the tablet header the Windows plugin includes.
+tamsoril_qt_windows_configure="-release -nomake examples -nomake tests \
+-qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype \
+-no-opengl -no-dbus -no-feature-sql -no-feature-printsupport -no-feature-network \
+-no-feature-xml -no-feature-concurrent -no-feature-vulkan"
+tamsoril_qt_windows_cmake="-DFEATURE_tabletevent=OFF"
+
+# The Qt version: that of the host's Qt tools, which the cross build uses.
+tamsoril_qt_version() {
+    local v
+    v="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null || true)"
+    [ -n "$v" ] || v="$(apt-cache policy qt6-base-dev-tools | sed -n 's/^ *Candidate: *//p')"
+    v="${v#*:}"
+    echo "${v%%[+~-]*}"
+}
+
+# The cache folder of that Qt, named by its version and a digest of the
+# options and the toolchain it is built with. Outside the checkout, so that
+# every clone finds it.
+tamsoril_qt_windows_dir() {
+    local root="${XDG_CACHE_HOME:-$HOME/.cache}/tamsoril"
+    local here
+    here="$(dirname "${BASH_SOURCE[0]}")/.."
+    local digest
+    digest="$(printf '%s\n%s\n' "$tamsoril_qt_windows_configure" "$tamsoril_qt_windows_cmake" |
+        cat - "$here/cmake/mingw-w64-x86_64-qt.cmake" | sha256sum | cut -c1-10)"
+    echo "$root/qt-$(tamsoril_qt_version)-mingw-w64-x86_64-$digest"
+}
+
+# True when that Qt has been built completely.
+tamsoril_qt_windows_present() {
+    [ -f "$(tamsoril_qt_windows_dir)/.tamsoril-complete" ]
+}
+# The Windows editor started under Wine on a virtual display and driven by
+# simulated input; the screenshots.
+tamsoril_smoke_packages="xvfb xdotool imagemagick unzip zip"

@@ -4,6 +4,8 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace ui {
 
 ReportList::ReportList(QWidget* parent) : QTableView(parent)
@@ -56,6 +58,14 @@ void ReportList::setModel(QAbstractItemModel* model)
 
 void ReportList::setColumnWidths(const QVector<int>& widths)
 {
+    // The header's smallest section comes from the style and the font (the
+    // Windows styles make it wider than the narrowest column here): the
+    // laid-out widths win.
+    if (!widths.isEmpty()) {
+        const int narrowest = *std::min_element(widths.begin(), widths.end());
+        if (horizontalHeader()->minimumSectionSize() > narrowest)
+            horizontalHeader()->setMinimumSectionSize(narrowest);
+    }
     for (int i = 0; i < widths.size(); ++i)
         setColumnWidth(i, widths[i]);
 }

@@ -184,8 +184,12 @@ void AoYiPageTest::open(const fs::path& gameData)
 {
     cleanup();
     w = std::make_unique<Window>();
-    for (const char* table : {"ItemInfo.dat", "MapInfo.dat", "SkillInfo.dat"})
-        fs::copy_file(gameData / table, w->dir / "GameData" / table, fs::copy_options::overwrite_existing);
+    for (const char* table : {"ItemInfo.dat", "MapInfo.dat", "SkillInfo.dat"}) {
+        // Removed first: on Windows the library takes any two files for the
+        // same one, and refuses to overwrite it.
+        fs::remove(w->dir / "GameData" / table);
+        fs::copy_file(gameData / table, w->dir / "GameData" / table);
+    }
     w->form = std::make_unique<ui::TForm1>(w->dialogs, w->dir / "GameData");
     form2 = std::make_unique<ui::TForm2>(*w->form);
     w->form->setItemDialog(form2.get());
@@ -769,7 +773,7 @@ void AoYiPageTest::emptySkillTableShowsNoRowsAndAddFails()
 
 void AoYiPageTest::demoSaveEditedForOneMember()
 {
-    open(TAMSORIL_DEMO_GAMEDATA);
+    open(ui::toPath(QStringLiteral(TAMSORIL_DEMO_GAMEDATA)));
     const fs::path folder = w->dir / "demo";
     QCOMPARE(QProcess::execute(QStringLiteral(TAMSORIL_MAKE_DEMO), {ui::fromPath(folder)}), 0);
     savePath = folder / "demo.sav";

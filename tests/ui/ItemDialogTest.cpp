@@ -626,7 +626,7 @@ void ItemDialogTest::demoSessionSurvivesSaveAndLoad()
 #else
     fixture::TempDir demo;
     QCOMPARE(QProcess::execute(QStringLiteral(TAMSORIL_MAKE_DEMO), {ui::fromPath(demo.path())}), 0);
-    ItemsWindow w{fs::path(TAMSORIL_DEMO_GAMEDATA)};
+    ItemsWindow w{ui::toPath(QStringLiteral(TAMSORIL_DEMO_GAMEDATA))};
     const fs::path save = demo / "demo.sav";
     w.load(save);
     QVERIFY(w.form->document() != nullptr);

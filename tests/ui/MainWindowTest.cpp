@@ -8,9 +8,9 @@
 #include "ui/MakerInfo.h"
 #include "ui/Messages.h"
 #include "ui/QtConversions.h"
-#include "ui/Version.h"
 #include "ui/QtPlatformDialogs.h"
 #include "ui/SaveFolderSetting.h"
+#include "ui/Version.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,14 +31,16 @@
 #include <string>
 #include <utility>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 using namespace windowtest;
 namespace fs = std::filesystem;
 using fixture::Bytes;
 
 namespace {
+
+// A save's permissions: read-only (on Windows the read-only attribute), and
+// writable again.
+constexpr fs::perms ReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms Writable = ReadOnly | fs::perms::owner_write;
 
 enum class LoadFault
 {
@@ -585,7 +587,7 @@ void MainWindowTest::saveConfirmsOnlyAfterWriting()
         fs::remove(path);
         fs::create_directory(path);
     } else if (obstacle == SaveObstacle::ReadOnly) {
-        ::chmod(path.c_str(), 0444);
+        fs::permissions(path, ReadOnly);
     }
 
     if (obstacle == SaveObstacle::ReadOnly) {
@@ -603,11 +605,13 @@ void MainWindowTest::saveConfirmsOnlyAfterWriting()
         });
         QCOMPARE(refused, 0);
         QCOMPARE(fixture::ReadFileBytes(path), original);
-        // The save stays loaded and can be tried again.
-        ::chmod(path.c_str(), 0644);
+        // The save stays loaded and can be tried again. (On Windows the
+        // refusal was shown in this process, so it is among the messages.)
+        const qsizetype shown = w->dialogs.messages.size();
+        fs::permissions(path, Writable);
         w->click("Button2");
-        QCOMPARE(w->dialogs.messages.size(), 1);
-        QCOMPARE(w->dialogs.messages[0].text, QStringLiteral("保存完成！"));
+        QCOMPARE(w->dialogs.messages.size(), shown + 1);
+        QCOMPARE(w->dialogs.messages.last().text, QStringLiteral("保存完成！"));
         QCOMPARE(ReadDocument(path).Money, 4321);
         return;
     }
@@ -633,7 +637,7 @@ void MainWindowTest::saveConfirmsOnlyAfterWriting()
     if (obstacle == SaveObstacle::Folder)
         fs::remove(path);
     else
-        ::chmod(path.c_str(), 0644);
+        fs::permissions(path, Writable);
     w->click("Button2");
     QCOMPARE(w->dialogs.messages.size(), 2);
     QCOMPARE(w->dialogs.messages[1].text, QStringLiteral("保存完成！"));

@@ -17,11 +17,14 @@
 
 #include <cstring>
 #include <fstream>
+#include <stdexcept>
+
+#ifndef _WIN32
 #include <grp.h>
 #include <pwd.h>
-#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace windowtest {
 
@@ -56,7 +59,7 @@ void WriteTextFile(const fs::path& path, const std::string& text)
     std::ofstream out(path, std::ios::binary);
     out << text;
     if (!out)
-        throw std::runtime_error("cannot write " + path.string());
+        throw std::runtime_error("cannot write " + ui::toUtf8(ui::fromPath(path)));
 }
 
 namespace {
@@ -86,7 +89,7 @@ void WriteSave(const fs::path& path, const fixture::HeaderPlan& header, const fi
         QImage thumbnail(32, 24, QImage::Format_RGB32);
         thumbnail.fill(QColor(40, 90, 160));
         if (!thumbnail.save(ui::fromPath(savefile::ThumbnailPath(path)), "PNG"))
-            throw std::runtime_error("cannot write the thumbnail of " + path.string());
+            throw std::runtime_error("cannot write the thumbnail of " + ui::toUtf8(ui::fromPath(path)));
     }
 }
 
@@ -94,7 +97,7 @@ savefile::SaveDocument ReadDocument(const fs::path& path)
 {
     savefile::OpenResult opened = savefile::OpenSaveFile(path);
     if (!opened.document || !savefile::ReadSaveBody(*opened.document))
-        throw std::runtime_error("cannot read " + path.string());
+        throw std::runtime_error("cannot read " + ui::toUtf8(ui::fromPath(path)));
     return std::move(*opened.document);
 }
 
@@ -198,6 +201,13 @@ const savefile::RoleData& Window::role(int member) const
     return form->document()->Roles[member];
 }
 
+#ifdef _WIN32
+int RunAsOrdinaryUser(const std::function<int()>& body)
+{
+    // The read-only attribute binds every user, administrators too.
+    return body();
+}
+#else
 int RunAsOrdinaryUser(const std::function<int()>& body)
 {
     const pid_t pid = ::fork();
@@ -216,5 +226,6 @@ int RunAsOrdinaryUser(const std::function<int()>& body)
         return 100 + WTERMSIG(status);
     return WEXITSTATUS(status);
 }
+#endif
 
 } // namespace windowtest

@@ -113,6 +113,8 @@ public:
 // read-only save is then refused); returns body's result, or 100 + the
 // signal number when the child dies. The rest of the test program keeps its
 // own user, so a checkout that only root can read still works.
+// On Windows, where the read-only attribute binds every user, body runs in
+// this process.
 int RunAsOrdinaryUser(const std::function<int()>& body);
 
 // A test main that runs the test object.
