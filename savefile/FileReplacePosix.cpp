@@ -105,6 +105,14 @@ mode_t currentUmask()
     return mask;
 }
 
+// A temporary name of its own, not one made from the target's: a target
+// whose name is near the file system's 255 bytes (a long save name, or its
+// backup's longer one) still gets a temporary file beside it.
+std::string temporaryPattern(const fs::path& folder)
+{
+    return (folder / ".tamsoril.tmp-XXXXXX").native();
+}
+
 fs::path folderOf(const fs::path& target)
 {
     fs::path folder = target.parent_path();
@@ -141,7 +149,7 @@ ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const 
     }
 
     const fs::path folder = folderOf(target);
-    std::string pattern = (folder / ("." + target.filename().native() + ".tmp-XXXXXX")).native();
+    std::string pattern = temporaryPattern(folder);
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         return ReplaceOutcome::CannotReplace;
@@ -173,7 +181,7 @@ PlaceOutcome PlaceNewFile(const fs::path& target, std::span<const std::uint8_t> 
                           const ReplaceCheck& check)
 {
     const fs::path folder = folderOf(target);
-    std::string pattern = (folder / ("." + target.filename().native() + ".tmp-XXXXXX")).native();
+    std::string pattern = temporaryPattern(folder);
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         return PlaceOutcome::CannotCreate;

@@ -129,7 +129,9 @@ fs::path folderOf(const fs::path& target)
 bool createTemporary(const fs::path& target, fs::path& path, HANDLE& handle)
 {
     const fs::path folder = folderOf(target);
-    const std::wstring stem = L"." + target.filename().native();
+    // A name of its own, not one made from the target's: a target whose name
+    // is near the 255 the file system allows still gets a temporary file.
+    const std::wstring stem = L".tamsoril";
     handle = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
         path = folder / (stem + uniqueSuffix());
