@@ -2,8 +2,9 @@
 // read by GzipDecompress and by GzipDecompressWithZlib, once as a gzip member
 // and once as a raw deflate stream sealed into a member with the trailer of
 // what it decodes to, and both must give the same body or the same error.
-// The one accepted difference: a stream that zlib refuses for a code that no
-// compressor writes (see unusableCodeReason) may load through libdeflate.
+// The accepted differences: a stream that zlib refuses for one of the reasons
+// listed at acceptedDisagreement, which no compressor writes, may load
+// through libdeflate.
 #include "FuzzChecks.h"
 
 #include "savefile/Container.h"
@@ -81,6 +82,7 @@ struct RawResult
     Bytes Body;
     std::size_t Used = 0;
     std::string Reason;
+    std::size_t BlockStartBit = 0; // where the last block zlib began starts
 };
 
 RawResult zlibRaw(const std::uint8_t* stream, std::size_t size)
@@ -98,8 +100,12 @@ RawResult zlibRaw(const std::uint8_t* stream, std::size_t size)
         result.Body.resize(at + 65536);
         zs.next_out = result.Body.data() + at;
         zs.avail_out = 65536;
-        const int rc = inflate(&zs, Z_NO_FLUSH);
+        // Z_BLOCK stops at every block boundary, so that the block a
+        // refusal comes from can be found.
+        const int rc = inflate(&zs, Z_BLOCK);
         result.Body.resize(at + 65536 - zs.avail_out);
+        if (zs.data_type & 128)
+            result.BlockStartBit = zs.total_in * 8 - (zs.data_type & 7);
         if (rc == Z_STREAM_END) {
             result.Ended = true;
             break;
@@ -114,19 +120,122 @@ RawResult zlibRaw(const std::uint8_t* stream, std::size_t size)
     return result;
 }
 
-// The reason zlib gives for refusing a stream when the refusal is for a
-// code that the format defines no meaning for and libdeflate decodes
-// anyway: the literal/length codes 286 and 287 and the distance codes 30 and
-// 31 (of the fixed code, or declared by a dynamic header), and the free
-// codeword of a code with a single codeword. Empty otherwise.
-std::string unusableCodeReason(const std::uint8_t* stream, std::size_t size)
+// Reads fields of a deflate stream from a bit position, least significant
+// bit first; past the end it reads as failed.
+class BitReader
 {
-    const std::string reason = zlibRaw(stream, size).Reason;
-    for (const char* unusable :
-         {"invalid literal/length code", "invalid distance code", "too many length or distance symbols"}) {
-        if (reason == unusable)
-            return reason;
+public:
+    BitReader(const std::uint8_t* data, std::size_t size, std::size_t bit) : m_data(data), m_size(size), m_bit(bit)
+    {
     }
+    bool read(int count, std::uint32_t& value)
+    {
+        value = 0;
+        for (int i = 0; i < count; ++i, ++m_bit) {
+            if (m_bit / 8 >= m_size)
+                return false;
+            value |= static_cast<std::uint32_t>((m_data[m_bit / 8] >> (m_bit % 8)) & 1) << i;
+        }
+        return true;
+    }
+
+private:
+    const std::uint8_t* m_data;
+    std::size_t m_size;
+    std::size_t m_bit;
+};
+
+enum class RepeatFault { None, NothingToRepeat, PastTheLastLength };
+
+// Which rule of the repeat codes the dynamic block header at a bit position
+// breaks: a repeat of the previous length where there is none, or a repeat
+// that runs past the number of lengths the header declares.
+RepeatFault repeatFault(const std::uint8_t* stream, std::size_t size, std::size_t startBit)
+{
+    BitReader in(stream, size, startBit);
+    std::uint32_t final = 0, type = 0, hlit = 0, hdist = 0, hclen = 0;
+    if (!in.read(1, final) || !in.read(2, type) || type != 2 || !in.read(5, hlit) || !in.read(5, hdist) ||
+        !in.read(4, hclen))
+        return RepeatFault::None;
+    constexpr int order[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+    std::uint32_t lengths[19] = {};
+    for (std::uint32_t i = 0; i < hclen + 4; ++i) {
+        if (!in.read(3, lengths[order[i]]))
+            return RepeatFault::None;
+    }
+    // The precode's canonical codewords.
+    std::uint32_t count[8] = {};
+    for (const std::uint32_t length : lengths)
+        count[length]++;
+    count[0] = 0;
+    std::uint32_t next[8] = {};
+    for (int length = 1, code = 0; length < 8; ++length) {
+        code = (code + static_cast<int>(count[length - 1])) << 1;
+        next[length] = static_cast<std::uint32_t>(code);
+    }
+    std::uint32_t codes[19] = {};
+    for (int symbol = 0; symbol < 19; ++symbol) {
+        if (lengths[symbol])
+            codes[symbol] = next[lengths[symbol]]++;
+    }
+
+    const std::uint32_t total = 257 + hlit + 1 + hdist;
+    for (std::uint32_t have = 0; have < total;) {
+        int symbol = -1;
+        std::uint32_t code = 0;
+        for (std::uint32_t length = 1; symbol < 0 && length < 8; ++length) {
+            std::uint32_t bit = 0;
+            if (!in.read(1, bit))
+                return RepeatFault::None;
+            code = code << 1 | bit;
+            for (int s = 0; s < 19; ++s) {
+                if (lengths[s] == length && codes[s] == code)
+                    symbol = s;
+            }
+        }
+        if (symbol < 0)
+            return RepeatFault::None;
+        if (symbol < 16) {
+            ++have;
+            continue;
+        }
+        if (symbol == 16 && have == 0)
+            return RepeatFault::NothingToRepeat;
+        std::uint32_t extra = 0;
+        if (!in.read(symbol == 16 ? 2 : symbol == 17 ? 3 : 7, extra))
+            return RepeatFault::None;
+        const std::uint32_t repeat = (symbol == 18 ? 11 : 3) + extra;
+        if (have + repeat > total)
+            return RepeatFault::PastTheLastLength;
+        have += repeat;
+    }
+    return RepeatFault::None;
+}
+
+// Why zlib refuses a stream, when it is one of the refusals that libdeflate
+// decodes anyway; empty otherwise. No compressor writes such a stream:
+// - "too many length or distance symbols": a dynamic header declares 287 or
+//   288 literal/length codes or 31 or 32 distance codes;
+// - "invalid literal/length code": the fixed code's 286 or 287, or the free
+//   codeword of a literal/length code with a single codeword;
+// - "invalid distance code": the fixed code's 30 or 31, the free codeword of
+//   a distance code with a single codeword, or any distance of a code
+//   without codewords;
+// - "invalid bit length repeat", when a repeat code of a dynamic header runs
+//   past the number of lengths it declares (libdeflate drops the surplus); a
+//   repeat of the previous length before the first one both refuse.
+// Every other refusal of zlib's libdeflate makes too.
+std::string acceptedDisagreement(const std::uint8_t* stream, std::size_t size)
+{
+    const RawResult zlib = zlibRaw(stream, size);
+    for (const char* reason :
+         {"invalid literal/length code", "invalid distance code", "too many length or distance symbols"}) {
+        if (zlib.Reason == reason)
+            return zlib.Reason;
+    }
+    if (zlib.Reason == "invalid bit length repeat" &&
+        repeatFault(stream, size, zlib.BlockStartBit) == RepeatFault::PastTheLastLength)
+        return zlib.Reason;
     return "";
 }
 
@@ -141,8 +250,8 @@ void compare(const Bytes& member)
     }
     Check(fast.Loaded && InflatesWithLibdeflate(), "the load's inflate refuses only what zlib refuses");
     const std::optional<std::size_t> start = streamStart(member);
-    Check(start && !unusableCodeReason(member.data() + *start, member.size() - *start).empty(),
-          "the load's inflate accepts only streams that zlib refuses for an unusable code");
+    Check(start && !acceptedDisagreement(member.data() + *start, member.size() - *start).empty(),
+          "the load's inflate accepts only streams that zlib refuses for a reason libdeflate ignores");
 }
 
 void appendTrailer(Bytes& member, const Bytes& body)

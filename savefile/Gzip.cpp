@@ -277,8 +277,9 @@ private:
 // four bytes, which is exact for a save without trailing bytes; when the
 // stream holds more (trailing bytes after the trailer, or an ISIZE that is
 // wrong and fails the trailer check below), the attempt is repeated with
-// four times the room, up to MaxBodySize. A stream that libdeflate refuses goes
-// to zlib, so that every refusal carries zlib's own verdict and code.
+// four times the room, up to MaxBodySize. A stream that libdeflate refuses, or
+// that does not fit in MaxBodySize, goes to zlib, so that every refusal
+// carries zlib's own verdict and code.
 Bytes decompressWithLibdeflate(const std::uint8_t* member, std::size_t size)
 {
     const std::size_t streamStart = skipHeader(member, size);
@@ -300,10 +301,11 @@ Bytes decompressWithLibdeflate(const std::uint8_t* member, std::size_t size)
             decompressor.get(), stream, streamSize, room ? out.data() : &none, room, &used, &produced);
         if (rc == LIBDEFLATE_SUCCESS)
             break;
-        if (rc != LIBDEFLATE_INSUFFICIENT_SPACE)
+        // zlib also gives the verdict on a stream that fills the ceiling:
+        // one whose block cannot end (no end-of-block code) is refused by
+        // zlib at its header as corrupt, not as too large.
+        if (rc != LIBDEFLATE_INSUFFICIENT_SPACE || room >= MaxBodySize)
             return decompressWithZlib(member, size);
-        if (room >= MaxBodySize)
-            throw DecompressionError(Z_MEM_ERROR);
         room = std::min(std::max(room * 4, OutputChunk), MaxBodySize);
     }
     if (produced != out.size()) {
