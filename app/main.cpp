@@ -2,13 +2,13 @@
 // window, which loads the reference tables, then the dialogs, which fill their
 // lists from them; a save named on the command line is loaded; then the event
 // loop until the main window is closed.
-#include "ui/AddItem.h"
-#include "ui/Application.h"
-#include "ui/ErrorHandler.h"
-#include "ui/MainForm.h"
-#include "ui/QtConversions.h"
-#include "ui/QtPlatformDialogs.h"
-#include "ui/SkillEdit.h"
+#include "ui/platform/Application.h"
+#include "ui/platform/ErrorHandler.h"
+#include "ui/platform/QtConversions.h"
+#include "ui/platform/QtPlatformDialogs.h"
+#include "ui/windows/AddItem.h"
+#include "ui/windows/MainForm.h"
+#include "ui/windows/SkillEdit.h"
 
 #include "refdata/GameDataFolder.h"
 

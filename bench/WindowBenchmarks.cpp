@@ -9,12 +9,12 @@
 
 #include "savefile/Container.h"
 #include "savefile/Sections.h"
-#include "ui/AddItem.h"
-#include "ui/EntrySelector.h"
-#include "ui/MainForm.h"
-#include "ui/PlatformDialogs.h"
-#include "ui/QtConversions.h"
-#include "ui/SkillEdit.h"
+#include "ui/platform/PlatformDialogs.h"
+#include "ui/platform/QtConversions.h"
+#include "ui/widgets/EntrySelector.h"
+#include "ui/windows/AddItem.h"
+#include "ui/windows/MainForm.h"
+#include "ui/windows/SkillEdit.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // argument: demo.sav, composed with the save fixture builder, and demo.png,
 // a small landscape drawn with QPainter.
 #include "SaveFixture.h"
-#include "ui/QtConversions.h"
+#include "ui/platform/QtConversions.h"
 
 #include <QColor>
 #include <QCoreApplication>

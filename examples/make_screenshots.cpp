@@ -3,11 +3,11 @@
 // editor, each grabbed as it paints itself, on whatever platform runs it
 // (scripts/screenshots uses the offscreen one).
 // Usage: make_screenshots GameData-folder demo.sav out-folder
-#include "ui/AddItem.h"
-#include "ui/MainForm.h"
-#include "ui/PlatformDialogs.h"
-#include "ui/QtConversions.h"
-#include "ui/SkillEdit.h"
+#include "ui/platform/PlatformDialogs.h"
+#include "ui/platform/QtConversions.h"
+#include "ui/windows/AddItem.h"
+#include "ui/windows/MainForm.h"
+#include "ui/windows/SkillEdit.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,10 +5,10 @@
 #include "WindowFixture.h"
 
 #include "savefile/Sections.h"
-#include "ui/AddItem.h"
-#include "ui/QtConversions.h"
-#include "ui/ReportList.h"
-#include "ui/SkillEdit.h"
+#include "ui/platform/QtConversions.h"
+#include "ui/widgets/ReportList.h"
+#include "ui/windows/AddItem.h"
+#include "ui/windows/SkillEdit.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,12 +4,12 @@
 // longer than their box, a click that leaves an empty box.
 #include "WindowFixture.h"
 
-#include "ui/AddItem.h"
-#include "ui/QtConversions.h"
-#include "ui/ReportList.h"
-#include "ui/SaveEditor.h"
-#include "ui/SkillEdit.h"
 #include "ui/Version.h"
+#include "ui/document/SaveEditor.h"
+#include "ui/platform/QtConversions.h"
+#include "ui/widgets/ReportList.h"
+#include "ui/windows/AddItem.h"
+#include "ui/windows/SkillEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The selector list over a reference table, driven through QComboBox as the
 // dialogs use it: the rows and their ids, the lead row and a chosen subset,
 // and rows added and removed after the table's.
-#include "ui/EntryListModel.h"
+#include "ui/widgets/EntryListModel.h"
 
 #include <QComboBox>
 #include <QTest>

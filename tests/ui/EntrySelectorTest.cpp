@@ -2,8 +2,8 @@
 // however narrow the box; typing narrows the list to the entries that
 // contain the text, Enter picks the best match as a pick from the full list
 // does, and Esc leaves the previous choice.
-#include "ui/EntrySelector.h"
-#include "ui/EntryListModel.h"
+#include "ui/widgets/EntrySelector.h"
+#include "ui/widgets/EntryListModel.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -4,9 +4,9 @@
 // demo save that is saved and loaded again.
 #include "ItemsFixture.h"
 
-#include "ui/EntrySelector.h"
+#include "ui/widgets/EntrySelector.h"
 
-#include "ui/QtConversions.h"
+#include "ui/platform/QtConversions.h"
 
 #include <QApplication>
 #include <QComboBox>

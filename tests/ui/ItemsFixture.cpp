@@ -1,6 +1,6 @@
 #include "ItemsFixture.h"
 
-#include "ui/QtConversions.h"
+#include "ui/platform/QtConversions.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -7,8 +7,8 @@
 #include "WindowFixture.h"
 
 #include "savefile/Records.h"
-#include "ui/AddItem.h"
-#include "ui/ReportList.h"
+#include "ui/widgets/ReportList.h"
+#include "ui/windows/AddItem.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 // item editor's rows away.
 #include "ItemsFixture.h"
 
-#include "ui/MakerInfo.h"
+#include "ui/platform/MakerInfo.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

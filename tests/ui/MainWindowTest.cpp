@@ -5,12 +5,12 @@
 
 #include "savefile/Container.h"
 #include "savefile/Sections.h"
-#include "ui/MakerInfo.h"
-#include "ui/Messages.h"
-#include "ui/QtConversions.h"
-#include "ui/QtPlatformDialogs.h"
-#include "ui/SaveFolderSetting.h"
 #include "ui/Version.h"
+#include "ui/platform/MakerInfo.h"
+#include "ui/platform/QtConversions.h"
+#include "ui/platform/QtPlatformDialogs.h"
+#include "ui/platform/SaveFolderSetting.h"
+#include "ui/text/Messages.h"
 
 #include <QApplication>
 #include <QCheckBox>

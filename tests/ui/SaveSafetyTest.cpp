@@ -7,8 +7,8 @@
 #include "savefile/Backups.h"
 #include "savefile/Container.h"
 #include "savefile/SafeSave.h"
-#include "ui/Messages.h"
-#include "ui/QtConversions.h"
+#include "ui/platform/QtConversions.h"
+#include "ui/text/Messages.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "savefile/Container.h"
 #include "savefile/Sections.h"
-#include "ui/QtConversions.h"
+#include "ui/platform/QtConversions.h"
 
 #include <QApplication>
 #include <QColor>

@@ -6,8 +6,8 @@
 #include "SaveFixture.h"
 
 #include "savefile/SaveDocument.h"
-#include "ui/MainForm.h"
-#include "ui/PlatformDialogs.h"
+#include "ui/platform/PlatformDialogs.h"
+#include "ui/windows/MainForm.h"
 
 #include <QList>
 #include <QSettings>

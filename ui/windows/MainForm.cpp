@@ -1,17 +1,17 @@
 // The main window: start-up, the load and save commands, the
 // save-information page and the maker's link.
-#include "MainForm.h"
+#include "ui/windows/MainForm.h"
 
-#include "AddItem.h"
-#include "ExitWatcher.h"
-#include "InputLimit.h"
-#include "LinkLabel.h"
-#include "MakerInfo.h"
-#include "Messages.h"
-#include "PlatformDialogs.h"
-#include "QtConversions.h"
-#include "ReportList.h"
-#include "SaveFolderSetting.h"
+#include "ui/platform/MakerInfo.h"
+#include "ui/platform/PlatformDialogs.h"
+#include "ui/platform/QtConversions.h"
+#include "ui/platform/SaveFolderSetting.h"
+#include "ui/text/Messages.h"
+#include "ui/widgets/ExitWatcher.h"
+#include "ui/widgets/InputLimit.h"
+#include "ui/widgets/LinkLabel.h"
+#include "ui/widgets/ReportList.h"
+#include "ui/windows/AddItem.h"
 
 #include "refdata/BuiltinTables.h"
 #include "refdata/Conversion.h"

@@ -1,4 +1,4 @@
-#include "MakerInfo.h"
+#include "ui/platform/MakerInfo.h"
 
 namespace ui {
 

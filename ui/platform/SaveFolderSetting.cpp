@@ -1,6 +1,6 @@
-#include "SaveFolderSetting.h"
+#include "ui/platform/SaveFolderSetting.h"
 
-#include "ErrorHandler.h"
+#include "ui/platform/ErrorHandler.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // never crosses Qt's event loop.
 #pragma once
 
-#include "ErrorHandler.h"
+#include "ui/platform/ErrorHandler.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
 // The character page: one party member's name, attributes and party flags.
 // Every box writes through into the member's RoleData or name at once.
-#include "MainForm.h"
+#include "ui/windows/MainForm.h"
 
-#include "ExitWatcher.h"
-#include "InputLimit.h"
-#include "Messages.h"
-#include "QtConversions.h"
+#include "ui/platform/QtConversions.h"
+#include "ui/text/Messages.h"
+#include "ui/widgets/ExitWatcher.h"
+#include "ui/widgets/InputLimit.h"
 
 #include "refdata/BuiltinTables.h"
 #include "refdata/Conversion.h"

@@ -1,4 +1,4 @@
-#include "NameKeyFilter.h"
+#include "ui/widgets/NameKeyFilter.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

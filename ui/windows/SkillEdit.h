@@ -4,7 +4,7 @@
 // shown the main window is disabled.
 #pragma once
 
-#include "ErrorHandler.h"
+#include "ui/platform/ErrorHandler.h"
 
 #include <QDialog>
 

@@ -1,15 +1,15 @@
 // The fixed geometry of the main window: every control of the window and its
 // four pages with its object name, place, size, caption and input limit.
-#include "MainForm.h"
+#include "ui/windows/MainForm.h"
 
-#include "AoYiListModel.h"
-#include "Controls.h"
-#include "InputLimit.h"
-#include "ItemTableModel.h"
-#include "LinkLabel.h"
-#include "MakerInfo.h"
-#include "NameKeyFilter.h"
-#include "ReportList.h"
+#include "ui/document/AoYiListModel.h"
+#include "ui/document/ItemTableModel.h"
+#include "ui/platform/MakerInfo.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/InputLimit.h"
+#include "ui/widgets/LinkLabel.h"
+#include "ui/widgets/NameKeyFilter.h"
+#include "ui/widgets/ReportList.h"
 
 #include <QCheckBox>
 #include <QComboBox>

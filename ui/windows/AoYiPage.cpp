@@ -2,13 +2,13 @@
 // through a filter that leaves out records without a SkillInfo entry, and
 // the rename, delete and add commands. Rename and add go through the AoYi
 // editor dialog; every change goes through the document model.
-#include "MainForm.h"
+#include "ui/windows/MainForm.h"
 
-#include "AddItem.h"
-#include "AoYiListModel.h"
-#include "QtConversions.h"
-#include "ReportList.h"
-#include "SkillEdit.h"
+#include "ui/document/AoYiListModel.h"
+#include "ui/platform/QtConversions.h"
+#include "ui/widgets/ReportList.h"
+#include "ui/windows/AddItem.h"
+#include "ui/windows/SkillEdit.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "SaveEditor.h"
+#include "ui/document/SaveEditor.h"
 
 #include <QScopedValueRollback>
 #include <QUndoCommand>

@@ -2,15 +2,15 @@
 // is record r of the document's item list), and its edit, add and delete
 // commands. The commands change the inventory through the document model;
 // the list follows it.
-#include "MainForm.h"
+#include "ui/windows/MainForm.h"
 
-#include "AddItem.h"
-#include "ItemTableModel.h"
-#include "MakerInfo.h"
-#include "Messages.h"
-#include "PlatformDialogs.h"
-#include "QtConversions.h"
-#include "ReportList.h"
+#include "ui/document/ItemTableModel.h"
+#include "ui/platform/MakerInfo.h"
+#include "ui/platform/PlatformDialogs.h"
+#include "ui/platform/QtConversions.h"
+#include "ui/text/Messages.h"
+#include "ui/widgets/ReportList.h"
+#include "ui/windows/AddItem.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
-#include "QtPlatformDialogs.h"
+#include "ui/platform/QtPlatformDialogs.h"
 
-#include "SaveFolderSetting.h"
+#include "ui/platform/SaveFolderSetting.h"
 
 #include <QDebug>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "ExitWatcher.h"
+#include "ui/widgets/ExitWatcher.h"
 
 #include <QAbstractButton>
 #include <QApplication>

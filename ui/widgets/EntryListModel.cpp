@@ -1,6 +1,6 @@
-#include "EntryListModel.h"
+#include "ui/widgets/EntryListModel.h"
 
-#include "QtConversions.h"
+#include "ui/platform/QtConversions.h"
 
 #include "refdata/BuiltinTables.h"
 

@@ -1,7 +1,7 @@
-#include "AoYiListModel.h"
+#include "ui/document/AoYiListModel.h"
 
-#include "QtConversions.h"
-#include "SaveEditor.h"
+#include "ui/document/SaveEditor.h"
+#include "ui/platform/QtConversions.h"
 
 #include "refdata/TableIndex.h"
 

@@ -1,4 +1,4 @@
-#include "SoulCountBox.h"
+#include "ui/widgets/SoulCountBox.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "ui/widgets/Controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,17 +1,17 @@
 // The item editor dialog: its fixed layout, the item, soul-count and grade
 // rules, the two openings and OK, cancel and close.
-#include "AddItem.h"
+#include "ui/windows/AddItem.h"
 
-#include "Controls.h"
-#include "EntryListModel.h"
-#include "EntrySelector.h"
-#include "InputLimit.h"
-#include "MainForm.h"
-#include "Messages.h"
-#include "PlatformDialogs.h"
-#include "QtConversions.h"
-#include "SaveEditor.h"
-#include "SoulCountBox.h"
+#include "ui/document/SaveEditor.h"
+#include "ui/platform/PlatformDialogs.h"
+#include "ui/platform/QtConversions.h"
+#include "ui/text/Messages.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/EntryListModel.h"
+#include "ui/widgets/EntrySelector.h"
+#include "ui/widgets/InputLimit.h"
+#include "ui/widgets/SoulCountBox.h"
+#include "ui/windows/MainForm.h"
 
 #include "refdata/BuiltinTables.h"
 #include "refdata/Conversion.h"

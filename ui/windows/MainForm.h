@@ -5,9 +5,9 @@
 // AoYiPage.cpp); the fixed geometry of the window is in MainFormLayout.cpp.
 #pragma once
 
-#include "ErrorHandler.h"
-#include "SaveEditor.h"
 #include "ui/Version.h"
+#include "ui/document/SaveEditor.h"
+#include "ui/platform/ErrorHandler.h"
 
 #include "refdata/ReferenceTables.h"
 #include "refdata/TableIndex.h"

@@ -1,4 +1,4 @@
-#include "EntrySelector.h"
+#include "ui/widgets/EntrySelector.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "ui/platform/Application.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
-#include "ErrorHandler.h"
+#include "ui/platform/ErrorHandler.h"
 
-#include "Messages.h"
-#include "PlatformDialogs.h"
+#include "ui/platform/PlatformDialogs.h"
+#include "ui/text/Messages.h"
 
 namespace ui {
 

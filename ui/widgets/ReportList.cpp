@@ -1,4 +1,4 @@
-#include "ReportList.h"
+#include "ui/widgets/ReportList.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

@@ -5,7 +5,7 @@
 // hidden and shown again.
 #pragma once
 
-#include "ErrorHandler.h"
+#include "ui/platform/ErrorHandler.h"
 
 #include <QDialog>
 

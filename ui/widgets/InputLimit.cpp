@@ -1,4 +1,4 @@
-#include "InputLimit.h"
+#include "ui/widgets/InputLimit.h"
 
 #include <QLineEdit>
 

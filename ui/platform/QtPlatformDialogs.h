@@ -2,7 +2,7 @@
 // handler.
 #pragma once
 
-#include "PlatformDialogs.h"
+#include "ui/platform/PlatformDialogs.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
-#include "ItemTableModel.h"
+#include "ui/document/ItemTableModel.h"
 
-#include "Messages.h"
-#include "QtConversions.h"
-#include "SaveEditor.h"
+#include "ui/document/SaveEditor.h"
+#include "ui/platform/QtConversions.h"
+#include "ui/text/Messages.h"
 
 #include "refdata/BuiltinTables.h"
 #include "refdata/TableIndex.h"
