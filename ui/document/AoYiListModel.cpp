@@ -2,6 +2,7 @@
 
 #include "ui/document/SaveEditor.h"
 #include "ui/platform/QtConversions.h"
+#include "ui/text/Messages.h"
 
 #include "refdata/TableIndex.h"
 
@@ -9,7 +10,6 @@ namespace ui {
 
 namespace {
 
-const char* const Captions[] = {"编号", "奥义名称", "自定义名称"};
 constexpr int Columns = 3;
 
 } // namespace
@@ -83,7 +83,7 @@ QVariant AoYiListModel::data(const QModelIndex& index, int role) const
 QVariant AoYiListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < Columns)
-        return QString::fromUtf8(Captions[section]);
+        return QString::fromUtf8(AoYiColumnCaptions[section]);
     return {};
 }
 

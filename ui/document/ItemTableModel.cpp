@@ -7,13 +7,13 @@
 #include "refdata/BuiltinTables.h"
 #include "refdata/TableIndex.h"
 
+#include <iterator>
+
 namespace ui {
 
 namespace {
 
-const char* const Captions[] = {"编号", "物品名称", "数量", "魂槽", "强化级别", "强化加成"};
-constexpr int Columns = 6;
-const char* const NoValue = "-";
+constexpr int Columns = static_cast<int>(std::size(ItemColumnCaptions));
 
 QString gradeText(std::uint32_t grade)
 {
@@ -57,7 +57,7 @@ QString ItemTableModel::cell(const savefile::ItemData& item, int column) const
     // Known goods have no soul slots, grade or bonus; an unknown id shows
     // what its record holds.
     if (entry && !refdata::IsEquipment(id))
-        return QString::fromUtf8(NoValue);
+        return QString::fromUtf8(NoValueCell);
     switch (column) {
     case 3:
         return QString::number(item.SoulCount);
@@ -97,7 +97,7 @@ QVariant ItemTableModel::data(const QModelIndex& index, int role) const
 QVariant ItemTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < Columns)
-        return QString::fromUtf8(Captions[section]);
+        return QString::fromUtf8(ItemColumnCaptions[section]);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "ui/document/SaveEditor.h"
 
+#include "savefile/Rebuild.h"
+
 #include <QScopedValueRollback>
 #include <QUndoCommand>
 
@@ -7,6 +9,7 @@
 #include <functional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -130,9 +133,18 @@ void SaveEditor::replaceDocument(savefile::SaveDocument document)
     emit documentReplaced();
 }
 
-savefile::SaveDocument* SaveEditor::documentToSave()
+void SaveEditor::rebuildBody()
 {
-    return m_document ? &*m_document : nullptr;
+    savefile::SaveDocument& document = doc();
+    std::vector<std::uint32_t> orders;
+    orders.reserve(document.Items.size());
+    for (const ItemData& item : document.Items)
+        orders.push_back(item.Order);
+    savefile::RebuildBody(document);
+    for (std::size_t row = 0; row < orders.size() && row < document.Items.size(); ++row) {
+        if (document.Items[row].Order != orders[row])
+            emit itemChanged(static_cast<int>(row));
+    }
 }
 
 void SaveEditor::markSaved()

@@ -49,10 +49,12 @@ public:
     // document is the clean state.
     void replaceDocument(savefile::SaveDocument document);
 
-    // The document for the save command, which rebuilds its body in place
-    // (normalising the items' Orders) and writes it; nullptr before a load.
-    // Call markSaved() after a successful write.
-    savefile::SaveDocument* documentToSave();
+    // Rebuilds the body from the records for a save, normalising the items'
+    // Orders; the rows whose Order changed are signalled as changed. No
+    // undoable step: the records mean what they meant before. Throws
+    // savefile::RebuildError, and std::logic_error before a load.
+    void rebuildBody();
+    // The document as it is now has been written: it is the clean state.
     void markSaved();
     // The document differs from what was last loaded or saved.
     bool isModified() const { return !m_undoStack.isClean(); }

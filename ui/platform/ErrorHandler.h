@@ -3,6 +3,8 @@
 // icon. The command ends there; the program goes on.
 #pragma once
 
+#include "ui/text/Messages.h"
+
 #include <QString>
 
 #include <exception>
@@ -12,9 +14,6 @@ class QWidget;
 namespace ui {
 
 class PlatformDialogs;
-
-// Names the program's taskbar entry and heads the error handler's messages.
-inline constexpr const char* ApplicationTitle = "Tamsoril";
 
 class ErrorHandler
 {
@@ -30,7 +29,7 @@ public:
         } catch (const std::exception& error) {
             report(owner, QString::fromUtf8(error.what()));
         } catch (...) {
-            report(owner, QStringLiteral("Unknown error"));
+            report(owner, QString::fromUtf8(UnknownErrorMessage));
         }
     }
 

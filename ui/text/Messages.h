@@ -1,12 +1,24 @@
-// Every text that the windows show in a message box or in place of a value,
-// in one place.
+// Every text that the windows show in a message box, as a title or in place
+// of a value, in one place. The captions of the controls stand in the
+// windows' layout tables beside each control's place.
 #pragma once
 
 namespace ui {
 
+// Names the program's taskbar entry and heads the top-level error handler's
+// messages and the questions of the main window.
+inline constexpr const char* ApplicationTitle = "Tamsoril";
+
 // Titles of the message boxes.
 inline constexpr const char* ErrorTitle = "错误";
 inline constexpr const char* NoticeTitle = "提示";
+
+// Window titles (the main window's is the program's name and version).
+inline constexpr const char* ItemDialogCaption = "物品编辑";
+inline constexpr const char* AoYiDialogCaption = "奥义编辑";
+
+// The top-level error handler: an error that carries no message.
+inline constexpr const char* UnknownErrorMessage = "未知错误";
 
 // Main window: load, save and the unsaved-edits question.
 inline constexpr const char* OpenFailureMessage = "打开存档失败！";
@@ -28,8 +40,12 @@ inline constexpr const char* ChangedOnDiskQuestion = "存档文件在载入后�
 inline constexpr const char* UnsavedEditsQuestion = "存档已修改，是否保存？";
 // Several files given at once: the name of the one loaded, then the count.
 inline constexpr const char* OneSaveAtATimeMessage = "一次只能载入一个存档：载入 %1（共 %2 个文件）。";
-// Shown in the picture box when a save has no readable thumbnail.
+// Shown in the picture box before the first load, and when a save has no
+// readable thumbnail.
+inline constexpr const char* NothingLoadedCaption = "尚未载入存档";
 inline constexpr const char* NoThumbnailCaption = "无缩略图";
+// The thumbnail's path, then the reader's reason.
+inline constexpr const char* ThumbnailFailureMessage = "无法载入缩略图 %1：%2";
 // Shown when a number box is left empty.
 inline constexpr const char* EmptyValueMessage = "请填入数值！";
 
@@ -38,6 +54,11 @@ inline constexpr const char* EmptyRoleNameMessage = "请输入角色名！";
 inline constexpr const char* ShortRoleNameMessage = "角色名至少两个字！请修改";
 
 // Items page and item editor.
+// Shown in a cell of the items list for a value the item has not.
+inline constexpr const char* NoValueCell = "-";
+// Column captions of the items list.
+inline constexpr const char* ItemColumnCaptions[] = {"编号", "物品名称", "数量",
+                                                     "魂槽", "强化级别", "强化加成"};
 // Stands for the name of an item id that the item table does not list.
 inline constexpr const char* UnknownItemName = "(未知物品)";
 // Followed by the maker's web address.
@@ -47,7 +68,9 @@ inline constexpr const char* NoSoulEntry = "(无)";
 inline constexpr const char* EmptyCountMessage = "请填写物品数量！";
 inline constexpr const char* DuplicateItemMessage = "道具已存在，不可重复添加！\r\n只有装备允许重复添加！";
 
-// AoYi editor.
+// AoYi page and editor.
+// Column captions of the AoYi list.
+inline constexpr const char* AoYiColumnCaptions[] = {"编号", "奥义名称", "自定义名称"};
 inline constexpr const char* EmptyAoYiNameMessage = "请输入奥义名称！";
 inline constexpr const char* DuplicateAoYiMessage = "同一角色的奥义不允许重复添加！";
 // The name's length byte holds at most 255 bytes.

@@ -95,7 +95,7 @@ TForm2::~TForm2() = default;
 void TForm2::createControls()
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("物品编辑"));
+    setWindowTitle(QString::fromUtf8(ItemDialogCaption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(528, 254);

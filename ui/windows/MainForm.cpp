@@ -7,6 +7,7 @@
 #include "ui/platform/QtConversions.h"
 #include "ui/platform/SaveFolderSetting.h"
 #include "ui/text/Messages.h"
+#include "ui/text/OutcomeMessages.h"
 #include "ui/widgets/ExitWatcher.h"
 #include "ui/widgets/InputLimit.h"
 #include "ui/widgets/LinkLabel.h"
@@ -16,9 +17,6 @@
 #include "refdata/BuiltinTables.h"
 #include "refdata/Conversion.h"
 #include "savefile/Container.h"
-#include "savefile/Rebuild.h"
-#include "savefile/SafeSave.h"
-#include "savefile/Sections.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -58,7 +56,8 @@ QStringList droppedFiles(const QMimeData* data)
 } // namespace
 
 TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path gameDataFolder, QWidget* parent)
-    : QWidget(parent), m_dialogs(dialogs), m_errors(dialogs), m_gameDataFolder(std::move(gameDataFolder))
+    : QWidget(parent), m_dialogs(dialogs), m_errors(dialogs), m_gameDataFolder(std::move(gameDataFolder)),
+      m_editor(m_session.editor())
 {
     createControls();
     connectHandlers();
@@ -149,6 +148,9 @@ void TForm1::createUndoActions()
         edit->installEventFilter(this);
 
     connect(&m_editor, &SaveEditor::modifiedChanged, this, &QWidget::setWindowModified);
+    // The pages show each save that the session puts in force.
+    connect(&m_editor, &SaveEditor::documentReplaced, this,
+            [this] { m_errors.run(this, [&] { documentLoaded(); }); });
     connect(&m_editor, &SaveEditor::stepRevisited, this,
             [this](const EditPlace& place) { m_errors.run(this, [&] { showRevisited(place); }); });
     connect(&m_editor, &SaveEditor::moneyChanged, this, [this] {
@@ -234,60 +236,6 @@ void TForm1::warnAndReturnFocus(QWidget* control, const QString& text)
 
 // ---- Load and save
 
-namespace {
-
-// How a load ends when the new save is not put in force, and what the user
-// is shown then. An error that the reading raises (a file shorter than the
-// header block, a corrupt gzip member) is no outcome of this table: it
-// reaches the error handler, which shows its message under ApplicationTitle.
-enum class LoadOutcome
-{
-    Loaded,
-    NotFound,
-    CannotOpen,
-    MalformedBody,
-};
-
-struct LoadOutcomeMessage
-{
-    LoadOutcome outcome;
-    const char* title; // nullptr: nothing is shown
-    const char* text;
-};
-
-constexpr LoadOutcomeMessage LoadOutcomeMessages[] = {
-    {LoadOutcome::Loaded, nullptr, nullptr},
-    // A typed name of a file that does not exist is passed over in silence.
-    {LoadOutcome::NotFound, nullptr, nullptr},
-    {LoadOutcome::CannotOpen, ErrorTitle, OpenFailureMessage},
-    {LoadOutcome::MalformedBody, ErrorTitle, MalformedBodyMessage},
-};
-
-LoadOutcome outcomeOf(savefile::OpenStatus status)
-{
-    switch (status) {
-    case savefile::OpenStatus::Opened:
-        return LoadOutcome::Loaded;
-    case savefile::OpenStatus::NotFound:
-        return LoadOutcome::NotFound;
-    case savefile::OpenStatus::CannotOpen:
-        break;
-    }
-    return LoadOutcome::CannotOpen;
-}
-
-// Shows what the outcome tells the user, in a box owned by owner.
-void reportLoadOutcome(PlatformDialogs& dialogs, QWidget* owner, LoadOutcome outcome)
-{
-    for (const LoadOutcomeMessage& message : LoadOutcomeMessages) {
-        if (message.outcome == outcome && message.title != nullptr)
-            dialogs.showMessage(owner, QString::fromUtf8(message.title), QMessageBox::Critical,
-                                QString::fromUtf8(message.text));
-    }
-}
-
-} // namespace
-
 void TForm1::Button1Click()
 {
     if (!unsavedEditsSettled())
@@ -339,21 +287,16 @@ void TForm1::openSaves(const QStringList& files)
 
 void TForm1::loadSave(const QString& chosen)
 {
-    // The new save replaces the loaded one only when it has been read whole;
-    // a failure or an error before that leaves the window as it was.
-    savefile::OpenResult opened = savefile::OpenSaveFile(toPath(chosen));
-    LoadOutcome outcome = outcomeOf(opened.status);
-    if (outcome == LoadOutcome::Loaded && !savefile::ReadSaveBody(*opened.document))
-        outcome = LoadOutcome::MalformedBody;
-    if (outcome != LoadOutcome::Loaded) {
-        reportLoadOutcome(m_dialogs, this, outcome);
-        return;
-    }
-    // The dialogs open on the previous save close without applying anything.
-    m_editor.replaceDocument(std::move(*opened.document));
-    // The file as just read; its first overwrite backs it up.
-    m_saveGuard = savefile::SaveGuard{opened.fingerprint, false};
+    // The session fills the pages through documentReplaced when the save is
+    // read whole; any other outcome leaves the window as it was.
+    const SessionOutcome outcome = m_session.open(toPath(chosen));
+    showOutcome(outcome);
+    if (outcome.Status == SessionStatus::Opened)
+        RememberSaveFolder(chosen);
+}
 
+void TForm1::documentLoaded()
+{
     fillMemberSelectors();
     ComboBox1Change();
     fillAoYiPage();
@@ -372,7 +315,6 @@ void TForm1::loadSave(const QString& chosen)
     setWindowTitle(QString::fromUtf8(CaptionPrefix) + QStringLiteral(" - ") +
                    fromPath(document()->SavePath.filename()) + QStringLiteral("[*]"));
     setWindowModified(m_editor.isModified());
-    RememberSaveFolder(chosen);
     PageControl1->setCurrentWidget(TabSheet3);
     selectFirstItemRow();
 }
@@ -382,92 +324,32 @@ void TForm1::Button2Click()
     saveDocument();
 }
 
-namespace {
-
-savefile::BackupTime backupTimeOf(const QDateTime& now)
-{
-    const QDate date = now.date();
-    const QTime time = now.time();
-    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
-}
-
-const char* backupFailureReason(savefile::BackupStatus status)
-{
-    switch (status) {
-    case savefile::BackupStatus::Made:
-        break;
-    case savefile::BackupStatus::CannotReadSave:
-        return BackupCannotReadSave;
-    case savefile::BackupStatus::NameTaken:
-        return BackupNameTaken;
-    case savefile::BackupStatus::CannotCreate:
-        return BackupCannotCreate;
-    case savefile::BackupStatus::WriteRefused:
-        return BackupWriteRefused;
-    case savefile::BackupStatus::CopyDiffers:
-        return BackupCopyDiffers;
-    }
-    return "";
-}
-
-} // namespace
-
 bool TForm1::saveDocument()
 {
-    savefile::SaveDocument* document = m_editor.documentToSave();
-    if (document == nullptr)
-        return false;
-    // Asked before the rebuild, so that No leaves the document as it is.
-    const savefile::DiskCheck disk = savefile::CheckSaveOnDisk(document->SavePath, m_saveGuard);
-    if (disk.State == savefile::DiskState::Changed && !overwriteChangedFile(disk.Found))
-        return false;
-    savefile::RebuildBody(*document);
-    for (;;) {
-        const savefile::SaveResult result =
-            savefile::WriteSaveFile(*document, m_saveGuard, backupTimeOf(m_clock()));
-        if (result.Status == savefile::SaveStatus::Saved)
-            break;
-        // Changed again since the question: asked again about what is there now.
-        if (result.Status == savefile::SaveStatus::ChangedOnDisk && overwriteChangedFile(result.Found))
-            continue;
-        reportSaveFailure(result);
-        return false;
-    }
-    m_editor.markSaved();
-    m_dialogs.showMessage(this, QString::fromUtf8(NoticeTitle), QMessageBox::Information,
-                          QString::fromUtf8(SaveDoneMessage));
-    return true;
+    const SessionOutcome outcome = m_session.save([this] { return mayOverwriteChanged(); });
+    showOutcome(outcome);
+    return outcome.Status == SessionStatus::Saved;
 }
 
-bool TForm1::overwriteChangedFile(const savefile::FileFingerprint& found)
+bool TForm1::mayOverwriteChanged()
 {
-    const QMessageBox::StandardButton answer = m_dialogs.ask(
-        this, QString::fromUtf8(ApplicationTitle), QMessageBox::Warning,
-        QString::fromUtf8(ChangedOnDiskQuestion), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
-        return false;
-    m_saveGuard.acceptChanged(found);
-    return true;
+    return m_dialogs.ask(this, QString::fromUtf8(ApplicationTitle), QMessageBox::Warning,
+                         QString::fromUtf8(ChangedOnDiskQuestion), QMessageBox::Yes | QMessageBox::No,
+                         QMessageBox::No) == QMessageBox::Yes;
 }
 
-void TForm1::reportSaveFailure(const savefile::SaveResult& result)
+void TForm1::showOutcome(const SessionOutcome& outcome)
 {
-    switch (result.Status) {
-    case savefile::SaveStatus::Saved:
-    case savefile::SaveStatus::ChangedOnDisk: // the user said No: nothing to report
+    const OutcomeMessage& message = OutcomeMessageOf(outcome.Status);
+    if (message.Title == nullptr)
         return;
-    case savefile::SaveStatus::BackupFailed:
-        showError(QString::fromUtf8(BackupFailureMessage)
-                      .arg(QDir::toNativeSeparators(fromPath(result.Backup.Path)),
-                           QString::fromUtf8(backupFailureReason(result.Backup.Status))));
-        return;
-    case savefile::SaveStatus::VerifyFailed:
-        showError(QString::fromUtf8(SaveVerifyFailureMessage));
-        return;
-    case savefile::SaveStatus::CannotReplace:
-        showError(QString::fromUtf8(SaveFailureMessage));
-        return;
-    }
+    QString text = QString::fromUtf8(message.Text);
+    if (outcome.Status == SessionStatus::Raised)
+        text = text.arg(QString::fromUtf8(outcome.Message));
+    else if (outcome.Status == SessionStatus::BackupFailed)
+        text = text.arg(QDir::toNativeSeparators(fromPath(outcome.Backup.Path)),
+                        QString::fromUtf8(BackupFailureReasonOf(outcome.Backup.Status)));
+    m_dialogs.showMessage(this, QString::fromUtf8(message.Title), message.Icon, text);
 }
 
 // ---- Save-information page
@@ -480,8 +362,7 @@ void TForm1::showThumbnail()
     const QImage image = reader.read();
     if (image.isNull()) {
         Panel1->setText(QString::fromUtf8(NoThumbnailCaption));
-        m_errors.report(this,
-                        QStringLiteral("Cannot load the thumbnail %1: %2").arg(path, reader.errorString()));
+        m_errors.report(this, QString::fromUtf8(ThumbnailFailureMessage).arg(path, reader.errorString()));
         return;
     }
     Image1->setPixmap(QPixmap::fromImage(image));

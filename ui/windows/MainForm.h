@@ -7,11 +7,11 @@
 
 #include "ui/Version.h"
 #include "ui/document/SaveEditor.h"
+#include "ui/document/SaveSession.h"
 #include "ui/platform/ErrorHandler.h"
 
 #include "refdata/ReferenceTables.h"
 #include "refdata/TableIndex.h"
-#include "savefile/SafeSave.h"
 #include "savefile/SaveDocument.h"
 
 #include <QDateTime>
@@ -64,7 +64,7 @@ public:
     const refdata::TableIndex& itemIndex() const { return m_itemIndex; }
     const refdata::TableIndex& skillIndex() const { return m_skillIndex; }
     // The loaded save, or nullptr before the first load.
-    const savefile::SaveDocument* document() const { return m_editor.document(); }
+    const savefile::SaveDocument* document() const { return m_session.document(); }
     // The document model: every edit of the loaded save goes through it.
     SaveEditor& editor() { return m_editor; }
     PlatformDialogs& dialogs() const { return m_dialogs; }
@@ -81,7 +81,7 @@ public:
     void openSaves(const QStringList& files);
     // The clock whose local time names the backups of a save; tests set
     // their own.
-    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    void setClock(std::function<QDateTime()> clock) { m_session.setClock(std::move(clock)); }
 
 signals:
     // The window has been closed: the program ends, even while another of
@@ -106,12 +106,11 @@ private:
     void Button2Click();
     // The save command; true when the save was written.
     bool saveDocument();
-    // Asks whether the save file, changed on disk as found, may be
-    // overwritten; on Yes the changed file is what the save backs up and
-    // replaces.
-    bool overwriteChangedFile(const savefile::FileFingerprint& found);
-    // Shows why a save was not written.
-    void reportSaveFailure(const savefile::SaveResult& result);
+    // Asks whether the save file, changed on disk since it was loaded or
+    // last saved, may be overwritten.
+    bool mayOverwriteChanged();
+    // Tells the user how a load or a save ended.
+    void showOutcome(const SessionOutcome& outcome);
     // Asks whether to save unsaved edits before they would be dropped; true
     // when the caller may go on (saved, or the user lets them go).
     bool unsavedEditsSettled();
@@ -121,6 +120,8 @@ private:
     void showRevisited(const EditPlace& place);
     // The load command's steps after the open dialog.
     void loadSave(const QString& path);
+    // Fills the pages from a save that has just been put in force.
+    void documentLoaded();
 
     // A handler that runs inside the top-level error handler, for connect().
     auto guarded(void (TForm1::*handler)()) { return m_errors.guard(this, handler); }
@@ -221,11 +222,9 @@ private:
     refdata::ReferenceTables m_tables;
     refdata::TableIndex m_itemIndex;
     refdata::TableIndex m_skillIndex;
-    SaveEditor m_editor;
-    // What the loaded save's file looked like when it was loaded or last
-    // saved, and whether it has been backed up; a load starts it afresh.
-    savefile::SaveGuard m_saveGuard;
-    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
+    // The loaded save, its file and its document model.
+    SaveSession m_session;
+    SaveEditor& m_editor;
     ItemTableModel* m_itemModel = nullptr;
     AoYiListModel* m_aoYiModel = nullptr;
     KnownAoYiFilter* m_aoYiRows = nullptr;

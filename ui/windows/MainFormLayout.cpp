@@ -5,6 +5,7 @@
 #include "ui/document/AoYiListModel.h"
 #include "ui/document/ItemTableModel.h"
 #include "ui/platform/MakerInfo.h"
+#include "ui/text/Messages.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/InputLimit.h"
 #include "ui/widgets/LinkLabel.h"
@@ -85,7 +86,7 @@ void TForm1::createControls()
 
 void TForm1::createSaveInfoPage()
 {
-    Panel1 = new QLabel(QStringLiteral("尚未载入存档"), TabSheet3);
+    Panel1 = new QLabel(QString::fromUtf8(NothingLoadedCaption), TabSheet3);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(152, 32, 161, 122);
     Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -81,7 +81,7 @@ void TForm3::followAoYiLists()
 void TForm3::createControls()
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("奥义编辑"));
+    setWindowTitle(QString::fromUtf8(AoYiDialogCaption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(365, 232);

@@ -1,0 +1,90 @@
+// One loaded save as a session, without windows: the document model, the
+// file the save came from and what that file looked like when it was loaded
+// or last saved, the clock that names its backups, and the steps of the load
+// and save commands. A window asks the user what only the user can answer,
+// calls open() or save() and shows the outcome.
+#pragma once
+
+#include "ui/document/SaveEditor.h"
+
+#include "savefile/Backups.h"
+#include "savefile/SafeSave.h"
+
+#include <QDateTime>
+#include <QObject>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace ui {
+
+// How a load or a save ended.
+enum class SessionStatus
+{
+    // open()
+    Opened,
+    NotFound,      // no file at the path
+    CannotOpen,    // the file system refused to open it
+    MalformedBody, // its body holds no sections of a save
+                   // save()
+    Saved,
+    NothingLoaded,
+    OverwriteDeclined, // the file changed on disk and may not be overwritten
+    BackupFailed,      // no backup could be made: the save was not replaced
+    VerifyFailed,      // the written file did not read back correctly
+    CannotReplace,     // the file system refused to create or replace the save
+                   // either: the save file format raised an error (a file shorter than the
+                   // header block, a corrupt gzip member, a refused write, a failed rebuild)
+    Raised,
+};
+
+struct SessionOutcome
+{
+    SessionStatus Status = SessionStatus::Opened;
+    // Raised: the error's own message.
+    std::string Message;
+    // Saved: the backup made (Path empty when none was needed);
+    // BackupFailed: why none could be made.
+    savefile::BackupResult Backup;
+};
+
+class SaveSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SaveSession(QObject* parent = nullptr);
+
+    // The document model: every edit of the loaded save goes through it.
+    SaveEditor& editor() { return m_editor; }
+    const SaveEditor& editor() const { return m_editor; }
+    // The loaded save, or nullptr before the first load.
+    const savefile::SaveDocument* document() const { return m_editor.document(); }
+
+    // The clock whose local time names the backups; tests set their own.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+    // Reads the save at path. It replaces the loaded one (and the editor
+    // signals documentReplaced) only when it has been read whole; after any
+    // other outcome the loaded save stays as it was.
+    SessionOutcome open(const std::filesystem::path& path);
+
+    // Asked when the save file on disk is no longer what was loaded or last
+    // saved: true lets the save back up and overwrite what is there now.
+    using OverwriteQuestion = std::function<bool()>;
+
+    // Saves the loaded save to its file: the check of the file on disk, the
+    // rebuild of the body, the write with its read-back check, the backup
+    // before the first overwrite of the file, and the clean state.
+    SessionOutcome save(const OverwriteQuestion& mayOverwriteChanged);
+
+private:
+    SaveEditor m_editor;
+    // What the loaded save's file looked like when it was loaded or last
+    // saved, and whether it has been backed up; a load starts it afresh.
+    savefile::SaveGuard m_guard;
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
+};
+
+} // namespace ui

@@ -1,0 +1,75 @@
+// How the load and save commands tell the user their outcome: one row per
+// outcome of the session, with the box's title, icon and text.
+#pragma once
+
+#include "ui/document/SaveSession.h"
+#include "ui/text/Messages.h"
+
+#include "savefile/Backups.h"
+
+#include <QMessageBox>
+
+namespace ui {
+
+struct OutcomeMessage
+{
+    SessionStatus Status;
+    const char* Title; // nullptr: nothing is shown
+    QMessageBox::Icon Icon;
+    // Raised: "%1" is the error's message. BackupFailed: "%1" the backup's
+    // path, "%2" the reason from BackupFailureReasons.
+    const char* Text;
+};
+
+inline constexpr OutcomeMessage OutcomeMessages[] = {
+    {SessionStatus::Opened, nullptr, QMessageBox::NoIcon, nullptr},
+    // A typed name of a file that does not exist is passed over in silence.
+    {SessionStatus::NotFound, nullptr, QMessageBox::NoIcon, nullptr},
+    {SessionStatus::CannotOpen, ErrorTitle, QMessageBox::Critical, OpenFailureMessage},
+    {SessionStatus::MalformedBody, ErrorTitle, QMessageBox::Critical, MalformedBodyMessage},
+    {SessionStatus::Saved, NoticeTitle, QMessageBox::Information, SaveDoneMessage},
+    {SessionStatus::NothingLoaded, nullptr, QMessageBox::NoIcon, nullptr},
+    // The user said No to overwriting: nothing to report.
+    {SessionStatus::OverwriteDeclined, nullptr, QMessageBox::NoIcon, nullptr},
+    {SessionStatus::BackupFailed, ErrorTitle, QMessageBox::Critical, BackupFailureMessage},
+    {SessionStatus::VerifyFailed, ErrorTitle, QMessageBox::Critical, SaveVerifyFailureMessage},
+    {SessionStatus::CannotReplace, ErrorTitle, QMessageBox::Critical, SaveFailureMessage},
+    // As the top-level error handler shows an error.
+    {SessionStatus::Raised, ApplicationTitle, QMessageBox::Critical, "%1"},
+};
+
+struct BackupFailureReason
+{
+    savefile::BackupStatus Status;
+    const char* Text;
+};
+
+inline constexpr BackupFailureReason BackupFailureReasons[] = {
+    {savefile::BackupStatus::Made, ""},
+    {savefile::BackupStatus::CannotReadSave, BackupCannotReadSave},
+    {savefile::BackupStatus::NameTaken, BackupNameTaken},
+    {savefile::BackupStatus::CannotCreate, BackupCannotCreate},
+    {savefile::BackupStatus::WriteRefused, BackupWriteRefused},
+    {savefile::BackupStatus::CopyDiffers, BackupCopyDiffers},
+};
+
+// The row of status; every status has one.
+constexpr const OutcomeMessage& OutcomeMessageOf(SessionStatus status)
+{
+    for (const OutcomeMessage& message : OutcomeMessages) {
+        if (message.Status == status)
+            return message;
+    }
+    return OutcomeMessages[0];
+}
+
+constexpr const char* BackupFailureReasonOf(savefile::BackupStatus status)
+{
+    for (const BackupFailureReason& reason : BackupFailureReasons) {
+        if (reason.Status == status)
+            return reason.Text;
+    }
+    return "";
+}
+
+} // namespace ui
