@@ -81,9 +81,9 @@ int main(int argc, char* argv[])
     ui::TForm1 form1(dialogs, gameData);
     // The dialogs fill their selectors from the tables that form1 has loaded:
     // the item editor first, then the AoYi editor.
-    ui::TForm2 form2(form1);
+    ui::TForm2 form2(form1.dialogContext());
     form1.setItemDialog(&form2);
-    ui::TForm3 form3(form1);
+    ui::TForm3 form3(form1.dialogContext());
     form1.setAoYiDialog(&form3);
 
     // Closing the main window ends the program, also while a dialog is shown.

@@ -109,9 +109,9 @@ struct Windows
     Windows(BenchDialogs& dialogs, const fs::path& gameData)
         : form1(std::make_unique<ui::TForm1>(dialogs, gameData))
     {
-        form2 = std::make_unique<ui::TForm2>(*form1);
+        form2 = std::make_unique<ui::TForm2>(form1->dialogContext());
         form1->setItemDialog(form2.get());
-        form3 = std::make_unique<ui::TForm3>(*form1);
+        form3 = std::make_unique<ui::TForm3>(form1->dialogContext());
         form1->setAoYiDialog(form3.get());
         form1->show();
         QCoreApplication::processEvents();

@@ -79,9 +79,9 @@ int main(int argc, char* argv[])
 
     FailingDialogs dialogs;
     ui::TForm1 form1(dialogs, ui::toPath(arguments[1]));
-    ui::TForm2 form2(form1);
+    ui::TForm2 form2(form1.dialogContext());
     form1.setItemDialog(&form2);
-    ui::TForm3 form3(form1);
+    ui::TForm3 form3(form1.dialogContext());
     form1.setAoYiDialog(&form3);
     form1.show();
     form1.openSave(arguments[2]);

@@ -191,9 +191,9 @@ void AoYiPageTest::open(const fs::path& gameData)
         fs::copy_file(gameData / table, w->dir / "GameData" / table);
     }
     w->form = std::make_unique<ui::TForm1>(w->dialogs, w->dir / "GameData");
-    form2 = std::make_unique<ui::TForm2>(*w->form);
+    form2 = std::make_unique<ui::TForm2>(w->form->dialogContext());
     w->form->setItemDialog(form2.get());
-    form3 = std::make_unique<ui::TForm3>(*w->form);
+    form3 = std::make_unique<ui::TForm3>(w->form->dialogContext());
     w->form->setAoYiDialog(form3.get());
     w->form->show();
     w->form->activateWindow();

@@ -114,9 +114,9 @@ private:
 void EditHistoryTest::init()
 {
     w = std::make_unique<Window>();
-    form2 = std::make_unique<ui::TForm2>(*w->form);
+    form2 = std::make_unique<ui::TForm2>(w->form->dialogContext());
     w->form->setItemDialog(form2.get());
-    form3 = std::make_unique<ui::TForm3>(*w->form);
+    form3 = std::make_unique<ui::TForm3>(w->form->dialogContext());
     w->form->setAoYiDialog(form3.get());
 }
 

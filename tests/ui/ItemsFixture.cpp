@@ -52,7 +52,7 @@ ItemsWindow::ItemsWindow(const fs::path& gameData)
 void ItemsWindow::create(const fs::path& gameData)
 {
     form = std::make_unique<ui::TForm1>(dialogs, gameData);
-    form2 = std::make_unique<ui::TForm2>(*form);
+    form2 = std::make_unique<ui::TForm2>(form->dialogContext());
     form->setItemDialog(form2.get());
     form->show();
     form->activateWindow();

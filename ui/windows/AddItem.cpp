@@ -11,10 +11,11 @@
 #include "ui/widgets/EntrySelector.h"
 #include "ui/widgets/InputLimit.h"
 #include "ui/widgets/SoulCountBox.h"
-#include "ui/windows/MainForm.h"
 
 #include "refdata/BuiltinTables.h"
 #include "refdata/Conversion.h"
+#include "refdata/ReferenceTables.h"
+#include "refdata/TableIndex.h"
 #include "savefile/RecordEdits.h"
 
 #include <QCloseEvent>
@@ -57,7 +58,8 @@ QComboBox* makeEntrySelector(QWidget* parent, const char* name, const QRect& geo
 
 } // namespace
 
-TForm2::TForm2(TForm1& form1) : QDialog(&form1), m_form1(form1), m_errors(form1.errors())
+TForm2::TForm2(const DialogContext& context)
+    : QDialog(&context.Owner), m_context(context), m_errors(context.Errors)
 {
     createControls();
     connect(ComboBox1, &QComboBox::activated, this, guarded(&TForm2::ComboBox1Change));
@@ -74,7 +76,7 @@ void TForm2::followInventory()
     // An edit keeps to its record while undo and redo move the records
     // around it; when the record itself goes, the edit is dropped, as by a
     // delete.
-    SaveEditor& editor = m_form1.editor();
+    SaveEditor& editor = m_context.Editor;
     connect(&editor, &SaveEditor::itemInserted, this, [this](int row) {
         if (isVisible() && ItemDialogMode == Mode::Edit && row <= EditedItemRow)
             ++EditedItemRow;
@@ -149,7 +151,7 @@ std::array<QComboBox*, 3> TForm2::soulSlots() const
 
 void TForm2::FormCreate()
 {
-    const refdata::ReferenceTable& items = m_form1.tables().ItemInfo;
+    const refdata::ReferenceTable& items = m_context.Tables.ItemInfo;
     // The selectors show the table through models that build each entry's
     // text when it is shown: a large table costs nothing per entry here.
     std::vector<std::size_t> souls;
@@ -175,7 +177,7 @@ void TForm2::FormCreate()
 void TForm2::ComboBox1Change()
 {
     const std::int32_t id = refdata::IdFromEntryText(toUtf8(ComboBox1->currentText()));
-    const refdata::TableEntry* entry = m_form1.itemIndex().find(id);
+    const refdata::TableEntry* entry = m_context.ItemIndex.find(id);
     StaticText1->setText(entry ? fromUtf8(entry->Description) : QString());
 
     const bool equipment = refdata::IsEquipment(id);
@@ -254,7 +256,7 @@ void TForm2::selectSoul(QComboBox* slot, std::uint32_t soul)
     }
     // A soul that the list does not offer is shown and kept until the user
     // picks another.
-    const refdata::TableEntry* entry = m_form1.itemIndex().findForRecordId(soul);
+    const refdata::TableEntry* entry = m_context.ItemIndex.findForRecordId(soul);
     slot->addItem(entry ? fromUtf8(refdata::EntryText(*entry))
                         : QString::number(soul) + QLatin1Char('.') + QString::fromUtf8(UnknownItemName),
                   soul);
@@ -273,13 +275,13 @@ void TForm2::selectGrade(std::uint32_t grade)
 
 void TForm2::openForEdit(int row)
 {
-    const savefile::SaveDocument* document = m_form1.document();
+    const savefile::SaveDocument* document = m_context.Editor.document();
     if (document == nullptr || row < 0 || static_cast<std::size_t>(row) >= document->Items.size())
         return;
     const savefile::ItemData item = document->Items[static_cast<std::size_t>(row)];
-    const refdata::ReferenceTable& items = m_form1.tables().ItemInfo;
+    const refdata::ReferenceTable& items = m_context.Tables.ItemInfo;
     const std::uint32_t id = item.ID;
-    const refdata::TableEntry* entry = m_form1.itemIndex().findForRecordId(id);
+    const refdata::TableEntry* entry = m_context.ItemIndex.findForRecordId(id);
     if (entry == nullptr)
         return;
 
@@ -377,13 +379,13 @@ void TForm2::Button1Click()
 {
     if (Edit2->text().isEmpty())
         showText(Edit2, QStringLiteral("0"));
-    const savefile::SaveDocument* document = m_form1.document();
+    const savefile::SaveDocument* document = m_context.Editor.document();
     if (document == nullptr) {
         hide();
         return;
     }
     const std::vector<savefile::ItemData>& inventory = document->Items;
-    SaveEditor& editor = m_form1.editor();
+    SaveEditor& editor = m_context.Editor;
 
     // Every value is read and checked on a copy before the record and its
     // row are written, so a refused OK changes nothing.

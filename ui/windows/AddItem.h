@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ui/platform/ErrorHandler.h"
+#include "ui/windows/DialogContext.h"
 
 #include <QDialog>
 
@@ -27,16 +28,15 @@ struct ItemData;
 namespace ui {
 
 class SoulCountBox;
-class TForm1;
 
 class TForm2 : public QDialog
 {
     Q_OBJECT
 
 public:
-    // Fills the selectors from the main window's item table; an error in
-    // doing so is shown, and the dialog exists all the same.
-    explicit TForm2(TForm1& form1);
+    // Fills the selectors from the context's item table; an error in doing
+    // so is shown, and the dialog exists all the same.
+    explicit TForm2(const DialogContext& context);
     ~TForm2() override;
 
     // Shows the item of row (and record) row of the item list for editing.
@@ -85,7 +85,7 @@ private:
     // it when the bonus is no number.
     void readEquipment(savefile::ItemData& item) const;
 
-    TForm1& m_form1;
+    DialogContext m_context;
     const ErrorHandler& m_errors;
     std::vector<std::int32_t> SoulItemIds;
     Mode ItemDialogMode = Mode::Add;

@@ -9,6 +9,7 @@
 #include "ui/document/SaveEditor.h"
 #include "ui/document/SaveSession.h"
 #include "ui/platform/ErrorHandler.h"
+#include "ui/windows/DialogContext.h"
 
 #include "refdata/ReferenceTables.h"
 #include "refdata/TableIndex.h"
@@ -54,6 +55,11 @@ public:
     TForm1(PlatformDialogs& dialogs, std::filesystem::path gameDataFolder, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // What the dialogs reach of the program.
+    DialogContext dialogContext()
+    {
+        return {m_editor, m_tables, m_itemIndex, m_skillIndex, m_errors, m_dialogs, *this};
+    }
     // The dialogs that are created after this window.
     void setItemDialog(TForm2* dialog) { Form2 = dialog; }
     void setAoYiDialog(TForm3* dialog) { Form3 = dialog; }

@@ -9,10 +9,11 @@
 #include "ui/widgets/EntrySelector.h"
 #include "ui/widgets/InputLimit.h"
 #include "ui/widgets/NameKeyFilter.h"
-#include "ui/windows/MainForm.h"
 
 #include "refdata/BuiltinTables.h"
 #include "refdata/Conversion.h"
+#include "refdata/ReferenceTables.h"
+#include "refdata/TableIndex.h"
 #include "savefile/RecordEdits.h"
 
 #include <QCloseEvent>
@@ -40,7 +41,7 @@ QFont DialogFont()
 
 } // namespace
 
-TForm3::TForm3(TForm1& mainWindow) : QDialog(nullptr), m_mainWindow(mainWindow), m_errors(mainWindow.errors())
+TForm3::TForm3(const DialogContext& context) : QDialog(nullptr), m_context(context), m_errors(context.Errors)
 {
     // No Qt parent: disabling the main window must leave this window usable.
     createControls();
@@ -56,7 +57,7 @@ void TForm3::followAoYiLists()
     // A rename keeps to its record while the member's list changes around
     // it; when the record itself goes, or a new save replaces the one the
     // dialog was opened on, the rename or add is dropped as by cancel.
-    SaveEditor& editor = m_mainWindow.editor();
+    SaveEditor& editor = m_context.Editor;
     connect(&editor, &SaveEditor::aoYiInserted, this, [this](int member, int record) {
         if (isVisible() && m_mode == AoYiDialogMode::Rename && member == m_member &&
             static_cast<std::size_t>(record) <= m_editedRecord)
@@ -114,14 +115,14 @@ void TForm3::FormCreate()
 {
     // The entry texts are built when shown: a large table costs nothing per
     // entry here.
-    ComboBox1->setModel(new EntryListModel(m_mainWindow.tables().SkillInfo, ComboBox1));
+    ComboBox1->setModel(new EntryListModel(m_context.Tables.SkillInfo, ComboBox1));
     ComboBox1->setCurrentIndex(0);
     ComboBox1Change();
 }
 
 void TForm3::ComboBox1Change()
 {
-    const auto& skills = m_mainWindow.tables().SkillInfo;
+    const auto& skills = m_context.Tables.SkillInfo;
     const int i = ComboBox1->currentIndex();
     // With an empty table there is nothing to show.
     if (i < 0 || static_cast<std::size_t>(i) >= skills.size()) {
@@ -135,14 +136,14 @@ void TForm3::ComboBox1Change()
 
 void TForm3::openForRename(int member, std::size_t record)
 {
-    const savefile::SaveDocument* document = m_mainWindow.document();
+    const savefile::SaveDocument* document = m_context.Editor.document();
     if (document == nullptr || member < 0 || member >= savefile::PartySize ||
         record >= document->AoYiHeads[member].size())
         return;
-    const auto& skills = m_mainWindow.tables().SkillInfo;
+    const auto& skills = m_context.Tables.SkillInfo;
     const std::uint32_t id = document->AoYiHeads[member][record].ID;
     // Only records with a SkillInfo entry have a row to start a rename from.
-    const refdata::TableEntry* entry = m_mainWindow.skillIndex().findForRecordId(id);
+    const refdata::TableEntry* entry = m_context.SkillIndex.findForRecordId(id);
     if (entry == nullptr)
         return;
 
@@ -171,8 +172,8 @@ void TForm3::openForAdd(int member)
 
 void TForm3::showOverMainWindow()
 {
-    m_mainWindow.setEnabled(false);
-    move(m_mainWindow.frameGeometry().center() - rect().center());
+    m_context.Owner.setEnabled(false);
+    move(m_context.Owner.frameGeometry().center() - rect().center());
     show();
     activateWindow();
 }
@@ -185,12 +186,12 @@ void TForm3::Button1Click()
         Edit1->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const savefile::SaveDocument* document = m_mainWindow.document();
+    const savefile::SaveDocument* document = m_context.Editor.document();
     if (document == nullptr || m_member < 0 || m_member >= savefile::PartySize) {
         finish();
         return;
     }
-    SaveEditor& editor = m_mainWindow.editor();
+    SaveEditor& editor = m_context.Editor;
 
     if (m_mode == AoYiDialogMode::Rename) {
         if (m_editedRecord < document->AoYiNames[m_member].size()) {
@@ -226,8 +227,8 @@ void TForm3::Button2Click()
 
 void TForm3::FormClose()
 {
-    m_mainWindow.setEnabled(true);
-    m_mainWindow.activateWindow();
+    m_context.Owner.setEnabled(true);
+    m_context.Owner.activateWindow();
 }
 
 void TForm3::closeEvent(QCloseEvent* event)
@@ -245,8 +246,8 @@ void TForm3::reject()
 void TForm3::finish()
 {
     hide();
-    m_mainWindow.setEnabled(true);
-    m_mainWindow.activateWindow();
+    m_context.Owner.setEnabled(true);
+    m_context.Owner.activateWindow();
 }
 
 } // namespace ui

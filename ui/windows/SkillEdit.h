@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/platform/ErrorHandler.h"
+#include "ui/windows/DialogContext.h"
 
 #include <QDialog>
 
@@ -18,8 +19,6 @@ class QPushButton;
 
 namespace ui {
 
-class TForm1;
-
 class TForm3 : public QDialog
 {
     Q_OBJECT
@@ -27,7 +26,7 @@ class TForm3 : public QDialog
 public:
     // Builds the dialog and fills its AoYi selector from the main window's
     // SkillInfo table, which must be loaded by then.
-    explicit TForm3(TForm1& mainWindow);
+    explicit TForm3(const DialogContext& context);
 
     // Opens the dialog to rename record `record` of member's AoYi list.
     void openForRename(int member, std::size_t record);
@@ -63,7 +62,7 @@ private:
     // A handler that runs inside the top-level error handler, for connect().
     auto guarded(void (TForm3::*handler)()) { return m_errors.guard(this, handler); }
 
-    TForm1& m_mainWindow;
+    DialogContext m_context;
     const ErrorHandler& m_errors;
     AoYiDialogMode m_mode = AoYiDialogMode::Add;
     // The member whose list the command that opened the dialog was started
