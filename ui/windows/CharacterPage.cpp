@@ -16,26 +16,103 @@
 #include <QScopedValueRollback>
 
 #include <cstddef>
+#include <stdexcept>
 
 namespace ui {
 
 using savefile::RoleData;
 
-std::vector<TForm1::RoleField> TForm1::roleFields() const
+const std::vector<TForm1::CharacterField>& TForm1::characterFields()
 {
-    // In the order in which the page is filled.
-    return {
-        {Edit2, offsetof(RoleData, Level)},      {Edit3, offsetof(RoleData, HP)},
-        {Edit4, offsetof(RoleData, MaxHP)},      {Edit5, offsetof(RoleData, MP)},
-        {Edit6, offsetof(RoleData, MaxMP)},      {Edit7, offsetof(RoleData, AP)},
-        {Edit8, offsetof(RoleData, MaxAP)},      {Edit9, offsetof(RoleData, WuJi)},
-        {Edit10, offsetof(RoleData, LingHui)},   {Edit11, offsetof(RoleData, TiPo)},
-        {Edit12, offsetof(RoleData, QiMai)},     {Edit13, offsetof(RoleData, LingMin)},
-        {Edit14, offsetof(RoleData, GeDang)},    {Edit15, offsetof(RoleData, JiYun)},
-        {Edit16, offsetof(RoleData, ShanJi)},    {Edit17, offsetof(RoleData, YiNian)},
-        {Edit18, offsetof(RoleData, QLunLevel)}, {Edit19, offsetof(RoleData, QLunExp)},
-        {Edit20, offsetof(RoleData, Exp)},
+    using Kind = CharacterField::Kind;
+    const auto number = [](QLineEdit* TForm1::*edit, const char* name, const char* label, const char* caption,
+                           QPoint captionAt, QRect place, std::size_t offset, int limit = 9,
+                           bool digitsOnly = true) {
+        return CharacterField{Kind::Number, edit,  nullptr, name,       label, caption,
+                              captionAt,    place, limit,   digitsOnly, offset};
     };
+    static const std::vector<CharacterField> fields = {
+        {Kind::Name,
+         &TForm1::Edit1,
+         nullptr,
+         "Edit1",
+         "Label2",
+         "姓名",
+         {42, 64},
+         {72, 61, 89, 20},
+         6,
+         false,
+         0},
+        number(&TForm1::Edit2, "Edit2", "Label3", "等级", {172, 64}, {200, 61, 65, 20},
+               offsetof(RoleData, Level), 2, false),
+        number(&TForm1::Edit20, "Edit20", "Label21", "经验", {282, 64}, {312, 61, 73, 20},
+               offsetof(RoleData, Exp)),
+        number(&TForm1::Edit3, "Edit3", "Label4", "生命", {40, 92}, {72, 88, 89, 20}, offsetof(RoleData, HP)),
+        number(&TForm1::Edit4, "Edit4", "Label5", "/", {166, 92}, {178, 87, 89, 20},
+               offsetof(RoleData, MaxHP)),
+        number(&TForm1::Edit5, "Edit5", "Label6", "真元", {40, 116}, {72, 112, 89, 20},
+               offsetof(RoleData, MP)),
+        number(&TForm1::Edit6, "Edit6", "Label7", "/", {166, 116}, {176, 112, 89, 20},
+               offsetof(RoleData, MaxMP)),
+        number(&TForm1::Edit7, "Edit7", "Label8", "内息", {40, 140}, {72, 136, 89, 20},
+               offsetof(RoleData, AP)),
+        number(&TForm1::Edit8, "Edit8", "Label9", "/", {166, 140}, {176, 136, 89, 20},
+               offsetof(RoleData, MaxAP)),
+        number(&TForm1::Edit9, "Edit9", "Label10", "武肌", {40, 180}, {72, 176, 73, 20},
+               offsetof(RoleData, WuJi)),
+        number(&TForm1::Edit10, "Edit10", "Label11", "灵慧", {160, 180}, {192, 176, 73, 20},
+               offsetof(RoleData, LingHui)),
+        number(&TForm1::Edit11, "Edit11", "Label12", "体魄", {280, 180}, {312, 176, 73, 20},
+               offsetof(RoleData, TiPo)),
+        number(&TForm1::Edit12, "Edit12", "Label13", "气脉", {40, 212}, {72, 208, 73, 20},
+               offsetof(RoleData, QiMai)),
+        number(&TForm1::Edit13, "Edit13", "Label14", "灵敏", {160, 212}, {192, 208, 73, 20},
+               offsetof(RoleData, LingMin)),
+        number(&TForm1::Edit14, "Edit14", "Label15", "格挡", {280, 212}, {312, 208, 73, 20},
+               offsetof(RoleData, GeDang)),
+        number(&TForm1::Edit15, "Edit15", "Label16", "机运", {40, 244}, {72, 240, 73, 20},
+               offsetof(RoleData, JiYun)),
+        number(&TForm1::Edit16, "Edit16", "Label17", "闪击", {160, 244}, {192, 240, 73, 20},
+               offsetof(RoleData, ShanJi)),
+        number(&TForm1::Edit17, "Edit17", "Label18", "意念", {280, 244}, {312, 240, 73, 20},
+               offsetof(RoleData, YiNian)),
+        number(&TForm1::Edit18, "Edit18", "Label19", "七轮等级", {72, 280}, {126, 276, 73, 20},
+               offsetof(RoleData, QLunLevel)),
+        number(&TForm1::Edit19, "Edit19", "Label20", "七轮经验", {208, 280}, {262, 276, 73, 20},
+               offsetof(RoleData, QLunExp)),
+        {Kind::Flag,
+         nullptr,
+         &TForm1::CheckBox1,
+         "CheckBox1",
+         nullptr,
+         "已加入队伍",
+         {},
+         {288, 96, 89, 25},
+         0,
+         false,
+         offsetof(RoleData, isJoin)},
+        {Kind::Flag,
+         nullptr,
+         &TForm1::CheckBox2,
+         "CheckBox2",
+         nullptr,
+         "是否参战",
+         {},
+         {288, 128, 113, 17},
+         0,
+         false,
+         offsetof(RoleData, isFight)},
+    };
+    return fields;
+}
+
+const TForm1::CharacterField& TForm1::characterField(QCheckBox* TForm1::*check)
+{
+    for (const CharacterField& field : characterFields()) {
+        if (field.check == check)
+            return field;
+    }
+    throw std::logic_error("no such field of the character page");
 }
 
 void TForm1::connectCharacterPage()
@@ -44,11 +121,13 @@ void TForm1::connectCharacterPage()
     connect(ComboBox1, &QComboBox::activated, this, guarded(&TForm1::ComboBox1Change));
     connect(Edit1, &QLineEdit::textChanged, this, guarded(&TForm1::Edit1Change));
     ExitWatcher::watch(Edit1, guarded(&TForm1::Edit1Exit));
-    for (const RoleField& field : roleFields()) {
-        connect(field.edit, &QLineEdit::textChanged, this,
-                [this, field] { m_errors.run(this, [&] { RoleEditChange(field); }); });
-        ExitWatcher::watch(field.edit,
-                           [this, edit = field.edit] { m_errors.run(this, [&] { RoleEditExit(edit); }); });
+    for (const CharacterField& field : characterFields()) {
+        if (field.kind != CharacterField::Kind::Number)
+            continue;
+        QLineEdit* edit = this->*field.edit;
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, &field] { m_errors.run(this, [&] { RoleEditChange(field); }); });
+        ExitWatcher::watch(edit, [this, edit] { m_errors.run(this, [&] { RoleEditExit(edit); }); });
     }
     // The flags follow every change of state, also one made in code.
     connect(CheckBox1, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox1Click));
@@ -87,16 +166,23 @@ void TForm1::ComboBox1Change()
     if (member < 0)
         return;
     m_editor.endEditSession();
-    const RoleData& role = document()->Roles[member];
     // The boxes show what the document holds and write nothing back while
     // they do: values of 2^31 and more are shown unsigned, which the signed
     // conversion of a typed number would refuse.
     const QScopedValueRollback<bool> populating(RolePagePopulating, true);
-    showText(Edit1, fromUtf8(document()->RoleNames[member]));
-    for (const RoleField& field : roleFields())
-        showText(field.edit, QString::number(m_editor.roleField(member, field.offset)));
-    CheckBox1->setChecked(role.isJoin == 1);
-    CheckBox2->setChecked(role.isFight == 1);
+    for (const CharacterField& field : characterFields()) {
+        switch (field.kind) {
+        case CharacterField::Kind::Name:
+            showText(this->*field.edit, fromUtf8(document()->RoleNames[member]));
+            break;
+        case CharacterField::Kind::Number:
+            showText(this->*field.edit, QString::number(m_editor.roleField(member, field.offset)));
+            break;
+        case CharacterField::Kind::Flag:
+            (this->*field.check)->setChecked(m_editor.roleFlag(member, field.offset) == 1);
+            break;
+        }
+    }
 }
 
 void TForm1::Edit1Change()
@@ -117,13 +203,14 @@ void TForm1::Edit1Exit()
         warnAndReturnFocus(Edit1, QString::fromUtf8(ShortRoleNameMessage));
 }
 
-void TForm1::RoleEditChange(const RoleField& field)
+void TForm1::RoleEditChange(const CharacterField& field)
 {
     const int member = shownMember();
-    if (!SaveLoaded || RolePagePopulating || field.edit->text().isEmpty() || member < 0)
+    const QLineEdit* edit = this->*field.edit;
+    if (!SaveLoaded || RolePagePopulating || edit->text().isEmpty() || member < 0)
         return;
     // A negative number is stored as its 32-bit pattern.
-    const std::int32_t value = refdata::StrToInt(toUtf8(field.edit->text()));
+    const std::int32_t value = refdata::StrToInt(toUtf8(edit->text()));
     const QScopedValueRollback<bool> writing(m_writingFromPage, true);
     m_editor.setRoleField(member, field.offset, static_cast<std::uint32_t>(value));
 }
@@ -137,20 +224,21 @@ void TForm1::RoleEditExit(QLineEdit* edit)
 
 void TForm1::CheckBox1Click()
 {
-    const int member = shownMember();
-    if (RolePagePopulating || !SaveLoaded || member < 0)
-        return;
-    const QScopedValueRollback<bool> writing(m_writingFromPage, true);
-    m_editor.setRoleFlag(member, offsetof(RoleData, isJoin), CheckBox1->isChecked() ? 1 : 0);
+    RoleFlagClick(characterField(&TForm1::CheckBox1));
 }
 
 void TForm1::CheckBox2Click()
+{
+    RoleFlagClick(characterField(&TForm1::CheckBox2));
+}
+
+void TForm1::RoleFlagClick(const CharacterField& field)
 {
     const int member = shownMember();
     if (RolePagePopulating || !SaveLoaded || member < 0)
         return;
     const QScopedValueRollback<bool> writing(m_writingFromPage, true);
-    m_editor.setRoleFlag(member, offsetof(RoleData, isFight), CheckBox2->isChecked() ? 1 : 0);
+    m_editor.setRoleFlag(member, field.offset, (this->*field.check)->isChecked() ? 1 : 0);
 }
 
 } // namespace ui

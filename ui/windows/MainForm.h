@@ -16,6 +16,8 @@
 #include "savefile/SaveDocument.h"
 
 #include <QDateTime>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -148,16 +150,35 @@ private:
 
     // ---- Character page (CharacterPage.cpp)
 
-    // A number box of the page and the offset of its RoleData field.
-    struct RoleField
+    // One field of the page: its control, its caption and place, its
+    // typing limit and where it lies in the member's record.
+    struct CharacterField
     {
-        QLineEdit* edit;
-        std::size_t offset;
+        enum class Kind
+        {
+            Name,   // the member's name: an edit box
+            Number, // a 32-bit field of RoleData: an edit box
+            Flag,   // a one-byte flag of RoleData: a check box
+        };
+        Kind kind;
+        QLineEdit* TForm1::*edit;  // Name and Number
+        QCheckBox* TForm1::*check; // Flag
+        const char* name;          // the control's object name
+        const char* label;         // the caption label's object name (edit boxes)
+        const char* caption;
+        QPoint captionAt; // the caption label's place (edit boxes)
+        QRect place;
+        int limit; // characters that may be typed (edit boxes)
+        bool digitsOnly;
+        std::size_t offset; // in RoleData (Number and Flag)
     };
+    // Every field of the page, in the order of the layout; the layout, the
+    // write-through and the filling of the page are all made from it.
+    static const std::vector<CharacterField>& characterFields();
+    static const CharacterField& characterField(QCheckBox* TForm1::*check);
 
     void createCharacterPage();
     void connectCharacterPage();
-    std::vector<RoleField> roleFields() const;
     void fillMemberSelectors();
     // The member shown on the page, or -1 when none is.
     int shownMember() const;
@@ -168,10 +189,12 @@ private:
     void Edit1Change();
     void Edit1Exit();
     // Edit2Change to Edit20Change, Edit2Exit to Edit20Exit.
-    void RoleEditChange(const RoleField& field);
+    void RoleEditChange(const CharacterField& field);
     void RoleEditExit(QLineEdit* edit);
     void CheckBox1Click();
     void CheckBox2Click();
+    // A party flag's box changed state.
+    void RoleFlagClick(const CharacterField& field);
 
     // ---- Items page (ItemsPage.cpp)
 

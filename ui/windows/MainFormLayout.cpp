@@ -116,48 +116,17 @@ void TForm1::createCharacterPage()
     makeLabel(page, "Label1", "人物", 40, 24);
     ComboBox1 = makeDropDown(page, "ComboBox1", {72, 20, 193, 20});
 
-    struct Box
-    {
-        QLineEdit*& edit;
-        const char* name;
-        const char* label;
-        const char* caption;
-        QPoint captionAt;
-        QRect place;
-        int limit;
-        bool digitsOnly;
-    };
-    const Box boxes[] = {
-        {Edit1, "Edit1", "Label2", "姓名", {42, 64}, {72, 61, 89, 20}, 6, false},
-        {Edit2, "Edit2", "Label3", "等级", {172, 64}, {200, 61, 65, 20}, 2, false},
-        {Edit20, "Edit20", "Label21", "经验", {282, 64}, {312, 61, 73, 20}, 9, true},
-        {Edit3, "Edit3", "Label4", "生命", {40, 92}, {72, 88, 89, 20}, 9, true},
-        {Edit4, "Edit4", "Label5", "/", {166, 92}, {178, 87, 89, 20}, 9, true},
-        {Edit5, "Edit5", "Label6", "真元", {40, 116}, {72, 112, 89, 20}, 9, true},
-        {Edit6, "Edit6", "Label7", "/", {166, 116}, {176, 112, 89, 20}, 9, true},
-        {Edit7, "Edit7", "Label8", "内息", {40, 140}, {72, 136, 89, 20}, 9, true},
-        {Edit8, "Edit8", "Label9", "/", {166, 140}, {176, 136, 89, 20}, 9, true},
-        {Edit9, "Edit9", "Label10", "武肌", {40, 180}, {72, 176, 73, 20}, 9, true},
-        {Edit10, "Edit10", "Label11", "灵慧", {160, 180}, {192, 176, 73, 20}, 9, true},
-        {Edit11, "Edit11", "Label12", "体魄", {280, 180}, {312, 176, 73, 20}, 9, true},
-        {Edit12, "Edit12", "Label13", "气脉", {40, 212}, {72, 208, 73, 20}, 9, true},
-        {Edit13, "Edit13", "Label14", "灵敏", {160, 212}, {192, 208, 73, 20}, 9, true},
-        {Edit14, "Edit14", "Label15", "格挡", {280, 212}, {312, 208, 73, 20}, 9, true},
-        {Edit15, "Edit15", "Label16", "机运", {40, 244}, {72, 240, 73, 20}, 9, true},
-        {Edit16, "Edit16", "Label17", "闪击", {160, 244}, {192, 240, 73, 20}, 9, true},
-        {Edit17, "Edit17", "Label18", "意念", {280, 244}, {312, 240, 73, 20}, 9, true},
-        {Edit18, "Edit18", "Label19", "七轮等级", {72, 280}, {126, 276, 73, 20}, 9, true},
-        {Edit19, "Edit19", "Label20", "七轮经验", {208, 280}, {262, 276, 73, 20}, 9, true},
-    };
-    for (const Box& box : boxes) {
-        makeLabel(page, box.label, box.caption, box.captionAt.x(), box.captionAt.y());
-        box.edit = makeEdit(page, box.name, box.place);
-        InputLimit::attach(box.edit, box.limit, box.digitsOnly);
+    for (const CharacterField& field : characterFields()) {
+        if (field.kind == CharacterField::Kind::Flag) {
+            this->*field.check = makeCheckBox(page, field.name, field.caption, field.place);
+            continue;
+        }
+        makeLabel(page, field.label, field.caption, field.captionAt.x(), field.captionAt.y());
+        QLineEdit* edit = makeEdit(page, field.name, field.place);
+        InputLimit::attach(edit, field.limit, field.digitsOnly);
+        this->*field.edit = edit;
     }
     NameKeyFilter::install(Edit1);
-
-    CheckBox1 = makeCheckBox(page, "CheckBox1", "已加入队伍", {288, 96, 89, 25});
-    CheckBox2 = makeCheckBox(page, "CheckBox2", "是否参战", {288, 128, 113, 17});
 
     QWidget* const order[] = {ComboBox1, Edit1,  Edit2,     Edit3,     Edit4,  Edit5,  Edit6,  Edit7,
                               Edit8,     Edit9,  Edit10,    Edit11,    Edit12, Edit13, Edit14, Edit15,
