@@ -10,13 +10,21 @@ const std::array<std::string_view, 7> GradeNames = {
     "(未强化)", "凡器", "珍品", "精工", "名匠", "秘宝", "神兵",
 };
 
+std::vector<std::size_t> SoulItemRows(const ReferenceTable& itemInfo)
+{
+    std::vector<std::size_t> rows;
+    for (std::size_t row = 0; row < itemInfo.size(); ++row) {
+        if (IsSoulItem(itemInfo[row].ID))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
 std::vector<std::int32_t> BuildSoulItemIds(const ReferenceTable& itemInfo)
 {
     std::vector<std::int32_t> ids;
-    for (const TableEntry& entry : itemInfo) {
-        if (IsSoulItem(entry.ID))
-            ids.push_back(entry.ID);
-    }
+    for (const std::size_t row : SoulItemRows(itemInfo))
+        ids.push_back(itemInfo[row].ID);
     return ids;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <cstddef>
 #include <vector>
 
 namespace refdata {
@@ -23,6 +24,8 @@ constexpr bool IsEquipment(std::int64_t id) { return id < 740; }
 // Soul items: ids 2001 to 2499.
 constexpr bool IsSoulItem(std::int64_t id) { return id > 2000 && id < 2500; }
 
+// Positions in ItemInfo of the entries that are soul items, in table order.
+std::vector<std::size_t> SoulItemRows(const ReferenceTable& itemInfo);
 // Ids of the ItemInfo entries that are soul items, in table order.
 std::vector<std::int32_t> BuildSoulItemIds(const ReferenceTable& itemInfo);
 

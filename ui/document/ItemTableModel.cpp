@@ -68,14 +68,6 @@ QString ItemTableModel::cell(const savefile::ItemData& item, int column) const
     }
 }
 
-QStringList ItemTableModel::cells(const savefile::ItemData& item) const
-{
-    QStringList texts;
-    for (int column = 0; column < Columns; ++column)
-        texts << cell(item, column);
-    return texts;
-}
-
 int ItemTableModel::rowCount(const QModelIndex& parent) const
 {
     const savefile::SaveDocument* document = m_editor.document();

@@ -24,8 +24,6 @@ class ItemTableModel : public QAbstractTableModel
 public:
     ItemTableModel(const SaveEditor& editor, const refdata::TableIndex& items, QObject* parent = nullptr);
 
-    // The cells of the row of one record.
-    QStringList cells(const savefile::ItemData& item) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -154,13 +154,8 @@ void TForm2::FormCreate()
     const refdata::ReferenceTable& items = m_context.Tables.ItemInfo;
     // The selectors show the table through models that build each entry's
     // text when it is shown: a large table costs nothing per entry here.
-    std::vector<std::size_t> souls;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (refdata::IsSoulItem(items[i].ID)) {
-            souls.push_back(i);
-            SoulItemIds.push_back(items[i].ID);
-        }
-    }
+    const std::vector<std::size_t> souls = refdata::SoulItemRows(items);
+    SoulItemIds = refdata::BuildSoulItemIds(items);
     for (QComboBox* slot : soulSlots()) {
         slot->setModel(new EntryListModel(items, QString::fromUtf8(NoSoulEntry), souls, slot));
         slot->setCurrentIndex(0);
