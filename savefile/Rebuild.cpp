@@ -15,9 +15,9 @@ namespace {
 constexpr std::uint8_t AoYiEndByte = 0x0B;
 constexpr std::size_t MaxNamePartBytes = 127;
 
-[[noreturn]] void fail(const std::string& what)
+[[noreturn]] void fail(RebuildFault fault)
 {
-    throw RebuildError("存档数据读取错误：" + what);
+    throw RebuildError(fault);
 }
 
 // Walks the current body, copying and skipping, while the new body grows.
@@ -35,7 +35,7 @@ public:
     void copyTo(std::size_t end)
     {
         if (end < m_pos)
-            fail("存档各部分的位置不符。");
+            fail(RebuildFault::RegionsOutOfOrder);
         require(end - m_pos);
         m_out.insert(m_out.end(), m_body.begin() + m_pos, m_body.begin() + end);
         m_pos = end;
@@ -66,7 +66,7 @@ private:
     std::size_t require(std::size_t length) const
     {
         if (m_pos > m_body.size() || length > m_body.size() - m_pos)
-            fail("存档数据不完整。");
+            fail(RebuildFault::BodyCutShort);
         return length;
     }
 
@@ -94,7 +94,7 @@ std::size_t utf8SequenceLength(unsigned char lead)
 void writeNamePart(BodyWriter& writer, const std::string& part, bool asLoaded)
 {
     if (part.size() > (asLoaded ? 255 : MaxNamePartBytes))
-        fail("角色名过长。");
+        fail(RebuildFault::RoleNameTooLong);
     writer.writeByte(static_cast<std::uint8_t>(part.size()));
     writer.writeBytes(part.data(), part.size());
 }
@@ -104,10 +104,10 @@ void rebuildRoleBlocks(const SaveDocument& document, BodyWriter& writer)
     const Bytes& body = document.SaveBody;
     std::size_t p = FindBytes(RoleMarker, body, 1);
     if (p == 0)
-        fail("找不到角色数据。");
+        fail(RebuildFault::NoRoleData);
     for (std::size_t slot = 0; p != 0; ++slot) {
         if (slot == PartySize)
-            fail("角色数据多于五个。");
+            fail(RebuildFault::TooManyRoles);
         const std::size_t m = p - 1;
         writer.copyTo(m + RoleValueOffset);
         writer.writeU32Value(document.RoleValues[slot]);
@@ -131,7 +131,7 @@ void rebuildRoleBlocks(const SaveDocument& document, BodyWriter& writer)
 
         p = FindBytes(RoleMarker, body, p + 1);
         if (p != 0 && p - 1 < writer.position())
-            fail("角色数据相互重叠。");
+            fail(RebuildFault::RolesOverlap);
     }
 }
 
@@ -139,17 +139,17 @@ void rebuildItemSection(const SaveDocument& document, BodyWriter& writer)
 {
     const std::size_t t = FindBytes(ItemMarker, document.SaveBody, 1);
     if (t == 0)
-        fail("找不到物品数据。");
+        fail(RebuildFault::NoItemSection);
     const std::size_t marker = t - 1;
     if (marker < NextOrderBeforeMarker)
-        fail("物品数据的位置不符。");
+        fail(RebuildFault::ItemSectionOutOfPlace);
     writer.copyTo(marker - NextOrderBeforeMarker);
     writer.skip(4); // the old NextOrder
     const std::int32_t oldCount = writer.readI32Value();
     if (oldCount < 0)
-        fail("物品数量无效。");
+        fail(RebuildFault::BadItemCount);
     if (document.Items.size() > static_cast<std::size_t>(INT32_MAX))
-        fail("物品过多。");
+        fail(RebuildFault::TooManyItems);
     writer.writeU32Value(document.NextOrder);
     writer.writeU32Value(static_cast<std::uint32_t>(document.Items.size()));
     writer.writeBytes(document.Items.data(), document.Items.size() * sizeof(ItemData));
@@ -164,7 +164,7 @@ void rebuildAoYiSection(const SaveDocument& document, BodyWriter& writer)
     const std::size_t earliest = writer.position() < overlap ? 0 : writer.position() - overlap;
     const std::size_t u = FindBytes(AoYiMarker, document.SaveBody, earliest + 1);
     if (u == 0)
-        fail("找不到奥义数据。");
+        fail(RebuildFault::NoAoYiSection);
     const std::size_t markerEnd = u - 1 + AoYiMarker.size();
     // The marker may begin on the end byte of the last item record, which
     // has been written already; only the rest of it is copied then.
@@ -186,12 +186,12 @@ void rebuildAoYiSection(const SaveDocument& document, BodyWriter& writer)
         const auto& heads = document.AoYiHeads[slot];
         const auto& names = document.AoYiNames[slot];
         if (heads.size() != names.size())
-            fail("奥义名称与奥义数据不符。");
+            fail(RebuildFault::AoYiNamesMismatch);
         writer.writeU32Value(static_cast<std::uint32_t>(heads.size()));
         for (std::size_t i = 0; i < heads.size(); ++i) {
             // bNameSize always states the length of the name written after it.
             if (names[i].size() > 255)
-                fail("奥义名称过长。");
+                fail(RebuildFault::AoYiNameTooLong);
             AoYiHeadData head = heads[i];
             head.bNameSize = static_cast<std::uint8_t>(names[i].size());
             writer.writeBytes(&head, sizeof head);

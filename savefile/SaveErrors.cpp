@@ -28,4 +28,46 @@ const char* ZlibMessage(int code)
     }
 }
 
+namespace {
+
+const char* reasonOf(RebuildFault fault)
+{
+    switch (fault) {
+    case RebuildFault::RegionsOutOfOrder:
+        return "regions out of order";
+    case RebuildFault::BodyCutShort:
+        return "body cut short";
+    case RebuildFault::RoleNameTooLong:
+        return "a member name too long";
+    case RebuildFault::NoRoleData:
+        return "no member records";
+    case RebuildFault::TooManyRoles:
+        return "more than five member records";
+    case RebuildFault::RolesOverlap:
+        return "member records overlap";
+    case RebuildFault::NoItemSection:
+        return "no item section";
+    case RebuildFault::ItemSectionOutOfPlace:
+        return "item section out of place";
+    case RebuildFault::BadItemCount:
+        return "invalid item count";
+    case RebuildFault::TooManyItems:
+        return "too many items";
+    case RebuildFault::NoAoYiSection:
+        return "no AoYi section";
+    case RebuildFault::AoYiNamesMismatch:
+        return "AoYi names do not match their records";
+    case RebuildFault::AoYiNameTooLong:
+        return "an AoYi name too long";
+    }
+    return "unknown fault";
+}
+
+} // namespace
+
+RebuildError::RebuildError(RebuildFault fault)
+    : SaveError(std::string("the body cannot be rebuilt: ") + reasonOf(fault)), m_fault(fault)
+{
+}
+
 } // namespace savefile

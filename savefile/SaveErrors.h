@@ -1,5 +1,6 @@
-// Errors of the save format layer. Each carries the text that the user sees;
-// the window layer decides how to show it.
+// Errors of the save format layer. Each carries its message (the rebuild's
+// error its fault too, by which the window layer words it); the window layer
+// decides how to show them.
 #pragma once
 
 #include <stdexcept>
@@ -54,11 +55,34 @@ public:
     using ZlibError::ZlibError;
 };
 
-// The body cannot be rebuilt: a marker is missing or a region is out of place.
+// Why a body cannot be rebuilt.
+enum class RebuildFault
+{
+    RegionsOutOfOrder,     // regions out of order
+    BodyCutShort,          // body cut short
+    RoleNameTooLong,       // a member name too long
+    NoRoleData,            // no member records
+    TooManyRoles,          // more than five member records
+    RolesOverlap,          // member records overlap
+    NoItemSection,         // no item section
+    ItemSectionOutOfPlace, // item section out of place
+    BadItemCount,          // invalid item count
+    TooManyItems,          // too many items
+    NoAoYiSection,         // no AoYi section
+    AoYiNamesMismatch,     // AoYi names do not match their records
+    AoYiNameTooLong,       // an AoYi name too long
+};
+
+// The body cannot be rebuilt: a marker is missing or a region is out of
+// place. The window layer tells the user by the fault.
 class RebuildError : public SaveError
 {
 public:
-    using SaveError::SaveError;
+    explicit RebuildError(RebuildFault fault);
+    RebuildFault fault() const { return m_fault; }
+
+private:
+    RebuildFault m_fault;
 };
 
 } // namespace savefile

@@ -104,6 +104,11 @@ SessionOutcome SaveSession::save(const OverwriteQuestion& mayOverwriteChanged)
             }
             return ended(statusOf(result.Status), result.Backup);
         }
+    } catch (const savefile::RebuildError& error) {
+        SessionOutcome outcome;
+        outcome.Status = SessionStatus::RebuildFailed;
+        outcome.Fault = error.fault();
+        return outcome;
     } catch (const savefile::SaveError& error) {
         return raised(error);
     }

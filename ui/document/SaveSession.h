@@ -9,6 +9,7 @@
 
 #include "savefile/Backups.h"
 #include "savefile/SafeSave.h"
+#include "savefile/SaveErrors.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -34,8 +35,9 @@ enum class SessionStatus
     BackupFailed,      // no backup could be made: the save was not replaced
     VerifyFailed,      // the written file did not read back correctly
     CannotReplace,     // the file system refused to create or replace the save
-                   // either: the save file format raised an error (a file shorter than the
-                   // header block, a corrupt gzip member, a refused write, a failed rebuild)
+    RebuildFailed,     // the body could not be rebuilt: nothing was written
+                   // Either: the save file format raised an error (a file shorter than the
+                   // header block, a corrupt gzip member, a refused write).
     Raised,
 };
 
@@ -44,6 +46,8 @@ struct SessionOutcome
     SessionStatus Status = SessionStatus::Opened;
     // Raised: the error's own message.
     std::string Message;
+    // RebuildFailed: why.
+    savefile::RebuildFault Fault = savefile::RebuildFault::RegionsOutOfOrder;
     // Saved: the backup made (Path empty when none was needed);
     // BackupFailed: why none could be made.
     savefile::BackupResult Backup;

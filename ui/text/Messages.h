@@ -3,6 +3,8 @@
 // windows' layout tables beside each control's place.
 #pragma once
 
+#include "savefile/SaveErrors.h"
+
 namespace ui {
 
 // Names the program's taskbar entry and heads the top-level error handler's
@@ -75,5 +77,30 @@ inline constexpr const char* EmptyAoYiNameMessage = "请输入奥义名称！";
 inline constexpr const char* DuplicateAoYiMessage = "同一角色的奥义不允许重复添加！";
 // The name's length byte holds at most 255 bytes.
 inline constexpr const char* AoYiNameTooLongMessage = "奥义名称过长！";
+
+// A save whose body cannot be rebuilt: why, from RebuildFaultTexts.
+inline constexpr const char* RebuildFailureMessage = "存档数据读取错误：%1";
+
+struct RebuildFaultText
+{
+    savefile::RebuildFault Fault;
+    const char* Text;
+};
+
+inline constexpr RebuildFaultText RebuildFaultTexts[] = {
+    {savefile::RebuildFault::RegionsOutOfOrder, "存档各部分的位置不符。"},
+    {savefile::RebuildFault::BodyCutShort, "存档数据不完整。"},
+    {savefile::RebuildFault::RoleNameTooLong, "角色名过长。"},
+    {savefile::RebuildFault::NoRoleData, "找不到角色数据。"},
+    {savefile::RebuildFault::TooManyRoles, "角色数据多于五个。"},
+    {savefile::RebuildFault::RolesOverlap, "角色数据相互重叠。"},
+    {savefile::RebuildFault::NoItemSection, "找不到物品数据。"},
+    {savefile::RebuildFault::ItemSectionOutOfPlace, "物品数据的位置不符。"},
+    {savefile::RebuildFault::BadItemCount, "物品数量无效。"},
+    {savefile::RebuildFault::TooManyItems, "物品过多。"},
+    {savefile::RebuildFault::NoAoYiSection, "找不到奥义数据。"},
+    {savefile::RebuildFault::AoYiNamesMismatch, "奥义名称与奥义数据不符。"},
+    {savefile::RebuildFault::AoYiNameTooLong, "奥义名称过长。"},
+};
 
 } // namespace ui

@@ -17,7 +17,8 @@ struct OutcomeMessage
     const char* Title; // nullptr: nothing is shown
     QMessageBox::Icon Icon;
     // Raised: "%1" is the error's message. BackupFailed: "%1" the backup's
-    // path, "%2" the reason from BackupFailureReasons.
+    // path, "%2" the reason from BackupFailureReasons. RebuildFailed: "%1"
+    // the fault's text from RebuildFaultTexts.
     const char* Text;
 };
 
@@ -34,6 +35,7 @@ inline constexpr OutcomeMessage OutcomeMessages[] = {
     {SessionStatus::BackupFailed, ErrorTitle, QMessageBox::Critical, BackupFailureMessage},
     {SessionStatus::VerifyFailed, ErrorTitle, QMessageBox::Critical, SaveVerifyFailureMessage},
     {SessionStatus::CannotReplace, ErrorTitle, QMessageBox::Critical, SaveFailureMessage},
+    {SessionStatus::RebuildFailed, ApplicationTitle, QMessageBox::Critical, RebuildFailureMessage},
     // As the top-level error handler shows an error.
     {SessionStatus::Raised, ApplicationTitle, QMessageBox::Critical, "%1"},
 };
@@ -61,6 +63,15 @@ constexpr const OutcomeMessage& OutcomeMessageOf(SessionStatus status)
             return message;
     }
     return OutcomeMessages[0];
+}
+
+constexpr const char* RebuildFaultTextOf(savefile::RebuildFault fault)
+{
+    for (const RebuildFaultText& text : RebuildFaultTexts) {
+        if (text.Fault == fault)
+            return text.Text;
+    }
+    return "";
 }
 
 constexpr const char* BackupFailureReasonOf(savefile::BackupStatus status)

@@ -346,6 +346,8 @@ void TForm1::showOutcome(const SessionOutcome& outcome)
     QString text = QString::fromUtf8(message.Text);
     if (outcome.Status == SessionStatus::Raised)
         text = text.arg(QString::fromUtf8(outcome.Message));
+    else if (outcome.Status == SessionStatus::RebuildFailed)
+        text = text.arg(QString::fromUtf8(RebuildFaultTextOf(outcome.Fault)));
     else if (outcome.Status == SessionStatus::BackupFailed)
         text = text.arg(QDir::toNativeSeparators(fromPath(outcome.Backup.Path)),
                         QString::fromUtf8(BackupFailureReasonOf(outcome.Backup.Status)));
