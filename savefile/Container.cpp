@@ -1,6 +1,7 @@
 // Reading a save file into a SaveDocument and writing it back atomically.
 #include "Container.h"
 #include "FileReplace.h"
+#include "Gzip.h"
 #include "HugePages.h"
 #include "SafeSave.h"
 #include "SaveErrors.h"

@@ -3,6 +3,7 @@
 #include "SafeSave.h"
 #include "Container.h"
 #include "FileReplace.h"
+#include "Gzip.h"
 #include "SaveErrors.h"
 #include "Sections.h"
 

@@ -5,6 +5,7 @@
 #include "TestProcess.h"
 
 #include "savefile/Container.h"
+#include "savefile/Gzip.h"
 #include "savefile/SaveErrors.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "SaveFixture.h"
 
 #include "savefile/Container.h"
+#include "savefile/Gzip.h"
 #include "savefile/SaveErrors.h"
 
 #include <gtest/gtest.h>
