@@ -112,15 +112,6 @@ bool WriteSaveFile(const SaveDocument& document)
     return false;
 }
 
-FileFingerprint FingerprintOf(const std::uint8_t* bytes, std::size_t size, fs::file_time_type modified)
-{
-    FileFingerprint fingerprint;
-    fingerprint.Size = size;
-    fingerprint.ModifiedTime = static_cast<std::int64_t>(modified.time_since_epoch().count());
-    fingerprint.Crc = Crc32(bytes, size);
-    return fingerprint;
-}
-
 fs::path ThumbnailPath(const fs::path& savePath)
 {
     // Worked on the native form of the name, so that no character of it goes
