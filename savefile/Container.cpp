@@ -2,12 +2,11 @@
 #include "Container.h"
 #include "FileReplace.h"
 #include "Gzip.h"
-#include "HugePages.h"
 #include "SafeSave.h"
 #include "SaveErrors.h"
+#include "WholeFile.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace savefile {
 namespace {
@@ -39,48 +38,24 @@ SaveDocument ParseSaveFile(const std::uint8_t* file, std::size_t size)
 OpenResult OpenSaveFile(const fs::path& path)
 {
     OpenResult result;
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) {
+    WholeFile file = ReadWholeFile(path);
+    switch (file.Status) {
+    case ReadStatus::NotFound:
         result.status = OpenStatus::NotFound;
         return result;
-    }
-    if (ec || status.type() == fs::file_type::directory) {
+    case ReadStatus::CannotOpen:
         result.status = OpenStatus::CannotOpen;
         return result;
+    case ReadStatus::ReadFailed:
+        throw StreamReadError();
+    case ReadStatus::Read:
+        break;
     }
-
-    // Taken before the bytes are read: a change while they are read then
-    // shows as a changed file at the next save, never as an unchanged one.
-    std::error_code timeError;
-    const fs::file_time_type modified = fs::last_write_time(path, timeError);
-
-    Bytes file;
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            result.status = OpenStatus::CannotOpen;
-            return result;
-        }
-        in.seekg(0, std::ios::end);
-        const std::streamoff length = in.tellg();
-        in.seekg(0, std::ios::beg);
-        if (length < 0 || !in) {
-            result.status = OpenStatus::CannotOpen;
-            return result;
-        }
-        if (static_cast<std::uint64_t>(length) < SaveHeaderSize)
-            throw StreamReadError();
-        file = LargeBuffer(static_cast<std::size_t>(length));
-        in.read(reinterpret_cast<char*>(file.data()), length);
-        if (in.gcount() != length)
-            throw StreamReadError();
-    }
-    SaveDocument document = ParseSaveFile(file);
+    SaveDocument document = ParseSaveFile(file.Content);
     document.SavePath = path;
 
     result.status = OpenStatus::Opened;
-    result.fingerprint = FingerprintOf(file.data(), file.size(), modified);
+    result.fingerprint = FingerprintOf(file.Content.data(), file.Content.size(), file.Modified);
     result.document = std::move(document);
     return result;
 }
