@@ -1,5 +1,6 @@
 // Naming, writing and pruning the backups of a save.
 #include "Backups.h"
+#include "FilePaths.h"
 #include "FileReplace.h"
 #include "WholeFile.h"
 
@@ -37,12 +38,6 @@ fs::path backupName(const fs::path& saveName, const std::string& stamp, unsigned
     }
     tail += ".bak";
     return fs::path(saveName.native() + widen(tail));
-}
-
-fs::path folderOf(const fs::path& savePath)
-{
-    const fs::path folder = savePath.parent_path();
-    return folder.empty() ? fs::path(".") : folder;
 }
 
 bool isDigit(NativeChar c)
