@@ -1,8 +1,6 @@
-// Reading a save file into a SaveDocument and writing it back atomically.
+// Reading a save file into a SaveDocument and putting its bytes back together.
 #include "Container.h"
-#include "FileReplace.h"
 #include "Gzip.h"
-#include "SafeSave.h"
 #include "SaveErrors.h"
 #include "WholeFile.h"
 
@@ -66,25 +64,6 @@ Bytes SaveFileBytes(const SaveDocument& document)
     writeU32(bytes.data() + MoneyOffset, static_cast<std::uint32_t>(document.Money));
     GzipCompressAppend(document.SaveBody, bytes);
     return bytes;
-}
-
-bool WriteSaveFile(const SaveDocument& document)
-{
-    // Compress first: a failure then leaves the disk alone.
-    const Bytes bytes = SaveFileBytes(document);
-    const auto check = [&](const fs::path& written) {
-        return VerifyWrittenSave(written, bytes, document, false);
-    };
-    switch (ReplaceFileAtomically(document.SavePath, bytes, check)) {
-    case ReplaceOutcome::Replaced:
-        return true;
-    case ReplaceOutcome::WriteRefused:
-        throw StreamWriteError();
-    case ReplaceOutcome::CannotReplace:
-    case ReplaceOutcome::CheckFailed:
-        break;
-    }
-    return false;
 }
 
 fs::path ThumbnailPath(const fs::path& savePath)

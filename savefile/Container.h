@@ -1,7 +1,8 @@
 // The save file container: a 5024-byte header block followed by one gzip
 // member holding the body. Reading splits a file into a SaveDocument;
-// writing puts the header block, the edited money and the compressed body
-// back into the same file, atomically.
+// SaveFileBytes puts the header block, the edited money and the compressed
+// body back together, which the save command (WriteSaveFile in SafeSave.h)
+// writes.
 #pragma once
 
 #include "Bytes.h"
@@ -44,20 +45,8 @@ inline SaveDocument ParseSaveFile(const Bytes& file)
 OpenResult OpenSaveFile(const std::filesystem::path& path);
 
 // The header block, the edited money and the recompressed body, as the bytes
-// of a save file.
+// of a save file. Throws CompressionError.
 Bytes SaveFileBytes(const SaveDocument& document);
-
-// Writes the document to its SavePath through a temporary file in the same
-// folder, which is read back and checked (VerifyWrittenSave, without the
-// records) before it replaces the save. Returns false (the caller reports the failure) when the
-// save cannot be created or replaced, or the written file does not read back
-// correctly; the file on disk is then untouched. The save command's write,
-// with the backup and the check for a file changed on disk, is
-// WriteSaveFile in SafeSave.h. Throws
-// StreamWriteError when the disk refuses part of the write, and
-// CompressionError; the old file is then untouched and the temporary file
-// removed.
-bool WriteSaveFile(const SaveDocument& document);
 
 // The companion thumbnail: the save's path with its extension replaced by
 // ".png" (or ".png" appended when the file name has none).

@@ -1,10 +1,12 @@
 // The save file container: the gzip member in both directions, opening and
 // writing saves.
+#include "SaveCommand.h"
 #include "SaveFixture.h"
 
 #include "savefile/Container.h"
 #include "savefile/Gzip.h"
 #include "savefile/SaveErrors.h"
+#include "savefile/Sections.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -229,8 +231,9 @@ TEST(WriteSaveFile, KeepsHeaderAndReplacesMoneyAndMember)
     fixture::WriteFileBytes(path, original);
 
     SaveDocument doc = *OpenSaveFile(path).document;
+    ASSERT_TRUE(ReadSaveBody(doc));
     doc.Money = 123;
-    ASSERT_TRUE(WriteSaveFile(doc));
+    ASSERT_EQ(savecommand::SaveAgain(doc).Status, SaveStatus::Saved);
 
     const Bytes written = fixture::ReadFileBytes(path);
     for (std::size_t i = 0; i < SaveHeaderSize; ++i) {
@@ -248,7 +251,7 @@ TEST(WriteSaveFile, KeepsHeaderAndReplacesMoneyAndMember)
 
     // The document is unchanged by writing and can be written again.
     doc.Money = -1;
-    ASSERT_TRUE(WriteSaveFile(doc));
+    ASSERT_EQ(savecommand::SaveAgain(doc).Status, SaveStatus::Saved);
     EXPECT_EQ(OpenSaveFile(path).document->Money, -1);
 }
 
