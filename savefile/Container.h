@@ -19,7 +19,7 @@ enum class OpenStatus
 {
     Opened,
     NotFound,   // no file at the path: the load stops without a message
-    CannotOpen, // the file system refused: the caller reports it
+    CannotOpen, // the file system refused, or a folder or other non-file is there: the caller reports it
 };
 
 struct OpenResult
@@ -38,10 +38,10 @@ inline SaveDocument ParseSaveFile(const Bytes& file)
     return ParseSaveFile(file.data(), file.size());
 }
 
-// Reads the header block and the body of the file at path, and notes the
-// file's fingerprint from the same bytes. Throws
-// StreamReadError for a file shorter than the header block and
-// DecompressionError for a bad member.
+// Reads the header block and the body of the file at path (ReadWholeFile),
+// and notes the file's fingerprint from the same bytes. Throws
+// StreamReadError for a file shorter than the header block or one whose
+// bytes cannot all be read, and DecompressionError for a bad member.
 OpenResult OpenSaveFile(const std::filesystem::path& path);
 
 // The header block, the edited money and the recompressed body, as the bytes
