@@ -3,7 +3,7 @@
 // the writer.
 #include "FuzzChecks.h"
 
-#include "savefile/Container.h"
+#include "savefile/Gzip.h"
 #include "savefile/SaveErrors.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 // through libdeflate.
 #include "FuzzChecks.h"
 
-#include "savefile/Container.h"
+#include "savefile/Gzip.h"
 #include "savefile/SaveErrors.h"
 
 #include <zlib.h>
@@ -125,7 +125,8 @@ RawResult zlibRaw(const std::uint8_t* stream, std::size_t size)
 class BitReader
 {
 public:
-    BitReader(const std::uint8_t* data, std::size_t size, std::size_t bit) : m_data(data), m_size(size), m_bit(bit)
+    BitReader(const std::uint8_t* data, std::size_t size, std::size_t bit)
+        : m_data(data), m_size(size), m_bit(bit)
     {
     }
     bool read(int count, std::uint32_t& value)
@@ -145,7 +146,12 @@ private:
     std::size_t m_bit;
 };
 
-enum class RepeatFault { None, NothingToRepeat, PastTheLastLength };
+enum class RepeatFault
+{
+    None,
+    NothingToRepeat,
+    PastTheLastLength
+};
 
 // Which rule of the repeat codes the dynamic block header at a bit position
 // breaks: a repeat of the previous length where there is none, or a repeat

@@ -6,6 +6,7 @@
 #include "FuzzChecks.h"
 
 #include "savefile/Container.h"
+#include "savefile/Gzip.h"
 #include "savefile/SaveErrors.h"
 #include "savefile/Sections.h"
 

@@ -4,7 +4,7 @@
 // tables.
 #include "SaveFixture.h"
 
-#include "savefile/Container.h"
+#include "savefile/Gzip.h"
 
 #include <zlib.h>
 

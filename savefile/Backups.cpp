@@ -1,11 +1,11 @@
 // Naming, writing and pruning the backups of a save.
 #include "Backups.h"
+#include "FilePaths.h"
 #include "FileReplace.h"
-#include "HugePages.h"
+#include "WholeFile.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
 namespace savefile {
@@ -38,12 +38,6 @@ fs::path backupName(const fs::path& saveName, const std::string& stamp, unsigned
     }
     tail += ".bak";
     return fs::path(saveName.native() + widen(tail));
-}
-
-fs::path folderOf(const fs::path& savePath)
-{
-    const fs::path folder = savePath.parent_path();
-    return folder.empty() ? fs::path(".") : folder;
 }
 
 bool isDigit(NativeChar c)
@@ -117,30 +111,6 @@ std::optional<BackupKey> ParseBackupName(const fs::path& saveName, const fs::pat
     return key;
 }
 
-std::optional<Bytes> ReadWholeFile(const fs::path& path)
-{
-    // A folder opens as a stream on some systems, with no length to read.
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    in.seekg(0, std::ios::end);
-    const std::streamoff length = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (length < 0 || !in)
-        return std::nullopt;
-    Bytes bytes = LargeBuffer(static_cast<std::size_t>(length));
-    in.read(reinterpret_cast<char*>(bytes.data()), length);
-    if (in.gcount() != length)
-        return std::nullopt;
-    // A file that grew meanwhile is not read whole.
-    if (in.peek() != std::ifstream::traits_type::eof())
-        return std::nullopt;
-    return bytes;
-}
-
 BackupResult MakeBackup(const fs::path& savePath, std::span<const std::uint8_t> saveBytes,
                         const BackupTime& time)
 {
@@ -154,8 +124,9 @@ BackupResult MakeBackup(const fs::path& savePath, std::span<const std::uint8_t> 
             number = std::max(number, backup.Key.Number + 1);
     }
     const auto sameAsSave = [&](const fs::path& written) {
-        const std::optional<Bytes> copy = ReadWholeFile(written);
-        return copy && std::equal(copy->begin(), copy->end(), saveBytes.begin(), saveBytes.end());
+        const WholeFile copy = ReadWholeFile(written);
+        return copy.Status == ReadStatus::Read &&
+               std::equal(copy.Content.begin(), copy.Content.end(), saveBytes.begin(), saveBytes.end());
     };
     constexpr unsigned long MaxNumber = 999999999;
     for (; number <= MaxNumber; ++number) {

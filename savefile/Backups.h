@@ -79,7 +79,4 @@ BackupResult MakeBackup(const std::filesystem::path& savePath, std::span<const s
 // removed; anything that cannot be removed stays.
 void PruneBackups(const std::filesystem::path& savePath, const std::filesystem::path& keep = {});
 
-// The whole file at path, or none when it cannot be read.
-std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path);
-
 } // namespace savefile

@@ -1,12 +1,10 @@
-// Reading a save file into a SaveDocument and writing it back atomically.
+// Reading a save file into a SaveDocument and putting its bytes back together.
 #include "Container.h"
-#include "FileReplace.h"
-#include "HugePages.h"
-#include "SafeSave.h"
+#include "Gzip.h"
 #include "SaveErrors.h"
+#include "WholeFile.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace savefile {
 namespace {
@@ -38,48 +36,24 @@ SaveDocument ParseSaveFile(const std::uint8_t* file, std::size_t size)
 OpenResult OpenSaveFile(const fs::path& path)
 {
     OpenResult result;
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) {
+    WholeFile file = ReadWholeFile(path);
+    switch (file.Status) {
+    case ReadStatus::NotFound:
         result.status = OpenStatus::NotFound;
         return result;
-    }
-    if (ec || status.type() == fs::file_type::directory) {
+    case ReadStatus::CannotOpen:
         result.status = OpenStatus::CannotOpen;
         return result;
+    case ReadStatus::ReadFailed:
+        throw StreamReadError();
+    case ReadStatus::Read:
+        break;
     }
-
-    // Taken before the bytes are read: a change while they are read then
-    // shows as a changed file at the next save, never as an unchanged one.
-    std::error_code timeError;
-    const fs::file_time_type modified = fs::last_write_time(path, timeError);
-
-    Bytes file;
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            result.status = OpenStatus::CannotOpen;
-            return result;
-        }
-        in.seekg(0, std::ios::end);
-        const std::streamoff length = in.tellg();
-        in.seekg(0, std::ios::beg);
-        if (length < 0 || !in) {
-            result.status = OpenStatus::CannotOpen;
-            return result;
-        }
-        if (static_cast<std::uint64_t>(length) < SaveHeaderSize)
-            throw StreamReadError();
-        file = LargeBuffer(static_cast<std::size_t>(length));
-        in.read(reinterpret_cast<char*>(file.data()), length);
-        if (in.gcount() != length)
-            throw StreamReadError();
-    }
-    SaveDocument document = ParseSaveFile(file);
+    SaveDocument document = ParseSaveFile(file.Content);
     document.SavePath = path;
 
     result.status = OpenStatus::Opened;
-    result.fingerprint = FingerprintOf(file.data(), file.size(), modified);
+    result.fingerprint = FingerprintOf(file.Content.data(), file.Content.size(), file.Modified);
     result.document = std::move(document);
     return result;
 }
@@ -90,34 +64,6 @@ Bytes SaveFileBytes(const SaveDocument& document)
     writeU32(bytes.data() + MoneyOffset, static_cast<std::uint32_t>(document.Money));
     GzipCompressAppend(document.SaveBody, bytes);
     return bytes;
-}
-
-bool WriteSaveFile(const SaveDocument& document)
-{
-    // Compress first: a failure then leaves the disk alone.
-    const Bytes bytes = SaveFileBytes(document);
-    const auto check = [&](const fs::path& written) {
-        return VerifyWrittenSave(written, bytes, document, false);
-    };
-    switch (ReplaceFileAtomically(document.SavePath, bytes, check)) {
-    case ReplaceOutcome::Replaced:
-        return true;
-    case ReplaceOutcome::WriteRefused:
-        throw StreamWriteError();
-    case ReplaceOutcome::CannotReplace:
-    case ReplaceOutcome::CheckFailed:
-        break;
-    }
-    return false;
-}
-
-FileFingerprint FingerprintOf(const std::uint8_t* bytes, std::size_t size, fs::file_time_type modified)
-{
-    FileFingerprint fingerprint;
-    fingerprint.Size = size;
-    fingerprint.ModifiedTime = static_cast<std::int64_t>(modified.time_since_epoch().count());
-    fingerprint.Crc = Crc32(bytes, size);
-    return fingerprint;
 }
 
 fs::path ThumbnailPath(const fs::path& savePath)

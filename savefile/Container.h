@@ -1,7 +1,8 @@
 // The save file container: a 5024-byte header block followed by one gzip
 // member holding the body. Reading splits a file into a SaveDocument;
-// writing puts the header block, the edited money and the compressed body
-// back into the same file, atomically.
+// SaveFileBytes puts the header block, the edited money and the compressed
+// body back together, which the save command (WriteSaveFile in SafeSave.h)
+// writes.
 #pragma once
 
 #include "Bytes.h"
@@ -14,40 +15,11 @@
 
 namespace savefile {
 
-// Largest body that is inflated. Real saves are a few MiB; anything above
-// this is refused as "Insufficient memory" instead of exhausting the machine.
-constexpr std::size_t MaxBodySize = 256u * 1024u * 1024u;
-
-// One gzip member of the data (deflate level -1, raw window 2^15, memory
-// level 9, no name, no time). Throws CompressionError.
-Bytes GzipCompress(const Bytes& data);
-// The same member appended to out, so that a file's bytes are built in one
-// buffer.
-void GzipCompressAppend(const Bytes& data, Bytes& out);
-// The decompressed bytes of the gzip member at the start of member; bytes
-// after its trailer are ignored. Throws DecompressionError.
-Bytes GzipDecompress(const std::uint8_t* member, std::size_t size);
-inline Bytes GzipDecompress(const Bytes& member)
-{
-    return GzipDecompress(member.data(), member.size());
-}
-// The same reader on zlib's streaming inflate: what GzipDecompress runs in a
-// build without libdeflate, and the reference that it is checked against.
-Bytes GzipDecompressWithZlib(const std::uint8_t* member, std::size_t size);
-inline Bytes GzipDecompressWithZlib(const Bytes& member)
-{
-    return GzipDecompressWithZlib(member.data(), member.size());
-}
-// Whether GzipDecompress inflates with libdeflate in this build.
-bool InflatesWithLibdeflate();
-// The gzip CRC-32 of the bytes.
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size);
-
 enum class OpenStatus
 {
     Opened,
     NotFound,   // no file at the path: the load stops without a message
-    CannotOpen, // the file system refused: the caller reports it
+    CannotOpen, // the file system refused, or a folder or other non-file is there: the caller reports it
 };
 
 struct OpenResult
@@ -66,27 +38,15 @@ inline SaveDocument ParseSaveFile(const Bytes& file)
     return ParseSaveFile(file.data(), file.size());
 }
 
-// Reads the header block and the body of the file at path, and notes the
-// file's fingerprint from the same bytes. Throws
-// StreamReadError for a file shorter than the header block and
-// DecompressionError for a bad member.
+// Reads the header block and the body of the file at path (ReadWholeFile),
+// and notes the file's fingerprint from the same bytes. Throws
+// StreamReadError for a file shorter than the header block or one whose
+// bytes cannot all be read, and DecompressionError for a bad member.
 OpenResult OpenSaveFile(const std::filesystem::path& path);
 
 // The header block, the edited money and the recompressed body, as the bytes
-// of a save file.
+// of a save file. Throws CompressionError.
 Bytes SaveFileBytes(const SaveDocument& document);
-
-// Writes the document to its SavePath through a temporary file in the same
-// folder, which is read back and checked (VerifyWrittenSave, without the
-// records) before it replaces the save. Returns false (the caller reports the failure) when the
-// save cannot be created or replaced, or the written file does not read back
-// correctly; the file on disk is then untouched. The save command's write,
-// with the backup and the check for a file changed on disk, is
-// WriteSaveFile in SafeSave.h. Throws
-// StreamWriteError when the disk refuses part of the write, and
-// CompressionError; the old file is then untouched and the temporary file
-// removed.
-bool WriteSaveFile(const SaveDocument& document);
 
 // The companion thumbnail: the save's path with its extension replaced by
 // ".png" (or ".png" appended when the file name has none).

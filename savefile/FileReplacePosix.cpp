@@ -2,6 +2,7 @@
 // fsync, rename over the target, then fsync the folder. A new file that must
 // not replace anything gets its name by a rename that refuses an existing
 // name (Linux), or by a hard link, which refuses it too.
+#include "FilePaths.h"
 #include "FileReplace.h"
 
 #include <cerrno>
@@ -85,19 +86,6 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes)
     return true;
 }
 
-// The file that is replaced: the target of a symbolic link, so that the link
-// itself stays in place.
-fs::path replacedFile(const fs::path& target)
-{
-    std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-        const fs::path resolved = fs::canonical(target, ec);
-        if (!ec)
-            return resolved;
-    }
-    return target;
-}
-
 mode_t currentUmask()
 {
     const mode_t mask = ::umask(0);
@@ -111,12 +99,6 @@ mode_t currentUmask()
 std::string temporaryPattern(const fs::path& folder)
 {
     return (folder / ".tamsoril.tmp-XXXXXX").native();
-}
-
-fs::path folderOf(const fs::path& target)
-{
-    fs::path folder = target.parent_path();
-    return folder.empty() ? fs::path(".") : folder;
 }
 
 // Makes a rename or link in folder durable; the name is in place either way.

@@ -3,6 +3,7 @@
 // target, which keeps its attributes and security, or MoveFileExW when there
 // is none yet. A new file that must not replace anything gets its name by
 // MoveFileExW without MOVEFILE_REPLACE_EXISTING, which refuses a taken name.
+#include "FilePaths.h"
 #include "FileReplace.h"
 
 #ifndef NOMINMAX
@@ -68,19 +69,6 @@ bool writeAll(HANDLE handle, std::span<const std::uint8_t> bytes)
     return true;
 }
 
-// The file that is replaced: the target of a symbolic link, so that the link
-// itself stays in place.
-fs::path replacedFile(const fs::path& target)
-{
-    std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-        const fs::path resolved = fs::canonical(target, ec);
-        if (!ec)
-            return resolved;
-    }
-    return target;
-}
-
 // A name that no other writer picks at the same moment; CREATE_NEW below
 // makes sure it is not taken.
 std::wstring uniqueSuffix()
@@ -116,12 +104,6 @@ bool moveIntoPlace(const fs::path& from, const fs::path& to)
 {
     return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
            FALSE;
-}
-
-fs::path folderOf(const fs::path& target)
-{
-    fs::path folder = target.parent_path();
-    return folder.empty() ? fs::path(L".") : folder;
 }
 
 // Creates a new file of a unique name beside target, open for writing; false

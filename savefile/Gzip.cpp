@@ -4,7 +4,7 @@
 // whole member in one call with libdeflate where the build has it; zlib's
 // streaming inflate reads it otherwise, and is the reference that the fast
 // path is checked against.
-#include "Container.h"
+#include "Gzip.h"
 #include "HugePages.h"
 #include "SaveErrors.h"
 

@@ -1,16 +1,27 @@
+// Edits of the records of a loaded document.
 #include "RecordEdits.h"
+#include "Bytes.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace savefile {
 
 namespace {
 
-void checkMember(int member)
+// The bytes of a field of size bytes at offset; written so that no offset,
+// however large, wraps round past the check.
+const std::uint8_t* roleBytes(const RoleData& role, std::size_t offset, std::size_t size)
 {
-    if (member < 0 || member >= PartySize)
-        throw std::out_of_range("no such party member");
+    if (offset > sizeof(RoleData) || size > sizeof(RoleData) - offset)
+        throw std::out_of_range("no such RoleData field");
+    return reinterpret_cast<const std::uint8_t*>(&role) + offset;
+}
+
+std::uint8_t* roleBytes(RoleData& role, std::size_t offset, std::size_t size)
+{
+    return const_cast<std::uint8_t*>(roleBytes(std::as_const(role), offset, size));
 }
 
 void checkNameLength(const std::string& name)
@@ -20,6 +31,32 @@ void checkNameLength(const std::string& name)
 }
 
 } // namespace
+
+void CheckMember(int member)
+{
+    if (member < 0 || member >= PartySize)
+        throw std::out_of_range("no such party member");
+}
+
+std::uint32_t RoleField(const RoleData& role, std::size_t offset)
+{
+    return readU32(roleBytes(role, offset, sizeof(std::uint32_t)));
+}
+
+void SetRoleField(RoleData& role, std::size_t offset, std::uint32_t value)
+{
+    writeU32(roleBytes(role, offset, sizeof(std::uint32_t)), value);
+}
+
+std::uint8_t RoleFlag(const RoleData& role, std::size_t offset)
+{
+    return *roleBytes(role, offset, 1);
+}
+
+void SetRoleFlag(RoleData& role, std::size_t offset, std::uint8_t value)
+{
+    *roleBytes(role, offset, 1) = value;
+}
 
 AoYiRecord MakeAoYi(std::uint32_t id, std::string name)
 {
@@ -32,7 +69,7 @@ AoYiRecord MakeAoYi(std::uint32_t id, std::string name)
 
 bool MemberHasAoYi(const SaveDocument& document, int member, std::uint32_t id)
 {
-    checkMember(member);
+    CheckMember(member);
     const auto& heads = document.AoYiHeads[member];
     return std::any_of(heads.cbegin(), heads.cend(),
                        [id](const AoYiHeadData& head) { return head.ID == id; });
@@ -40,13 +77,13 @@ bool MemberHasAoYi(const SaveDocument& document, int member, std::uint32_t id)
 
 AoYiRecord AoYiAt(const SaveDocument& document, int member, std::size_t record)
 {
-    checkMember(member);
+    CheckMember(member);
     return {document.AoYiHeads[member].at(record), document.AoYiNames[member].at(record)};
 }
 
 void InsertAoYi(SaveDocument& document, int member, std::size_t record, AoYiRecord aoYi)
 {
-    checkMember(member);
+    CheckMember(member);
     checkNameLength(aoYi.Name);
     auto& heads = document.AoYiHeads[member];
     auto& names = document.AoYiNames[member];
@@ -59,7 +96,7 @@ void InsertAoYi(SaveDocument& document, int member, std::size_t record, AoYiReco
 
 void RenameAoYi(SaveDocument& document, int member, std::size_t record, std::string name)
 {
-    checkMember(member);
+    CheckMember(member);
     checkNameLength(name);
     AoYiHeadData& head = document.AoYiHeads[member].at(record);
     std::string& stored = document.AoYiNames[member].at(record);

@@ -1,7 +1,8 @@
 // The edits of a loaded document's records that keep the records' own
 // invariants: an AoYi's head, its name and the head's bNameSize change
 // together, and the heads and names of a member stay parallel. Every command
-// that changes an inventory entry or an AoYi goes through these functions.
+// that changes an inventory entry or an AoYi goes through these functions,
+// and every read or change of a member's RoleData by its byte offset.
 #pragma once
 
 #include "SaveDocument.h"
@@ -11,6 +12,22 @@
 #include <string>
 
 namespace savefile {
+
+// Throws std::out_of_range unless member is a party slot, 0 to PartySize - 1.
+void CheckMember(int member);
+
+// The 32-bit field at a byte offset of a RoleData, read little-endian as the
+// record is stored; any offset at which four bytes fit, as the attribute
+// pages address the fields. Throws std::out_of_range for a field that would
+// reach past the record's end.
+std::uint32_t RoleField(const RoleData& role, std::size_t offset);
+// Writes the four bytes of that field and nothing else; the same checks.
+void SetRoleField(RoleData& role, std::size_t offset, std::uint32_t value);
+
+// The byte at a byte offset of a RoleData (isJoin, isFight, isDeath). Throws
+// std::out_of_range for an offset past the record's end.
+std::uint8_t RoleFlag(const RoleData& role, std::size_t offset);
+void SetRoleFlag(RoleData& role, std::size_t offset, std::uint8_t value);
 
 // An AoYi record as one value: its head and its custom name (UTF-8).
 struct AoYiRecord

@@ -3,8 +3,10 @@
 #include "SafeSave.h"
 #include "Container.h"
 #include "FileReplace.h"
+#include "Gzip.h"
 #include "SaveErrors.h"
 #include "Sections.h"
+#include "WholeFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -57,20 +59,20 @@ struct DiskFile
 DiskFile readDiskFile(const fs::path& path)
 {
     DiskFile file;
-    std::error_code ec;
-    if (fs::status(path, ec).type() == fs::file_type::not_found) {
+    WholeFile read = ReadWholeFile(path);
+    switch (read.Status) {
+    case ReadStatus::NotFound:
         file.State = DiskState::Missing;
         return file;
-    }
-    // Taken first, as at load.
-    const fs::file_time_type modified = fs::last_write_time(path, ec);
-    std::optional<Bytes> bytes = ReadWholeFile(path);
-    if (ec || !bytes) {
+    case ReadStatus::CannotOpen:
+    case ReadStatus::ReadFailed:
         file.State = DiskState::Unreadable;
         return file;
+    case ReadStatus::Read:
+        break;
     }
-    file.Content = std::move(*bytes);
-    file.Fingerprint = FingerprintOf(file.Content.data(), file.Content.size(), modified);
+    file.Content = std::move(read.Content);
+    file.Fingerprint = FingerprintOf(file.Content.data(), file.Content.size(), read.Modified);
     return file;
 }
 
@@ -93,21 +95,23 @@ bool VerifyWrittenSave(const fs::path& written, std::span<const std::uint8_t> by
 {
     if (writtenSaveHook())
         writtenSaveHook()(written);
-    const std::optional<Bytes> file = ReadWholeFile(written);
-    if (!file || !std::equal(file->begin(), file->end(), bytes.begin(), bytes.end()))
+    const WholeFile readBack = ReadWholeFile(written);
+    const Bytes& file = readBack.Content;
+    if (readBack.Status != ReadStatus::Read ||
+        !std::equal(file.begin(), file.end(), bytes.begin(), bytes.end()))
         return false;
 
     // What was meant, from the document rather than from the bytes built for
     // it: the header block with the new money, and the rebuilt body.
     std::array<std::uint8_t, SaveHeaderSize> header = document.SaveHeader;
     writeU32(header.data() + MoneyOffset, static_cast<std::uint32_t>(document.Money));
-    if (!std::equal(header.begin(), header.end(), file->begin()))
+    if (!std::equal(header.begin(), header.end(), file.begin()))
         return false;
     try {
         // Checks the trailer's CRC-32 and length against the inflated bytes,
         // which must then be the rebuilt body.
         SaveDocument read;
-        read.SaveBody = GzipDecompress(file->data() + SaveHeaderSize, file->size() - SaveHeaderSize);
+        read.SaveBody = GzipDecompress(file.data() + SaveHeaderSize, file.size() - SaveHeaderSize);
         if (read.SaveBody != document.SaveBody)
             return false;
         return !withRecords || (ReadSaveBody(read) && sameRecords(read, document));

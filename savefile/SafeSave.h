@@ -70,15 +70,17 @@ struct SaveResult
     FileFingerprint Found;
 };
 
-// Writes the document to its SavePath as WriteSaveFile(document) does, and
-// just before the written file replaces the save: reads the save on disk,
-// refuses when it is not what guard expects, and backs it up when guard has
-// no backup of it yet. A missing save is written anew without a backup.
-// After a successful write, guard expects the written file and the save's
-// older backups are pruned to the newest KeptBackups. On every status but
-// Saved the save on disk is untouched and no temporary file remains. Throws
-// StreamWriteError when the disk refuses part of the save's bytes, and
-// CompressionError.
+// Writes the document to its SavePath through a temporary file in the same
+// folder, flushed and closed, then read back and checked (VerifyWrittenSave,
+// with the records: the document's records must have been read from its
+// body) before it replaces the save. Just before it does, reads the save on
+// disk, refuses when it is not what guard expects, and backs it up when
+// guard has no backup of it yet; a missing save is written anew without a
+// backup. After a successful write, guard expects the written file and the
+// save's older backups are pruned to the newest KeptBackups. On every status
+// but Saved the save on disk is untouched and no temporary file remains.
+// Throws StreamWriteError when the disk refuses part of the save's bytes, and
+// CompressionError; the same holds then.
 SaveResult WriteSaveFile(const SaveDocument& document, SaveGuard& guard, const BackupTime& time);
 
 // Whether the file at written holds exactly bytes, the save file of

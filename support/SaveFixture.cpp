@@ -1,6 +1,6 @@
 #include "SaveFixture.h"
 
-#include "savefile/Container.h"
+#include "savefile/Gzip.h"
 #include "savefile/Sections.h"
 
 #include <cstring>

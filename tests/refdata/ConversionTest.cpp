@@ -125,6 +125,11 @@ struct EntryTextCase
     std::string ConvertedPart; // the text named in the error message
 };
 
+void PrintTo(const EntryTextCase& c, std::ostream* os)
+{
+    *os << "'" << refdata_test::Escaped(c.Text) << "'";
+}
+
 class IdFromEntryTextTest : public testing::TestWithParam<EntryTextCase>
 {
 };

@@ -1,11 +1,14 @@
 // The save file container where it meets POSIX: the system's gzip and
 // Python's gzip module, file permissions, symbolic links, and a disk that
 // refuses bytes (a file-size limit).
+#include "SaveCommand.h"
 #include "SaveFixture.h"
 #include "TestProcess.h"
 
 #include "savefile/Container.h"
+#include "savefile/Gzip.h"
 #include "savefile/SaveErrors.h"
+#include "savefile/Sections.h"
 
 #include <gtest/gtest.h>
 
@@ -85,8 +88,9 @@ TEST(WriteSaveFile, KeepsPermissionsAndSymbolicLinks)
     std::filesystem::create_symlink(real, link);
 
     SaveDocument doc = *OpenSaveFile(link).document;
+    ASSERT_TRUE(ReadSaveBody(doc));
     doc.Money = 77;
-    ASSERT_TRUE(WriteSaveFile(doc));
+    ASSERT_EQ(savecommand::SaveAgain(doc).Status, SaveStatus::Saved);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(OpenSaveFile(real).document->Money, 77);
     struct stat st
@@ -123,7 +127,10 @@ TEST(WriteSaveFile, RefusedTargetsStayUntouched)
         doc.SavePath = target;
         doc.SaveBody = sampleBody();
         doc.Money = 5;
-        EXPECT_EQ(testprocess::RunUnprivileged([&] { return WriteSaveFile(doc) ? 1 : 0; }), 0) << target;
+        ASSERT_TRUE(ReadSaveBody(doc));
+        EXPECT_EQ(testprocess::RunUnprivileged([&] { return savecommand::OutcomeOf(doc); }),
+                  savecommand::Refused)
+            << target;
     }
     EXPECT_EQ(fixture::ReadFileBytes(readOnly), original);
     EXPECT_EQ(fixture::ReadFileBytes(inLocked), original);
@@ -141,15 +148,8 @@ TEST(WriteSaveFile, DiskRefusingBytesLeavesOldSave)
     // A body that compresses to far more than the file-size limit allows.
     doc.SaveBody = fixture::OpaqueBytes(200000, 1);
 
-    const int status = testprocess::RunWithFileSizeLimit(100000, [&] {
-        try {
-            WriteSaveFile(doc);
-        } catch (const StreamWriteError& e) {
-            return std::string(e.what()) == "Stream write error" ? 0 : 2;
-        }
-        return 1;
-    });
-    EXPECT_EQ(status, 0);
+    const int status = testprocess::RunWithFileSizeLimit(100000, [&] { return savecommand::OutcomeOf(doc); });
+    EXPECT_EQ(status, savecommand::StreamWriteFailed);
     EXPECT_EQ(fixture::ReadFileBytes(path), original);
     EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"slot.sav"});
 }

@@ -1,9 +1,14 @@
-// The save file container: the gzip member in both directions, opening and
-// writing saves.
+// The save file container: the gzip member in both directions, reading
+// files, opening and writing saves.
+#include "SaveCommand.h"
 #include "SaveFixture.h"
 
 #include "savefile/Container.h"
+#include "savefile/Gzip.h"
+#include "savefile/SafeSave.h"
 #include "savefile/SaveErrors.h"
+#include "savefile/Sections.h"
+#include "savefile/WholeFile.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -195,6 +200,38 @@ TEST(OpenSaveFile, MissingFileAndFolderAreReported)
     EXPECT_EQ(OpenSaveFile(dir.path()).status, OpenStatus::CannotOpen);
 }
 
+TEST(ReadWholeFile, TellsMissingFromRefusedAsItsReadersDo)
+{
+    TempDir dir;
+    const auto file = dir / "slot.sav";
+    const Bytes bytes = fixture::BuildSaveFile({}, sampleBody());
+    fixture::WriteFileBytes(file, bytes);
+    fixture::WriteFileBytes(dir / "empty.sav", {});
+
+    const WholeFile read = ReadWholeFile(file);
+    ASSERT_EQ(read.Status, ReadStatus::Read);
+    EXPECT_EQ(read.Content, bytes);
+    EXPECT_EQ(read.Modified, std::filesystem::last_write_time(file));
+    EXPECT_EQ(ReadWholeFile(dir / "empty.sav").Status, ReadStatus::Read);
+
+    // What the save command makes of the same paths: a missing save is
+    // written anew, one that cannot be read is not replaced.
+    struct Case
+    {
+        std::filesystem::path path;
+        ReadStatus read;
+        DiskState disk;
+    };
+    for (const Case& c : {Case{dir / "none.sav", ReadStatus::NotFound, DiskState::Missing},
+                          Case{dir / "none" / "slot.sav", ReadStatus::NotFound, DiskState::Missing},
+                          Case{dir.path(), ReadStatus::CannotOpen, DiskState::Unreadable}}) {
+        const WholeFile result = ReadWholeFile(c.path);
+        EXPECT_EQ(result.Status, c.read) << c.path;
+        EXPECT_TRUE(result.Content.empty()) << c.path;
+        EXPECT_EQ(CheckSaveOnDisk(c.path, {}).State, c.disk) << c.path;
+    }
+}
+
 TEST(OpenSaveFile, ShortFilesRaiseTheStatedErrors)
 {
     TempDir dir;
@@ -228,8 +265,9 @@ TEST(WriteSaveFile, KeepsHeaderAndReplacesMoneyAndMember)
     fixture::WriteFileBytes(path, original);
 
     SaveDocument doc = *OpenSaveFile(path).document;
+    ASSERT_TRUE(ReadSaveBody(doc));
     doc.Money = 123;
-    ASSERT_TRUE(WriteSaveFile(doc));
+    ASSERT_EQ(savecommand::SaveAgain(doc).Status, SaveStatus::Saved);
 
     const Bytes written = fixture::ReadFileBytes(path);
     for (std::size_t i = 0; i < SaveHeaderSize; ++i) {
@@ -247,7 +285,7 @@ TEST(WriteSaveFile, KeepsHeaderAndReplacesMoneyAndMember)
 
     // The document is unchanged by writing and can be written again.
     doc.Money = -1;
-    ASSERT_TRUE(WriteSaveFile(doc));
+    ASSERT_EQ(savecommand::SaveAgain(doc).Status, SaveStatus::Saved);
     EXPECT_EQ(OpenSaveFile(path).document->Money, -1);
 }
 

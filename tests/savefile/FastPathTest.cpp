@@ -3,7 +3,7 @@
 // item-by-item definition, and the gzip reader's buffer sizing against
 // members whose trailing bytes mislead it.
 #include "SaveFixture.h"
-#include "savefile/Container.h"
+#include "savefile/Gzip.h"
 #include "savefile/Rebuild.h"
 #include "savefile/SaveErrors.h"
 #include "savefile/Sections.h"

@@ -3,7 +3,7 @@
 // bit flip and cut of a small member, each loaded both ways.
 #include "SaveFixture.h"
 
-#include "savefile/Container.h"
+#include "savefile/Gzip.h"
 #include "savefile/SaveErrors.h"
 
 #include <gtest/gtest.h>
@@ -395,7 +395,8 @@ std::vector<StreamCase> streamCases()
         b.dynamicHeader(true, literals, completeDistances(30));
         b.code(codes['a'], literals['a']);
         b.code(codes[256], literals[256]);
-        add("dynamic header with 288 literal/length codes", b, text(1, 'a'), "too many length or distance symbols", true);
+        add("dynamic header with 288 literal/length codes", b, text(1, 'a'),
+            "too many length or distance symbols", true);
     }
     {
         const std::vector<int> literals = completeLiterals(286);
@@ -404,7 +405,8 @@ std::vector<StreamCase> streamCases()
         b.dynamicHeader(true, literals, completeDistances(32));
         b.code(codes['a'], literals['a']);
         b.code(codes[256], literals[256]);
-        add("dynamic header with 32 distance codes", b, text(1, 'a'), "too many length or distance symbols", true);
+        add("dynamic header with 32 distance codes", b, text(1, 'a'), "too many length or distance symbols",
+            true);
     }
     {
         std::vector<int> literals(258, 0);
@@ -445,9 +447,11 @@ std::vector<StreamCase> streamCases()
         // 'a' and the end of the block get one-bit codes; the last repeat of
         // zeros gives the one distance length and ten more.
         DeflateBits b;
-        b.dynamicHeader(true, 257, 1, repeatPrecode(), {{18, 97 - 11}, {1}, {18, 127}, {18, 20 - 11}, {1}, {18, 0}});
+        b.dynamicHeader(true, 257, 1, repeatPrecode(),
+                        {{18, 97 - 11}, {1}, {18, 127}, {18, 20 - 11}, {1}, {18, 0}});
         b.bits(0b10, 2);
-        add("repeat past the last length the header declares", b, text(1, 'a'), "invalid bit length repeat", true);
+        add("repeat past the last length the header declares", b, text(1, 'a'), "invalid bit length repeat",
+            true);
     }
     return cases;
 }

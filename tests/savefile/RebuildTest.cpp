@@ -4,6 +4,7 @@
 
 #include "savefile/Container.h"
 #include "savefile/Rebuild.h"
+#include "savefile/SafeSave.h"
 #include "savefile/SaveErrors.h"
 #include "savefile/Sections.h"
 
@@ -267,17 +268,21 @@ TEST(SaveRoundTrip, LoadEditWriteLoad)
     const auto path = dir / "slot.sav";
     fixture::WriteFileBytes(path, fixture::BuildSaveFile({}, fixture::BuildBody(fixture::SampleBody())));
 
-    SaveDocument doc = *OpenSaveFile(path).document;
+    OpenResult opened = OpenSaveFile(path);
+    SaveDocument doc = *opened.document;
+    // As the editor keeps it: the file as loaded, not backed up yet.
+    SaveGuard guard{opened.fingerprint, false};
+    const BackupTime time{2026, 12, 17, 9, 30, 0};
     ASSERT_TRUE(ReadSaveBody(doc));
     doc.Money = 2147483647;
     doc.RoleNames[2] = "瑚月儿";
     doc.Items[3].Count = 42;
     RebuildBody(doc);
-    ASSERT_TRUE(WriteSaveFile(doc));
+    ASSERT_EQ(WriteSaveFile(doc, guard, time).Status, SaveStatus::Saved);
     // A second save of the same document finds every region again.
     doc.Roles[0].HP = 1;
     RebuildBody(doc);
-    ASSERT_TRUE(WriteSaveFile(doc));
+    ASSERT_EQ(WriteSaveFile(doc, guard, time).Status, SaveStatus::Saved);
 
     SaveDocument reread = *OpenSaveFile(path).document;
     ASSERT_TRUE(ReadSaveBody(reread));

@@ -1,9 +1,12 @@
 // The record edits keep each AoYi's head, name and bNameSize together and a
-// member's heads and names parallel, and put items where they are asked to.
+// member's heads and names parallel, put items where they are asked to, and
+// reach a RoleData's fields by byte offset within the record only.
 #include "savefile/RecordEdits.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -60,6 +63,9 @@ TEST(RecordEdits, RefusesWhatTheRecordsCannotHold)
     EXPECT_NO_THROW(MakeAoYi(1, std::string(255, 'a')));
     EXPECT_THROW(RemoveAoYi(document, 1, 3), std::out_of_range);
     EXPECT_THROW(RenameAoYi(document, 5, 0, "a"), std::out_of_range);
+    EXPECT_THROW(CheckMember(-1), std::out_of_range);
+    EXPECT_THROW(CheckMember(PartySize), std::out_of_range);
+    EXPECT_NO_THROW(CheckMember(PartySize - 1));
     EXPECT_THROW(InsertAoYi(document, 1, 4, MakeAoYi(1, "a")), std::out_of_range);
     EXPECT_EQ(document.AoYiNames, before.AoYiNames);
     expectParallel(document);
@@ -89,6 +95,53 @@ TEST(RecordEdits, ItemsGoWhereAskedAndOrdersFollowTheHighest)
     EXPECT_EQ(std::uint32_t{document.Items[2].Count}, 3u);
     EXPECT_THROW(RemoveItem(document, 3), std::out_of_range);
     EXPECT_THROW(InsertItem(document, 4, changed), std::out_of_range);
+}
+
+TEST(RoleDataByOffset, FieldsAreLittleEndianAndWrittenInPlace)
+{
+    RoleData role{};
+    role.Level = 0x12345678;
+    role.QLunExp = 0xA1B2C3D4; // at an odd offset
+    role.isFight = 1;
+    EXPECT_EQ(RoleField(role, offsetof(RoleData, Level)), 0x12345678u);
+    EXPECT_EQ(RoleField(role, offsetof(RoleData, QLunExp)), 0xA1B2C3D4u);
+    // Straddling two fields: the low bytes come first.
+    EXPECT_EQ(RoleField(role, offsetof(RoleData, Level) + 2), 0x00001234u);
+    EXPECT_EQ(RoleFlag(role, offsetof(RoleData, isFight)), 1);
+
+    // The last field that fits: QLunLevel's top byte and the three flags.
+    SetRoleField(role, sizeof(RoleData) - 4, 0x04030201);
+    EXPECT_EQ(std::uint8_t{role.isJoin}, 2);
+    EXPECT_EQ(std::uint8_t{role.isFight}, 3);
+    EXPECT_EQ(std::uint8_t{role.isDeath}, 4);
+    EXPECT_EQ(std::uint32_t{role.QLunLevel}, 0x01000000u);
+
+    RoleData before = role;
+    SetRoleField(role, offsetof(RoleData, Exp), 0xFFFFFFFF);
+    SetRoleFlag(role, offsetof(RoleData, isJoin), 9);
+    EXPECT_EQ(std::uint32_t{role.Exp}, 0xFFFFFFFFu);
+    EXPECT_EQ(std::uint8_t{role.isJoin}, 9);
+    before.Exp = 0xFFFFFFFF;
+    before.isJoin = 9;
+    EXPECT_EQ(std::memcmp(&role, &before, sizeof role), 0) << "a byte beside the field changed";
+}
+
+TEST(RoleDataByOffset, RefusesOffsetsPastTheRecord)
+{
+    constexpr std::size_t Huge = std::numeric_limits<std::size_t>::max();
+    RoleData role{};
+    const RoleData before = role;
+    // Offsets at which a naive "offset + size > record" check wraps round.
+    for (const std::size_t offset : {sizeof(RoleData) - 3, sizeof(RoleData), Huge - 3, Huge}) {
+        EXPECT_THROW(RoleField(role, offset), std::out_of_range) << offset;
+        EXPECT_THROW(SetRoleField(role, offset, 1), std::out_of_range) << offset;
+    }
+    for (const std::size_t offset : {sizeof(RoleData), Huge}) {
+        EXPECT_THROW(RoleFlag(role, offset), std::out_of_range) << offset;
+        EXPECT_THROW(SetRoleFlag(role, offset, 1), std::out_of_range) << offset;
+    }
+    EXPECT_NO_THROW(RoleFlag(role, sizeof(RoleData) - 1));
+    EXPECT_EQ(std::memcmp(&role, &before, sizeof role), 0);
 }
 
 } // namespace

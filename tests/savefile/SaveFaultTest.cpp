@@ -1,8 +1,9 @@
 // Faults while saving, made by the operating system instead of mocked: a
 // file-size limit, a read-only save, a read-only folder and a save path that
 // has become a folder. Each goes through the whole load, edit, rebuild and
-// write; each fails as stated, leaves the old save byte for byte and no
+// the save command's write; each fails as stated, leaves the old save byte for byte and no
 // temporary file, and the same document saves once the fault is gone.
+#include "SaveCommand.h"
 #include "SaveFixture.h"
 #include "TestProcess.h"
 
@@ -24,25 +25,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What WriteSaveFile did, as a child process's exit code.
-enum WriteOutcome
-{
-    Written = 0,
-    Refused = 1,           // returned false: the caller reports the failure
-    StreamWriteFailed = 2, // StreamWriteError "Stream write error"
-    OtherError = 3,
-};
-
-int writeOutcome(const SaveDocument& doc)
-{
-    try {
-        return WriteSaveFile(doc) ? Written : Refused;
-    } catch (const StreamWriteError& e) {
-        return std::strcmp(e.what(), "Stream write error") == 0 ? StreamWriteFailed : OtherError;
-    } catch (...) {
-        return OtherError;
-    }
-}
+using savecommand::OutcomeOf;
+using savecommand::Refused;
+using savecommand::StreamWriteFailed;
+using savecommand::Written;
 
 enum class Fault
 {
@@ -109,17 +95,17 @@ TEST_P(SaveFault, LeavesTheOldSaveAndNoTemporaryFile)
     switch (c.fault) {
     case Fault::FileSizeLimit: {
         const long limit = c.limit <= 0 ? static_cast<long>(newSize) + c.limit : c.limit;
-        outcome = testprocess::RunWithFileSizeLimit(limit, [&] { return writeOutcome(doc); });
+        outcome = testprocess::RunWithFileSizeLimit(limit, [&] { return OutcomeOf(doc); });
         break;
     }
     case Fault::ReadOnlySave:
         ::chmod(path.c_str(), 0444);
-        outcome = testprocess::RunUnprivileged([&] { return writeOutcome(doc); });
+        outcome = testprocess::RunUnprivileged([&] { return OutcomeOf(doc); });
         ::chmod(path.c_str(), 0644);
         break;
     case Fault::ReadOnlyFolder:
         ::chmod(folder.c_str(), 0555);
-        outcome = testprocess::RunUnprivileged([&] { return writeOutcome(doc); });
+        outcome = testprocess::RunUnprivileged([&] { return OutcomeOf(doc); });
         ::chmod(folder.c_str(), 0777);
         break;
     case Fault::PathIsFolder:
@@ -127,7 +113,7 @@ TEST_P(SaveFault, LeavesTheOldSaveAndNoTemporaryFile)
         fs::create_directory(path);
         fixture::WriteFileBytes(path / "kept.txt", Bytes{1, 2, 3});
         testprocess::AllowUnprivilegedAccess(path);
-        outcome = testprocess::RunUnprivileged([&] { return writeOutcome(doc); });
+        outcome = testprocess::RunUnprivileged([&] { return OutcomeOf(doc); });
         break;
     }
     EXPECT_EQ(outcome, c.expected) << c.name;
@@ -143,7 +129,7 @@ TEST_P(SaveFault, LeavesTheOldSaveAndNoTemporaryFile)
     }
 
     // The document stays as it was and saves once the fault is gone.
-    EXPECT_EQ(testprocess::RunUnprivileged([&] { return writeOutcome(doc); }), Written) << c.name;
+    EXPECT_EQ(testprocess::RunUnprivileged([&] { return OutcomeOf(doc); }), Written) << c.name;
     OpenResult reopened = OpenSaveFile(path);
     ASSERT_EQ(reopened.status, OpenStatus::Opened);
     SaveDocument reread = std::move(*reopened.document);

@@ -1,9 +1,10 @@
 // Faults while saving, as Windows makes them: the read-only attribute, a save
 // held open by another program without delete sharing, a folder where no file
 // can be created and a disk that refuses bytes. Each goes through the whole
-// load, edit, rebuild and write; each fails as stated, leaves the old save
+// load, edit, rebuild and the save command's write; each fails as stated, leaves the old save
 // byte for byte and no temporary file, and the same document saves once the
 // fault is gone.
+#include "SaveCommand.h"
 #include "SaveFixture.h"
 
 #include "savefile/Container.h"
@@ -32,24 +33,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum WriteOutcome
-{
-    Written,
-    Refused,           // returned false: the caller shows SaveFailureMessage
-    StreamWriteFailed, // StreamWriteError "Stream write error"
-    OtherError,
-};
-
-WriteOutcome writeOutcome(const SaveDocument& doc)
-{
-    try {
-        return WriteSaveFile(doc) ? Written : Refused;
-    } catch (const StreamWriteError& e) {
-        return std::strcmp(e.what(), "Stream write error") == 0 ? StreamWriteFailed : OtherError;
-    } catch (...) {
-        return OtherError;
-    }
-}
+using savecommand::OutcomeOf;
+using savecommand::Refused;
+using savecommand::StreamWriteFailed;
+using savecommand::Written;
 
 std::vector<fs::path> entries(const fs::path& folder)
 {
@@ -121,7 +108,7 @@ struct FaultCase
 {
     const char* name;
     Fault fault;
-    WriteOutcome expected;
+    savecommand::Outcome expected;
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os)
@@ -195,7 +182,7 @@ TEST_P(SaveFaultWindows, LeavesTheOldSaveAndNoTemporaryFile)
     }
     }
 
-    const WriteOutcome outcome = writeOutcome(doc);
+    const savecommand::Outcome outcome = OutcomeOf(doc);
     const Bytes onDisk = fixture::ReadFileBytes(path);
     if (undo)
         undo();
@@ -209,7 +196,7 @@ TEST_P(SaveFaultWindows, LeavesTheOldSaveAndNoTemporaryFile)
     if (c.fault == Fault::DiskRefusesBytes)
         return; // the limit stays for the whole process
     // The document stays as it was and saves once the fault is gone.
-    EXPECT_EQ(writeOutcome(doc), Written);
+    EXPECT_EQ(OutcomeOf(doc), Written);
     OpenResult reopened = OpenSaveFile(path);
     ASSERT_EQ(reopened.status, OpenStatus::Opened);
     SaveDocument reread = std::move(*reopened.document);
