@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include "savefile/Container.h"
+#include "savefile/Gzip.h"
 #include "savefile/SafeSave.h"
 #include "support/SaveFixture.h"
 #include "ui/document/SaveSession.h"

@@ -5,7 +5,6 @@
 #include <QScopedValueRollback>
 #include <QUndoCommand>
 
-#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -17,7 +16,6 @@ namespace {
 
 using savefile::AoYiRecord;
 using savefile::ItemData;
-using savefile::RoleData;
 
 // A step given by what it does and what undoes it.
 class StepCommand : public QUndoCommand
@@ -101,12 +99,6 @@ private:
     std::function<void()> m_shown;
 };
 
-void checkMember(int member)
-{
-    if (member < 0 || member >= savefile::PartySize)
-        throw std::out_of_range("no such party member");
-}
-
 } // namespace
 
 SaveEditor::SaveEditor(QObject* parent) : QObject(parent)
@@ -180,7 +172,7 @@ void SaveEditor::setMoney(std::int32_t money)
 
 void SaveEditor::setRoleName(int member, std::string name)
 {
-    checkMember(member);
+    savefile::CheckMember(member);
     std::string before = doc().RoleNames[member];
     if (before == name)
         return;
@@ -193,21 +185,18 @@ void SaveEditor::setRoleName(int member, std::string name)
 
 std::uint32_t SaveEditor::roleField(int member, std::size_t offset) const
 {
-    checkMember(member);
-    if (!m_document || offset + sizeof(std::uint32_t) > sizeof(RoleData))
-        throw std::out_of_range("no such RoleData field");
-    std::uint32_t value = 0;
-    std::memcpy(&value, reinterpret_cast<const std::uint8_t*>(&m_document->Roles[member]) + offset,
-                sizeof value);
-    return value;
+    savefile::CheckMember(member);
+    if (!m_document)
+        throw std::logic_error("no save is loaded");
+    return savefile::RoleField(m_document->Roles[member], offset);
 }
 
 std::uint8_t SaveEditor::roleFlag(int member, std::size_t offset) const
 {
-    checkMember(member);
-    if (!m_document || offset >= sizeof(RoleData))
-        throw std::out_of_range("no such RoleData field");
-    return reinterpret_cast<const std::uint8_t*>(&m_document->Roles[member])[offset];
+    savefile::CheckMember(member);
+    if (!m_document)
+        throw std::logic_error("no save is loaded");
+    return savefile::RoleFlag(m_document->Roles[member], offset);
 }
 
 void SaveEditor::setRoleField(int member, std::size_t offset, std::uint32_t value)
@@ -271,7 +260,7 @@ void SaveEditor::removeItem(int row)
 
 void SaveEditor::addAoYi(int member, std::uint32_t id, std::string name)
 {
-    checkMember(member);
+    savefile::CheckMember(member);
     const AoYiRecord aoYi = savefile::MakeAoYi(id, std::move(name));
     const int record = static_cast<int>(doc().AoYiHeads[member].size());
     ++m_session;
@@ -323,13 +312,13 @@ void SaveEditor::writeRoleName(int member, const std::string& name)
 
 void SaveEditor::writeRoleField(int member, std::size_t offset, std::uint32_t value)
 {
-    std::memcpy(reinterpret_cast<std::uint8_t*>(&doc().Roles[member]) + offset, &value, sizeof value);
+    savefile::SetRoleField(doc().Roles[member], offset, value);
     emit roleChanged(member);
 }
 
 void SaveEditor::writeRoleFlag(int member, std::size_t offset, std::uint8_t value)
 {
-    reinterpret_cast<std::uint8_t*>(&doc().Roles[member])[offset] = value;
+    savefile::SetRoleFlag(doc().Roles[member], offset, value);
     emit roleChanged(member);
 }
 
