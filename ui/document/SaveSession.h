@@ -23,12 +23,13 @@ namespace ui {
 // How a load or a save ended.
 enum class SessionStatus
 {
-    // open()
+    // Of open():
     Opened,
     NotFound,      // no file at the path
     CannotOpen,    // the file system refused to open it
     MalformedBody, // its body holds no sections of a save
-                   // save()
+
+    // Of save():
     Saved,
     NothingLoaded,
     OverwriteDeclined, // the file changed on disk and may not be overwritten
@@ -36,8 +37,9 @@ enum class SessionStatus
     VerifyFailed,      // the written file did not read back correctly
     CannotReplace,     // the file system refused to create or replace the save
     RebuildFailed,     // the body could not be rebuilt: nothing was written
-                   // Either: the save file format raised an error (a file shorter than the
-                   // header block, a corrupt gzip member, a refused write).
+
+    // Of either: the save file format raised an error (a file shorter than
+    // the header block, a corrupt gzip member, a refused write).
     Raised,
 };
 
