@@ -4,6 +4,8 @@
 // loop until the main window is closed.
 #include "ui/platform/Application.h"
 #include "ui/platform/ErrorHandler.h"
+#include "ui/platform/Language.h"
+#include "ui/platform/Settings.h"
 #include "ui/platform/QtConversions.h"
 #include "ui/platform/QtPlatformDialogs.h"
 #include "ui/windows/AddItem.h"
@@ -16,6 +18,7 @@
 #include <QIcon>
 
 #include <csignal>
+#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -27,6 +30,10 @@ void describeArguments(QCommandLineParser& arguments)
     arguments.setApplicationDescription(QStringLiteral("Edits the save files (*.sav) of the game."));
     arguments.addHelpOption();
     arguments.addVersionOption();
+    arguments.addOption(QCommandLineOption(QStringLiteral("lang"),
+                                           QStringLiteral("The interface language: zh_CN, zh_TW or en (default: the "
+                                                          "one chosen before, else the system's)."),
+                                           QStringLiteral("language")));
     arguments.addPositionalArgument(QStringLiteral("save"), QStringLiteral("The save file to load at start."),
                                     QStringLiteral("[save.sav]"));
 }
@@ -69,6 +76,16 @@ int main(int argc, char* argv[])
     QCommandLineParser arguments;
     describeArguments(arguments);
     arguments.process(app);
+
+    // The language is chosen before any window is made: the windows take
+    // their texts as they are built.
+    const QString option = arguments.value(QStringLiteral("lang"));
+    if (!option.isEmpty() && !ui::LanguageOfCode(option)) {
+        std::fprintf(stderr, "tamsoril: unknown language \"%s\" (zh_CN, zh_TW or en)\n", option.toLocal8Bit().constData());
+        return 2;
+    }
+    const ui::Language language = ui::ChooseLanguage(option, ui::LanguageSetting(), QLocale::system());
+    ui::InstallTranslations(language);
 
     ui::QtPlatformDialogs dialogs;
     app.setDialogs(dialogs);

@@ -2,7 +2,10 @@
 // main window with the demo save loaded, the item editor and the AoYi
 // editor, each grabbed as it paints itself, on whatever platform runs it
 // (scripts/screenshots uses the offscreen one).
-// Usage: make_screenshots GameData-folder demo.sav out-folder
+// With a language (zh_TW or en) it takes the character page only, in that
+// language, as character-<language>.png.
+// Usage: make_screenshots GameData-folder demo.sav out-folder [language]
+#include "ui/platform/Language.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
 #include "ui/windows/AddItem.h"
@@ -17,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -67,10 +71,13 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The arguments as Qt reads them: on Windows from the wide command line.
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 4) {
-        std::fprintf(stderr, "usage: make_screenshots GameData-folder demo.sav out-folder\n");
+    const std::optional<ui::Language> language =
+        arguments.size() == 5 ? ui::LanguageOfCode(arguments[4]) : ui::Language::SimplifiedChinese;
+    if ((arguments.size() != 4 && arguments.size() != 5) || !language) {
+        std::fprintf(stderr, "usage: make_screenshots GameData-folder demo.sav out-folder [zh_TW|en]\n");
         return 2;
     }
+    ui::InstallTranslations(*language);
     const QDir out(arguments[3]);
     QDir().mkpath(out.path());
     // The load remembers its folder: in settings of our own, not the user's.
@@ -89,6 +96,11 @@ int main(int argc, char* argv[])
         return 1;
 
     auto* pages = form1.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    if (arguments.size() == 5) {
+        pages->setCurrentWidget(form1.findChild<QWidget*>(QStringLiteral("TabSheet1")));
+        const QByteArray name = "character-" + arguments[4].toLatin1() + ".png";
+        return save(&form1, out, name.constData()) && !dialogs.failed ? 0 : 1;
+    }
     const std::pair<const char*, const char*> shots[] = {{"TabSheet3", "saveinfo.png"},
                                                          {"TabSheet1", "character.png"},
                                                          {"TabSheet2", "items.png"},

@@ -9,7 +9,7 @@
 #include "ui/platform/MakerInfo.h"
 #include "ui/platform/QtConversions.h"
 #include "ui/platform/QtPlatformDialogs.h"
-#include "ui/platform/SaveFolderSetting.h"
+#include "ui/platform/Settings.h"
 #include "ui/text/Messages.h"
 
 #include <QApplication>

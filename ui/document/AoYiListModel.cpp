@@ -83,7 +83,7 @@ QVariant AoYiListModel::data(const QModelIndex& index, int role) const
 QVariant AoYiListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < Columns)
-        return QString::fromUtf8(AoYiColumnCaptions[section]);
+        return translated(AoYiColumnCaptions[section]);
     return {};
 }
 

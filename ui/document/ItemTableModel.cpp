@@ -48,7 +48,7 @@ QString ItemTableModel::cell(const savefile::ItemData& item, int column) const
     case 0:
         return QString::number(id);
     case 1:
-        return entry ? fromUtf8(entry->Name) : QString::fromUtf8(UnknownItemName);
+        return entry ? fromUtf8(entry->Name) : translated(UnknownItemName);
     case 2:
         return QString::number(item.Count);
     default:
@@ -57,7 +57,7 @@ QString ItemTableModel::cell(const savefile::ItemData& item, int column) const
     // Known goods have no soul slots, grade or bonus; an unknown id shows
     // what its record holds.
     if (entry && !refdata::IsEquipment(id))
-        return QString::fromUtf8(NoValueCell);
+        return translated(NoValueCell);
     switch (column) {
     case 3:
         return QString::number(item.SoulCount);
@@ -89,7 +89,7 @@ QVariant ItemTableModel::data(const QModelIndex& index, int role) const
 QVariant ItemTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < Columns)
-        return QString::fromUtf8(ItemColumnCaptions[section]);
+        return translated(ItemColumnCaptions[section]);
     return {};
 }
 

@@ -16,7 +16,7 @@ void ErrorHandler::report(QWidget* owner, const QString& message) const noexcept
 
 void ErrorHandler::showError(QWidget* owner, const QString& text) const
 {
-    m_dialogs.showMessage(owner, QString::fromUtf8(ErrorTitle), QMessageBox::Critical, text);
+    m_dialogs.showMessage(owner, translated(ErrorTitle), QMessageBox::Critical, text);
 }
 
 } // namespace ui

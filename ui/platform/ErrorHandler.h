@@ -29,7 +29,7 @@ public:
         } catch (const std::exception& error) {
             report(owner, QString::fromUtf8(error.what()));
         } catch (...) {
-            report(owner, QString::fromUtf8(UnknownErrorMessage));
+            report(owner, translated(UnknownErrorMessage));
         }
     }
 

@@ -1,6 +1,6 @@
 #include "ui/platform/QtPlatformDialogs.h"
 
-#include "ui/platform/SaveFolderSetting.h"
+#include "ui/platform/Settings.h"
 
 #include <QDebug>
 #include <QDesktopServices>

@@ -5,81 +5,90 @@
 
 #include "savefile/SaveErrors.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace ui {
+
+// A text of this file in the interface language.
+inline QString translated(const char* text)
+{
+    return QCoreApplication::translate("Messages", text);
+}
 
 // Names the program's taskbar entry and heads the top-level error handler's
 // messages and the questions of the main window.
 inline constexpr const char* ApplicationTitle = "Tamsoril";
 
 // Titles of the message boxes.
-inline constexpr const char* ErrorTitle = "错误";
-inline constexpr const char* NoticeTitle = "提示";
+inline constexpr const char* ErrorTitle = QT_TRANSLATE_NOOP("Messages", "错误");
+inline constexpr const char* NoticeTitle = QT_TRANSLATE_NOOP("Messages", "提示");
 
 // Window titles (the main window's is the program's name and version).
-inline constexpr const char* ItemDialogCaption = "物品编辑";
-inline constexpr const char* AoYiDialogCaption = "奥义编辑";
+inline constexpr const char* ItemDialogCaption = QT_TRANSLATE_NOOP("Messages", "物品编辑");
+inline constexpr const char* AoYiDialogCaption = QT_TRANSLATE_NOOP("Messages", "奥义编辑");
 
 // The top-level error handler: an error that carries no message.
-inline constexpr const char* UnknownErrorMessage = "未知错误";
+inline constexpr const char* UnknownErrorMessage = QT_TRANSLATE_NOOP("Messages", "未知错误");
 
 // Main window: load, save and the unsaved-edits question.
-inline constexpr const char* OpenFailureMessage = "打开存档失败！";
-inline constexpr const char* MalformedBodyMessage = "该文件不是本编辑器能够读取的存档，无法载入！";
-inline constexpr const char* SaveFailureMessage = "保存存档失败！";
-inline constexpr const char* SaveDoneMessage = "保存完成！";
+inline constexpr const char* OpenFailureMessage = QT_TRANSLATE_NOOP("Messages", "打开存档失败！");
+inline constexpr const char* MalformedBodyMessage = QT_TRANSLATE_NOOP("Messages", "该文件不是本编辑器能够读取的存档，无法载入！");
+inline constexpr const char* SaveFailureMessage = QT_TRANSLATE_NOOP("Messages", "保存存档失败！");
+inline constexpr const char* SaveDoneMessage = QT_TRANSLATE_NOOP("Messages", "保存完成！");
 // The written file did not read back as what was meant to be written.
 inline constexpr const char* SaveVerifyFailureMessage =
-    "保存存档失败！写入的文件读回后与应写入的内容不符，原存档未被改动。";
+    QT_TRANSLATE_NOOP("Messages", "保存存档失败！写入的文件读回后与应写入的内容不符，原存档未被改动。");
 // No backup of the save could be made: the backup's path, then why.
-inline constexpr const char* BackupFailureMessage = "无法备份原存档，存档未保存！\n备份文件：%1\n%2";
-inline constexpr const char* BackupCannotReadSave = "原存档无法读取。";
-inline constexpr const char* BackupNameTaken = "该名称已被一个文件夹或其他不是文件的项目占用。";
-inline constexpr const char* BackupCannotCreate = "无法在存档所在的文件夹中创建备份文件。";
-inline constexpr const char* BackupWriteRefused = "磁盘未能写入备份文件的全部内容。";
-inline constexpr const char* BackupCopyDiffers = "备份文件读回后与原存档不一致。";
+inline constexpr const char* BackupFailureMessage = QT_TRANSLATE_NOOP("Messages", "无法备份原存档，存档未保存！\n备份文件：%1\n%2");
+inline constexpr const char* BackupCannotReadSave = QT_TRANSLATE_NOOP("Messages", "原存档无法读取。");
+inline constexpr const char* BackupNameTaken = QT_TRANSLATE_NOOP("Messages", "该名称已被一个文件夹或其他不是文件的项目占用。");
+inline constexpr const char* BackupCannotCreate = QT_TRANSLATE_NOOP("Messages", "无法在存档所在的文件夹中创建备份文件。");
+inline constexpr const char* BackupWriteRefused = QT_TRANSLATE_NOOP("Messages", "磁盘未能写入备份文件的全部内容。");
+inline constexpr const char* BackupCopyDiffers = QT_TRANSLATE_NOOP("Messages", "备份文件读回后与原存档不一致。");
 // The save file on disk is no longer what was loaded or last saved.
-inline constexpr const char* ChangedOnDiskQuestion = "存档文件在载入后已被其他程序修改，仍要覆盖吗？";
-inline constexpr const char* UnsavedEditsQuestion = "存档已修改，是否保存？";
+inline constexpr const char* ChangedOnDiskQuestion = QT_TRANSLATE_NOOP("Messages", "存档文件在载入后已被其他程序修改，仍要覆盖吗？");
+inline constexpr const char* UnsavedEditsQuestion = QT_TRANSLATE_NOOP("Messages", "存档已修改，是否保存？");
 // Several files given at once: the name of the one loaded, then the count.
-inline constexpr const char* OneSaveAtATimeMessage = "一次只能载入一个存档：载入 %1（共 %2 个文件）。";
+inline constexpr const char* OneSaveAtATimeMessage = QT_TRANSLATE_NOOP("Messages", "一次只能载入一个存档：载入 %1（共 %2 个文件）。");
 // Shown in the picture box before the first load, and when a save has no
 // readable thumbnail.
-inline constexpr const char* NothingLoadedCaption = "尚未载入存档";
-inline constexpr const char* NoThumbnailCaption = "无缩略图";
+inline constexpr const char* NothingLoadedCaption = QT_TRANSLATE_NOOP("Messages", "尚未载入存档");
+inline constexpr const char* NoThumbnailCaption = QT_TRANSLATE_NOOP("Messages", "无缩略图");
 // The thumbnail's path, then the reader's reason.
-inline constexpr const char* ThumbnailFailureMessage = "无法载入缩略图 %1：%2";
+inline constexpr const char* ThumbnailFailureMessage = QT_TRANSLATE_NOOP("Messages", "无法载入缩略图 %1：%2");
 // Shown when a number box is left empty.
-inline constexpr const char* EmptyValueMessage = "请填入数值！";
+inline constexpr const char* EmptyValueMessage = QT_TRANSLATE_NOOP("Messages", "请填入数值！");
 
 // Character page.
-inline constexpr const char* EmptyRoleNameMessage = "请输入角色名！";
-inline constexpr const char* ShortRoleNameMessage = "角色名至少两个字！请修改";
+inline constexpr const char* EmptyRoleNameMessage = QT_TRANSLATE_NOOP("Messages", "请输入角色名！");
+inline constexpr const char* ShortRoleNameMessage = QT_TRANSLATE_NOOP("Messages", "角色名至少两个字！请修改");
 
 // Items page and item editor.
 // Shown in a cell of the items list for a value the item has not.
-inline constexpr const char* NoValueCell = "-";
+inline constexpr const char* NoValueCell = QT_TRANSLATE_NOOP("Messages", "-");
 // Column captions of the items list.
-inline constexpr const char* ItemColumnCaptions[] = {"编号", "物品名称", "数量",
-                                                     "魂槽", "强化级别", "强化加成"};
+inline constexpr const char* ItemColumnCaptions[] = {QT_TRANSLATE_NOOP("Messages", "编号"), QT_TRANSLATE_NOOP("Messages", "物品名称"), QT_TRANSLATE_NOOP("Messages", "数量"),
+                                                     QT_TRANSLATE_NOOP("Messages", "魂槽"), QT_TRANSLATE_NOOP("Messages", "强化级别"), QT_TRANSLATE_NOOP("Messages", "强化加成")};
 // Stands for the name of an item id that the item table does not list.
-inline constexpr const char* UnknownItemName = "(未知物品)";
+inline constexpr const char* UnknownItemName = QT_TRANSLATE_NOOP("Messages", "(未知物品)");
 // Followed by the maker's web address.
 inline constexpr const char* UnknownItemEditMessage =
-    "无法编辑未知物品！\r\r请到作者网站 %1 下载最新版本的编辑器。";
-inline constexpr const char* NoSoulEntry = "(无)";
-inline constexpr const char* EmptyCountMessage = "请填写物品数量！";
-inline constexpr const char* DuplicateItemMessage = "道具已存在，不可重复添加！\r\n只有装备允许重复添加！";
+    QT_TRANSLATE_NOOP("Messages", "无法编辑未知物品！\r\r请到作者网站 %1 下载最新版本的编辑器。");
+inline constexpr const char* NoSoulEntry = QT_TRANSLATE_NOOP("Messages", "(无)");
+inline constexpr const char* EmptyCountMessage = QT_TRANSLATE_NOOP("Messages", "请填写物品数量！");
+inline constexpr const char* DuplicateItemMessage = QT_TRANSLATE_NOOP("Messages", "道具已存在，不可重复添加！\r\n只有装备允许重复添加！");
 
 // AoYi page and editor.
 // Column captions of the AoYi list.
-inline constexpr const char* AoYiColumnCaptions[] = {"编号", "奥义名称", "自定义名称"};
-inline constexpr const char* EmptyAoYiNameMessage = "请输入奥义名称！";
-inline constexpr const char* DuplicateAoYiMessage = "同一角色的奥义不允许重复添加！";
+inline constexpr const char* AoYiColumnCaptions[] = {QT_TRANSLATE_NOOP("Messages", "编号"), QT_TRANSLATE_NOOP("Messages", "奥义名称"), QT_TRANSLATE_NOOP("Messages", "自定义名称")};
+inline constexpr const char* EmptyAoYiNameMessage = QT_TRANSLATE_NOOP("Messages", "请输入奥义名称！");
+inline constexpr const char* DuplicateAoYiMessage = QT_TRANSLATE_NOOP("Messages", "同一角色的奥义不允许重复添加！");
 // The name's length byte holds at most 255 bytes.
-inline constexpr const char* AoYiNameTooLongMessage = "奥义名称过长！";
+inline constexpr const char* AoYiNameTooLongMessage = QT_TRANSLATE_NOOP("Messages", "奥义名称过长！");
 
 // A save whose body cannot be rebuilt: why, from RebuildFaultTexts.
-inline constexpr const char* RebuildFailureMessage = "存档数据读取错误：%1";
+inline constexpr const char* RebuildFailureMessage = QT_TRANSLATE_NOOP("Messages", "存档数据读取错误：%1");
 
 struct RebuildFaultText
 {
@@ -88,19 +97,19 @@ struct RebuildFaultText
 };
 
 inline constexpr RebuildFaultText RebuildFaultTexts[] = {
-    {savefile::RebuildFault::RegionsOutOfOrder, "存档各部分的位置不符。"},
-    {savefile::RebuildFault::BodyCutShort, "存档数据不完整。"},
-    {savefile::RebuildFault::RoleNameTooLong, "角色名过长。"},
-    {savefile::RebuildFault::NoRoleData, "找不到角色数据。"},
-    {savefile::RebuildFault::TooManyRoles, "角色数据多于五个。"},
-    {savefile::RebuildFault::RolesOverlap, "角色数据相互重叠。"},
-    {savefile::RebuildFault::NoItemSection, "找不到物品数据。"},
-    {savefile::RebuildFault::ItemSectionOutOfPlace, "物品数据的位置不符。"},
-    {savefile::RebuildFault::BadItemCount, "物品数量无效。"},
-    {savefile::RebuildFault::TooManyItems, "物品过多。"},
-    {savefile::RebuildFault::NoAoYiSection, "找不到奥义数据。"},
-    {savefile::RebuildFault::AoYiNamesMismatch, "奥义名称与奥义数据不符。"},
-    {savefile::RebuildFault::AoYiNameTooLong, "奥义名称过长。"},
+    {savefile::RebuildFault::RegionsOutOfOrder, QT_TRANSLATE_NOOP("Messages", "存档各部分的位置不符。")},
+    {savefile::RebuildFault::BodyCutShort, QT_TRANSLATE_NOOP("Messages", "存档数据不完整。")},
+    {savefile::RebuildFault::RoleNameTooLong, QT_TRANSLATE_NOOP("Messages", "角色名过长。")},
+    {savefile::RebuildFault::NoRoleData, QT_TRANSLATE_NOOP("Messages", "找不到角色数据。")},
+    {savefile::RebuildFault::TooManyRoles, QT_TRANSLATE_NOOP("Messages", "角色数据多于五个。")},
+    {savefile::RebuildFault::RolesOverlap, QT_TRANSLATE_NOOP("Messages", "角色数据相互重叠。")},
+    {savefile::RebuildFault::NoItemSection, QT_TRANSLATE_NOOP("Messages", "找不到物品数据。")},
+    {savefile::RebuildFault::ItemSectionOutOfPlace, QT_TRANSLATE_NOOP("Messages", "物品数据的位置不符。")},
+    {savefile::RebuildFault::BadItemCount, QT_TRANSLATE_NOOP("Messages", "物品数量无效。")},
+    {savefile::RebuildFault::TooManyItems, QT_TRANSLATE_NOOP("Messages", "物品过多。")},
+    {savefile::RebuildFault::NoAoYiSection, QT_TRANSLATE_NOOP("Messages", "找不到奥义数据。")},
+    {savefile::RebuildFault::AoYiNamesMismatch, QT_TRANSLATE_NOOP("Messages", "奥义名称与奥义数据不符。")},
+    {savefile::RebuildFault::AoYiNameTooLong, QT_TRANSLATE_NOOP("Messages", "奥义名称过长。")},
 };
 
 } // namespace ui

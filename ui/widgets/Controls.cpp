@@ -28,9 +28,9 @@ QFont WindowFont()
     return font;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const char* caption, int x, int y)
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y)
 {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->adjustSize();
     placeLabel(label, x, y);
@@ -48,9 +48,9 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry)
     return named(new QLineEdit(parent), name, geometry);
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& geometry)
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
 {
-    return named(new QPushButton(QString::fromUtf8(caption), parent), name, geometry);
+    return named(new QPushButton(caption, parent), name, geometry);
 }
 
 QComboBox* makeDropDown(QWidget* parent, const char* name, const QRect& geometry)
@@ -60,14 +60,14 @@ QComboBox* makeDropDown(QWidget* parent, const char* name, const QRect& geometry
     return box;
 }
 
-QCheckBox* makeCheckBox(QWidget* parent, const char* name, const char* caption, const QRect& geometry)
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
 {
-    return named(new QCheckBox(QString::fromUtf8(caption), parent), name, geometry);
+    return named(new QCheckBox(caption, parent), name, geometry);
 }
 
-QGroupBox* makeGroupBox(QWidget* parent, const char* name, const char* caption, const QRect& geometry)
+QGroupBox* makeGroupBox(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
 {
-    auto* box = named(new QGroupBox(QString::fromUtf8(caption), parent), name, geometry);
+    auto* box = named(new QGroupBox(caption, parent), name, geometry);
     // The caption sits on the frame's top line, so that the controls placed
     // in the box below it stay clear of the frame.
     box->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"

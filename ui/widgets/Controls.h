@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QString>
 
 class QCheckBox;
 class QComboBox;
@@ -21,13 +22,13 @@ namespace ui {
 QFont WindowFont();
 
 // A label sized to its text, whose 12-pixel text line starts at x, y.
-QLabel* makeLabel(QWidget* parent, const char* name, const char* caption, int x, int y);
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y);
 QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry);
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& geometry);
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
 // A drop-down list whose entries cannot be typed over.
 QComboBox* makeDropDown(QWidget* parent, const char* name, const QRect& geometry);
-QCheckBox* makeCheckBox(QWidget* parent, const char* name, const char* caption, const QRect& geometry);
-QGroupBox* makeGroupBox(QWidget* parent, const char* name, const char* caption, const QRect& geometry);
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
+QGroupBox* makeGroupBox(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
 // A fixed-size text with a sunken border whose lines wrap, for a description.
 QLabel* makeStaticText(QWidget* parent, const char* name, const QRect& geometry);
 

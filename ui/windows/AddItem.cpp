@@ -97,46 +97,46 @@ TForm2::~TForm2() = default;
 void TForm2::createControls()
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QString::fromUtf8(ItemDialogCaption));
+    setWindowTitle(translated(ItemDialogCaption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(528, 254);
     setFont(WindowFont());
     setModal(false);
 
-    GroupBox1 = makeGroupBox(this, "GroupBox1", "基本属性", {16, 8, 258, 209});
-    makeLabel(GroupBox1, "Label1", "物品名称", 24, 28);
+    GroupBox1 = makeGroupBox(this, "GroupBox1", tr("基本属性"), {16, 8, 258, 209});
+    makeLabel(GroupBox1, "Label1", tr("物品名称"), 24, 28);
     ComboBox1 = makeEntrySelector(GroupBox1, "ComboBox1", {78, 25, 147, 20});
-    makeLabel(GroupBox1, "Label2", "物品数量", 24, 60);
+    makeLabel(GroupBox1, "Label2", tr("物品数量"), 24, 60);
     Edit1 = makeEdit(GroupBox1, "Edit1", {78, 56, 75, 20});
     InputLimit::attach(Edit1, 9, true);
     StaticText1 = makeStaticText(GroupBox1, "StaticText1", {23, 86, 202, 101});
 
-    GroupBox2 = makeGroupBox(this, "GroupBox2", "装备属性", {280, 8, 233, 209});
-    makeLabel(GroupBox2, "Label3", "魂槽", 42, 28);
+    GroupBox2 = makeGroupBox(this, "GroupBox2", tr("装备属性"), {280, 8, 233, 209});
+    makeLabel(GroupBox2, "Label3", tr("魂槽"), 42, 28);
     SpinEdit1 = new SoulCountBox(GroupBox2);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setGeometry(72, 25, 57, 21);
     SpinEdit1->setValue(0);
     // A box left empty takes the value 0.
     SpinEdit1->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    makeLabel(GroupBox2, "Label6", "附魂一", 30, 59);
+    makeLabel(GroupBox2, "Label6", tr("附魂一"), 30, 59);
     ComboBox3 = makeEntrySelector(GroupBox2, "ComboBox3", {72, 56, 145, 20});
-    makeLabel(GroupBox2, "Label7", "附魂二", 30, 84);
+    makeLabel(GroupBox2, "Label7", tr("附魂二"), 30, 84);
     ComboBox4 = makeEntrySelector(GroupBox2, "ComboBox4", {72, 81, 145, 20});
-    makeLabel(GroupBox2, "Label8", "附魂三", 30, 109);
+    makeLabel(GroupBox2, "Label8", tr("附魂三"), 30, 109);
     ComboBox5 = makeEntrySelector(GroupBox2, "ComboBox5", {72, 106, 145, 20});
     for (QComboBox* slot : soulSlots())
         slot->setEnabled(false);
-    makeLabel(GroupBox2, "Label4", "强化级别", 18, 142);
+    makeLabel(GroupBox2, "Label4", tr("强化级别"), 18, 142);
     ComboBox2 = makeDropDown(GroupBox2, "ComboBox2", {72, 139, 145, 20});
-    makeLabel(GroupBox2, "Label5", "强化加成", 18, 169);
+    makeLabel(GroupBox2, "Label5", tr("强化加成"), 18, 169);
     Edit2 = makeEdit(GroupBox2, "Edit2", {72, 165, 145, 20});
     InputLimit::attach(Edit2, std::numeric_limits<int>::max(), true);
 
-    Button1 = makeButton(this, "Button1", "确定", {177, 223, 97, 25});
+    Button1 = makeButton(this, "Button1", tr("确定"), {177, 223, 97, 25});
     Button1->setDefault(true);
-    Button2 = makeButton(this, "Button2", "取消", {280, 223, 97, 25});
+    Button2 = makeButton(this, "Button2", tr("取消"), {280, 223, 97, 25});
 
     QWidget* const order[] = {Edit1,     ComboBox1, Button1,   Button2,   SpinEdit1,
                               ComboBox2, Edit2,     ComboBox3, ComboBox4, ComboBox5};
@@ -157,7 +157,7 @@ void TForm2::FormCreate()
     const std::vector<std::size_t> souls = refdata::SoulItemRows(items);
     SoulItemIds = refdata::BuildSoulItemIds(items);
     for (QComboBox* slot : soulSlots()) {
-        slot->setModel(new EntryListModel(items, QString::fromUtf8(NoSoulEntry), souls, slot));
+        slot->setModel(new EntryListModel(items, translated(NoSoulEntry), souls, slot));
         slot->setCurrentIndex(0);
     }
     ComboBox1->setModel(new EntryListModel(items, ComboBox1));
@@ -253,7 +253,7 @@ void TForm2::selectSoul(QComboBox* slot, std::uint32_t soul)
     // picks another.
     const refdata::TableEntry* entry = m_context.ItemIndex.findForRecordId(soul);
     slot->addItem(entry ? fromUtf8(refdata::EntryText(*entry))
-                        : QString::number(soul) + QLatin1Char('.') + QString::fromUtf8(UnknownItemName),
+                        : QString::number(soul) + QLatin1Char('.') + translated(UnknownItemName),
                   soul);
     slot->setCurrentIndex(slot->count() - 1);
 }
@@ -409,14 +409,14 @@ void TForm2::Button1Click()
     }
 
     if (Edit1->text().isEmpty()) {
-        showError(QString::fromUtf8(EmptyCountMessage));
+        showError(translated(EmptyCountMessage));
         return;
     }
     const std::int32_t id = refdata::IdFromEntryText(toUtf8(ComboBox1->currentText()));
     const bool equipment = refdata::IsEquipment(id);
     for (const savefile::ItemData& held : inventory) {
         if (!equipment && held.ID == static_cast<std::uint32_t>(id)) {
-            showError(QString::fromUtf8(DuplicateItemMessage));
+            showError(translated(DuplicateItemMessage));
             return;
         }
     }

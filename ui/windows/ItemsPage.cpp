@@ -75,7 +75,7 @@ void TForm1::Button4Click()
         return;
     const std::uint32_t id = document()->Items[static_cast<std::size_t>(row)].ID;
     if (itemIndex().findForRecordId(id) == nullptr) {
-        showError(QString::fromUtf8(UnknownItemEditMessage).arg(MakerUrl()));
+        showError(translated(UnknownItemEditMessage).arg(MakerUrl()));
         return;
     }
     Form2->openForEdit(row);

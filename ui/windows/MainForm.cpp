@@ -5,7 +5,7 @@
 #include "ui/platform/MakerInfo.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
-#include "ui/platform/SaveFolderSetting.h"
+#include "ui/platform/Settings.h"
 #include "ui/text/Messages.h"
 #include "ui/text/OutcomeMessages.h"
 #include "ui/widgets/ExitWatcher.h"
@@ -102,7 +102,7 @@ bool TForm1::unsavedEditsSettled()
         return true;
     const QMessageBox::StandardButton answer =
         m_dialogs.ask(this, QString::fromUtf8(ApplicationTitle), QMessageBox::Question,
-                      QString::fromUtf8(UnsavedEditsQuestion),
+                      translated(UnsavedEditsQuestion),
                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer == QMessageBox::Save) {
         // A save that raises an error has been reported and counts as failed.
@@ -277,8 +277,8 @@ void TForm1::openSaves(const QStringList& files)
         if (!unsavedEditsSettled())
             return;
         if (files.size() > 1)
-            m_dialogs.showMessage(this, QString::fromUtf8(NoticeTitle), QMessageBox::Information,
-                                  QString::fromUtf8(OneSaveAtATimeMessage)
+            m_dialogs.showMessage(this, translated(NoticeTitle), QMessageBox::Information,
+                                  translated(OneSaveAtATimeMessage)
                                       .arg(QFileInfo(files.constFirst()).fileName())
                                       .arg(files.size()));
         loadSave(files.constFirst());
@@ -334,7 +334,7 @@ bool TForm1::saveDocument()
 bool TForm1::mayOverwriteChanged()
 {
     return m_dialogs.ask(this, QString::fromUtf8(ApplicationTitle), QMessageBox::Warning,
-                         QString::fromUtf8(ChangedOnDiskQuestion), QMessageBox::Yes | QMessageBox::No,
+                         translated(ChangedOnDiskQuestion), QMessageBox::Yes | QMessageBox::No,
                          QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -343,15 +343,15 @@ void TForm1::showOutcome(const SessionOutcome& outcome)
     const OutcomeMessage& message = OutcomeMessageOf(outcome.Status);
     if (message.Title == nullptr)
         return;
-    QString text = QString::fromUtf8(message.Text);
+    QString text = translated(message.Text);
     if (outcome.Status == SessionStatus::Raised)
         text = text.arg(QString::fromUtf8(outcome.Message));
     else if (outcome.Status == SessionStatus::RebuildFailed)
-        text = text.arg(QString::fromUtf8(RebuildFaultTextOf(outcome.Fault)));
+        text = text.arg(translated(RebuildFaultTextOf(outcome.Fault)));
     else if (outcome.Status == SessionStatus::BackupFailed)
         text = text.arg(QDir::toNativeSeparators(fromPath(outcome.Backup.Path)),
-                        QString::fromUtf8(BackupFailureReasonOf(outcome.Backup.Status)));
-    m_dialogs.showMessage(this, QString::fromUtf8(message.Title), message.Icon, text);
+                        translated(BackupFailureReasonOf(outcome.Backup.Status)));
+    m_dialogs.showMessage(this, translated(message.Title), message.Icon, text);
 }
 
 // ---- Save-information page
@@ -363,8 +363,8 @@ void TForm1::showThumbnail()
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull()) {
-        Panel1->setText(QString::fromUtf8(NoThumbnailCaption));
-        m_errors.report(this, QString::fromUtf8(ThumbnailFailureMessage).arg(path, reader.errorString()));
+        Panel1->setText(translated(NoThumbnailCaption));
+        m_errors.report(this, translated(ThumbnailFailureMessage).arg(path, reader.errorString()));
         return;
     }
     Image1->setPixmap(QPixmap::fromImage(image));
@@ -396,7 +396,7 @@ void TForm1::Edit25Exit()
 {
     m_editor.endEditSession();
     if (SaveLoaded && Edit25->text().isEmpty())
-        warnAndReturnFocus(Edit25, QString::fromUtf8(EmptyValueMessage));
+        warnAndReturnFocus(Edit25, translated(EmptyValueMessage));
 }
 
 void TForm1::Label27Click()

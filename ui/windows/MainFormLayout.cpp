@@ -26,11 +26,11 @@ namespace ui {
 
 namespace {
 
-QWidget* addPage(QTabWidget* tabs, const char* name, const char* caption, bool enabled)
+QWidget* addPage(QTabWidget* tabs, const char* name, const QString& caption, bool enabled)
 {
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(name));
-    tabs->addTab(page, QString::fromUtf8(caption));
+    tabs->addTab(page, caption);
     // A disabled page can still be shown; its controls take no input.
     page->setEnabled(enabled);
     return page;
@@ -56,18 +56,18 @@ void TForm1::createControls()
     setFixedSize(467, 443);
     setFont(WindowFont());
 
-    GroupBox2 = makeGroupBox(this, "GroupBox2", "存档操作", {8, 8, 451, 53});
-    Button1 = makeButton(GroupBox2, "Button1", "载入存档", {119, 17, 97, 25});
-    Button2 = makeButton(GroupBox2, "Button2", "保存存档", {247, 17, 97, 25});
+    GroupBox2 = makeGroupBox(this, "GroupBox2", tr("存档操作"), {8, 8, 451, 53});
+    Button1 = makeButton(GroupBox2, "Button1", tr("载入存档"), {119, 17, 97, 25});
+    Button2 = makeButton(GroupBox2, "Button2", tr("保存存档"), {247, 17, 97, 25});
     Button2->setEnabled(false);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(8, 67, 449, 354);
-    TabSheet3 = addPage(PageControl1, "TabSheet3", " 存档信息 ", true);
-    TabSheet1 = addPage(PageControl1, "TabSheet1", " 人物属性 ", false);
-    TabSheet2 = addPage(PageControl1, "TabSheet2", " 物品编辑 ", false);
-    TabSheet4 = addPage(PageControl1, "TabSheet4", " 奥义编辑 ", false);
+    TabSheet3 = addPage(PageControl1, "TabSheet3", tr(" 存档信息 "), true);
+    TabSheet1 = addPage(PageControl1, "TabSheet1", tr(" 人物属性 "), false);
+    TabSheet2 = addPage(PageControl1, "TabSheet2", tr(" 物品编辑 "), false);
+    TabSheet4 = addPage(PageControl1, "TabSheet4", tr(" 奥义编辑 "), false);
     createSaveInfoPage();
     createCharacterPage();
     createItemsPage();
@@ -86,7 +86,7 @@ void TForm1::createControls()
 
 void TForm1::createSaveInfoPage()
 {
-    Panel1 = new QLabel(QString::fromUtf8(NothingLoadedCaption), TabSheet3);
+    Panel1 = new QLabel(translated(NothingLoadedCaption), TabSheet3);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(152, 32, 161, 122);
     Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -98,13 +98,13 @@ void TForm1::createSaveInfoPage()
     Image1->setGeometry(Panel1->contentsRect());
     Image1->setScaledContents(true);
 
-    makeLabel(TabSheet3, "Label24", "存档地点", 91, 179);
+    makeLabel(TabSheet3, "Label24", tr("存档地点"), 91, 179);
     Edit23 = makeEdit(TabSheet3, "Edit23", {145, 176, 177, 20});
     makeReadOnly(Edit23);
-    makeLabel(TabSheet3, "Label25", "存档日期", 91, 216);
+    makeLabel(TabSheet3, "Label25", tr("存档日期"), 91, 216);
     Edit24 = makeEdit(TabSheet3, "Edit24", {145, 213, 177, 20});
     makeReadOnly(Edit24);
-    makeLabel(TabSheet3, "Label26", "金钱", 115, 254);
+    makeLabel(TabSheet3, "Label26", tr("金钱"), 115, 254);
     Edit25 = makeEdit(TabSheet3, "Edit25", {145, 250, 177, 20});
     InputLimit::attach(Edit25, 9, true);
     Edit25->setReadOnly(true);
@@ -113,15 +113,15 @@ void TForm1::createSaveInfoPage()
 void TForm1::createCharacterPage()
 {
     QWidget* page = TabSheet1;
-    makeLabel(page, "Label1", "人物", 40, 24);
+    makeLabel(page, "Label1", tr("人物"), 40, 24);
     ComboBox1 = makeDropDown(page, "ComboBox1", {72, 20, 193, 20});
 
     for (const CharacterField& field : characterFields()) {
         if (field.kind == CharacterField::Kind::Flag) {
-            this->*field.check = makeCheckBox(page, field.name, field.caption, field.place);
+            this->*field.check = makeCheckBox(page, field.name, tr(field.caption), field.place);
             continue;
         }
-        makeLabel(page, field.label, field.caption, field.captionAt.x(), field.captionAt.y());
+        makeLabel(page, field.label, tr(field.caption), field.captionAt.x(), field.captionAt.y());
         QLineEdit* edit = makeEdit(page, field.name, field.place);
         InputLimit::attach(edit, field.limit, field.digitsOnly);
         this->*field.edit = edit;
@@ -146,9 +146,9 @@ void TForm1::createItemsPage()
     ListView1->setColumnWidths({50, 110, 45, 45, 60, 70});
     ListView1->setGridLines(true);
 
-    Button4 = makeButton(page, "Button4", "编辑物品", {20, 280, 125, 33});
-    Button6 = makeButton(page, "Button6", "删除物品", {160, 280, 125, 33});
-    Button5 = makeButton(page, "Button5", "添加物品", {300, 280, 125, 33});
+    Button4 = makeButton(page, "Button4", tr("编辑物品"), {20, 280, 125, 33});
+    Button6 = makeButton(page, "Button6", tr("删除物品"), {160, 280, 125, 33});
+    Button5 = makeButton(page, "Button5", tr("添加物品"), {300, 280, 125, 33});
     for (QPushButton* button : {Button4, Button5, Button6})
         button->setEnabled(false);
 }
@@ -156,7 +156,7 @@ void TForm1::createItemsPage()
 void TForm1::createAoYiPage()
 {
     QWidget* page = TabSheet4;
-    makeLabel(page, "Label22", "人物", 121, 19);
+    makeLabel(page, "Label22", tr("人物"), 121, 19);
     ComboBox2 = makeDropDown(page, "ComboBox2", {151, 16, 170, 20});
 
     m_aoYiModel = new AoYiListModel(m_editor, m_skillIndex, this);
@@ -168,9 +168,9 @@ void TForm1::createAoYiPage()
     ListView2->setColumnWidths({50, 160, 160});
     ListView2->setGridLines(true);
 
-    Button9 = makeButton(page, "Button9", "编辑奥义", {20, 280, 125, 33});
-    Button7 = makeButton(page, "Button7", "删除奥义", {160, 280, 125, 33});
-    Button8 = makeButton(page, "Button8", "添加奥义", {300, 280, 125, 33});
+    Button9 = makeButton(page, "Button9", tr("编辑奥义"), {20, 280, 125, 33});
+    Button7 = makeButton(page, "Button7", tr("删除奥义"), {160, 280, 125, 33});
+    Button8 = makeButton(page, "Button8", tr("添加奥义"), {300, 280, 125, 33});
     for (QPushButton* button : {Button9, Button7, Button8})
         button->setEnabled(false);
 }

@@ -82,19 +82,19 @@ void TForm3::followAoYiLists()
 void TForm3::createControls()
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QString::fromUtf8(AoYiDialogCaption));
+    setWindowTitle(translated(AoYiDialogCaption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(365, 232);
     setFont(DialogFont());
 
-    GroupBox1 = makeGroupBox(this, "GroupBox1", "奥义编辑", {16, 8, 329, 185});
-    Label1 = makeLabel(GroupBox1, "Label1", "奥义", 30, 27);
+    GroupBox1 = makeGroupBox(this, "GroupBox1", tr("奥义编辑"), {16, 8, 329, 185});
+    Label1 = makeLabel(GroupBox1, "Label1", tr("奥义"), 30, 27);
     // The AoYi table is long: the selector narrows its list to what is typed.
     ComboBox1 = new EntrySelector(GroupBox1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(60, 24, 237, 21);
-    Label2 = makeLabel(GroupBox1, "Label2", "名称", 30, 54);
+    Label2 = makeLabel(GroupBox1, "Label2", tr("名称"), 30, 54);
     Edit1 = makeEdit(GroupBox1, "Edit1", {60, 51, 237, 21});
     InputLimit::attach(Edit1, NameLength, false);
     // The key filter: only backspace and characters outside ASCII are typed.
@@ -102,9 +102,9 @@ void TForm3::createControls()
 
     StaticText1 = makeStaticText(GroupBox1, "StaticText1", {60, 78, 237, 81});
 
-    Button1 = makeButton(this, "Button1", "确定", {96, 199, 81, 25});
+    Button1 = makeButton(this, "Button1", tr("确定"), {96, 199, 81, 25});
     Button1->setDefault(true);
-    Button2 = makeButton(this, "Button2", "取消", {192, 199, 81, 25});
+    Button2 = makeButton(this, "Button2", tr("取消"), {192, 199, 81, 25});
 
     setTabOrder(ComboBox1, Edit1);
     setTabOrder(Edit1, Button1);
@@ -182,7 +182,7 @@ void TForm3::Button1Click()
 {
     const QString name = Edit1->text();
     if (name.isEmpty()) {
-        showError(QString::fromUtf8(EmptyAoYiNameMessage));
+        showError(translated(EmptyAoYiNameMessage));
         Edit1->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -205,13 +205,13 @@ void TForm3::Button1Click()
     } else {
         const std::int32_t id = refdata::IdFromEntryText(toUtf8(ComboBox1->currentText()));
         if (savefile::MemberHasAoYi(*document, m_member, static_cast<std::uint32_t>(id))) {
-            showError(QString::fromUtf8(DuplicateAoYiMessage));
+            showError(translated(DuplicateAoYiMessage));
             return;
         }
         // Typed names stay far below the length byte's limit; only a long
         // default name from the table can go past it.
         if (toUtf8(name).size() > savefile::MaxAoYiNameBytes) {
-            showError(QString::fromUtf8(AoYiNameTooLongMessage));
+            showError(translated(AoYiNameTooLongMessage));
             Edit1->setFocus(Qt::OtherFocusReason);
             return;
         }

@@ -1,4 +1,4 @@
-#include "ui/platform/SaveFolderSetting.h"
+#include "ui/platform/Settings.h"
 
 #include "ui/platform/ErrorHandler.h"
 
@@ -11,6 +11,7 @@ namespace ui {
 namespace {
 
 const char* const FolderKey = "OpenDialog1/folder";
+const char* const LanguageKey = "Interface/language";
 
 // An INI file in the user's settings folder on every platform (on Linux
 // ~/.config/Tamsoril/Tamsoril.ini), which QSettings::setPath can move.
@@ -31,6 +32,16 @@ QString LastSaveFolder()
 void RememberSaveFolder(const QString& savePath)
 {
     settings().setValue(QString::fromLatin1(FolderKey), QFileInfo(savePath).absolutePath());
+}
+
+QString LanguageSetting()
+{
+    return settings().value(QString::fromLatin1(LanguageKey)).toString();
+}
+
+void RememberLanguage(const QString& code)
+{
+    settings().setValue(QString::fromLatin1(LanguageKey), code);
 }
 
 } // namespace ui

@@ -1,0 +1,125 @@
+#include "ui/platform/Language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
+
+// The program's translations, built into the library that holds this file.
+static void registerTranslations()
+{
+    Q_INIT_RESOURCE(tamsoril_translations);
+}
+
+namespace ui {
+
+namespace {
+
+struct LanguageCode
+{
+    Language language;
+    const char* code;
+};
+
+constexpr LanguageCode Codes[] = {
+    {Language::SimplifiedChinese, "zh_CN"},
+    {Language::TraditionalChinese, "zh_TW"},
+    {Language::English, "en"},
+};
+
+// The translators installed now; they live until the next call or the end
+// of the program.
+std::vector<std::unique_ptr<QTranslator>>& installed()
+{
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
+}
+
+void install(std::unique_ptr<QTranslator> translator)
+{
+    QCoreApplication::installTranslator(translator.get());
+    installed().push_back(std::move(translator));
+}
+
+} // namespace
+
+QString CodeOf(Language language)
+{
+    for (const LanguageCode& entry : Codes) {
+        if (entry.language == language)
+            return QString::fromLatin1(entry.code);
+    }
+    return QString::fromLatin1(Codes[0].code);
+}
+
+std::optional<Language> LanguageOfCode(const QString& code)
+{
+    QString normal = code.trimmed();
+    normal.replace(QLatin1Char('-'), QLatin1Char('_'));
+    for (const LanguageCode& entry : Codes) {
+        if (normal.compare(QString::fromLatin1(entry.code), Qt::CaseInsensitive) == 0)
+            return entry.language;
+    }
+    return std::nullopt;
+}
+
+Language SystemLanguage(const QLocale& locale)
+{
+    switch (locale.language()) {
+    case QLocale::Chinese:
+        if (locale.script() == QLocale::TraditionalChineseScript || locale.territory() == QLocale::Taiwan ||
+            locale.territory() == QLocale::HongKong || locale.territory() == QLocale::Macao)
+            return Language::TraditionalChinese;
+        return Language::SimplifiedChinese;
+    case QLocale::English:
+        return Language::English;
+    default:
+        return Language::SimplifiedChinese;
+    }
+}
+
+Language ChooseLanguage(const QString& option, const QString& setting, const QLocale& system)
+{
+    if (const std::optional<Language> chosen = LanguageOfCode(option))
+        return *chosen;
+    if (const std::optional<Language> kept = LanguageOfCode(setting))
+        return *kept;
+    return SystemLanguage(system);
+}
+
+bool InstallTranslations(Language language)
+{
+    for (const std::unique_ptr<QTranslator>& translator : installed())
+        QCoreApplication::removeTranslator(translator.get());
+    installed().clear();
+
+    static const bool registered = (registerTranslations(), true);
+    (void)registered;
+    const QString code = CodeOf(language);
+    // The program's own texts are its Simplified Chinese source texts.
+    if (language != Language::SimplifiedChinese) {
+        auto own = std::make_unique<QTranslator>();
+        if (own->load(QStringLiteral(":/translations/tamsoril_") + code))
+            install(std::move(own));
+    }
+    // Qt's texts are English in the source: English needs none.
+    if (language == Language::English)
+        return true;
+    const QString folders[] = {
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations")),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+    };
+    for (const QString& folder : folders) {
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QStringLiteral("qtbase_") + code, folder)) {
+            install(std::move(qt));
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace ui

@@ -1,0 +1,462 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>物品编辑</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>奥义编辑</source>
+        <translation>AoYi</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>打开存档失败！</source>
+        <translation>The save could not be opened!</translation>
+    </message>
+    <message>
+        <source>该文件不是本编辑器能够读取的存档，无法载入！</source>
+        <translation>This file is no save this editor can read; it was not loaded!</translation>
+    </message>
+    <message>
+        <source>保存存档失败！</source>
+        <translation>The save could not be saved!</translation>
+    </message>
+    <message>
+        <source>保存完成！</source>
+        <translation>Saved!</translation>
+    </message>
+    <message>
+        <source>保存存档失败！写入的文件读回后与应写入的内容不符，原存档未被改动。</source>
+        <translation>The save could not be saved! The written file did not read back as what was written; the old save is unchanged.</translation>
+    </message>
+    <message>
+        <source>无法备份原存档，存档未保存！
+备份文件：%1
+%2</source>
+        <translation>The old save could not be backed up, so it was not saved!
+Backup file: %1
+%2</translation>
+    </message>
+    <message>
+        <source>原存档无法读取。</source>
+        <translation>The old save cannot be read.</translation>
+    </message>
+    <message>
+        <source>该名称已被一个文件夹或其他不是文件的项目占用。</source>
+        <translation>A folder or something else that is no file has that name.</translation>
+    </message>
+    <message>
+        <source>无法在存档所在的文件夹中创建备份文件。</source>
+        <translation>No backup file can be created in the save&apos;s folder.</translation>
+    </message>
+    <message>
+        <source>磁盘未能写入备份文件的全部内容。</source>
+        <translation>The disk did not take the whole backup file.</translation>
+    </message>
+    <message>
+        <source>备份文件读回后与原存档不一致。</source>
+        <translation>The backup file did not read back equal to the old save.</translation>
+    </message>
+    <message>
+        <source>存档文件在载入后已被其他程序修改，仍要覆盖吗？</source>
+        <translation>Another program has changed the save file since it was loaded. Overwrite it anyway?</translation>
+    </message>
+    <message>
+        <source>存档已修改，是否保存？</source>
+        <translation>The save has been changed. Save it?</translation>
+    </message>
+    <message>
+        <source>一次只能载入一个存档：载入 %1（共 %2 个文件）。</source>
+        <translation>Only one save can be loaded at a time: loading %1 (of %2 files).</translation>
+    </message>
+    <message>
+        <source>尚未载入存档</source>
+        <translation>No save loaded</translation>
+    </message>
+    <message>
+        <source>无缩略图</source>
+        <translation>No picture</translation>
+    </message>
+    <message>
+        <source>无法载入缩略图 %1：%2</source>
+        <translation>The picture %1 cannot be shown: %2</translation>
+    </message>
+    <message>
+        <source>请填入数值！</source>
+        <translation>Please enter a number!</translation>
+    </message>
+    <message>
+        <source>请输入角色名！</source>
+        <translation>Please enter a name!</translation>
+    </message>
+    <message>
+        <source>角色名至少两个字！请修改</source>
+        <translation>A name has at least two characters! Please change it</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>物品名称</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>数量</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>魂槽</source>
+        <translation>Slots</translation>
+    </message>
+    <message>
+        <source>强化级别</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>强化加成</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>(未知物品)</source>
+        <translation>(unknown item)</translation>
+    </message>
+    <message>
+        <source>无法编辑未知物品！<byte value="xd"/><byte value="xd"/>请到作者网站 %1 下载最新版本的编辑器。</source>
+        <translation>An unknown item cannot be edited!<byte value="xd"/><byte value="xd"/>Please get the newest editor from the maker&apos;s site %1.</translation>
+    </message>
+    <message>
+        <source>(无)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>请填写物品数量！</source>
+        <translation>Please enter the count!</translation>
+    </message>
+    <message>
+        <source>道具已存在，不可重复添加！<byte value="xd"/>
+只有装备允许重复添加！</source>
+        <translation>The item is there already and cannot be added again!<byte value="xd"/>
+Only equipment can be added more than once!</translation>
+    </message>
+    <message>
+        <source>奥义名称</source>
+        <translation>AoYi</translation>
+    </message>
+    <message>
+        <source>自定义名称</source>
+        <translation>Own name</translation>
+    </message>
+    <message>
+        <source>请输入奥义名称！</source>
+        <translation>Please enter the AoYi&apos;s name!</translation>
+    </message>
+    <message>
+        <source>同一角色的奥义不允许重复添加！</source>
+        <translation>A member cannot have the same AoYi twice!</translation>
+    </message>
+    <message>
+        <source>奥义名称过长！</source>
+        <translation>The AoYi&apos;s name is too long!</translation>
+    </message>
+    <message>
+        <source>存档数据读取错误：%1</source>
+        <translation>The save&apos;s data cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>存档各部分的位置不符。</source>
+        <translation>its parts are out of place.</translation>
+    </message>
+    <message>
+        <source>存档数据不完整。</source>
+        <translation>it is incomplete.</translation>
+    </message>
+    <message>
+        <source>角色名过长。</source>
+        <translation>a name is too long.</translation>
+    </message>
+    <message>
+        <source>找不到角色数据。</source>
+        <translation>no party members found.</translation>
+    </message>
+    <message>
+        <source>角色数据多于五个。</source>
+        <translation>more than five party members.</translation>
+    </message>
+    <message>
+        <source>角色数据相互重叠。</source>
+        <translation>party members overlap.</translation>
+    </message>
+    <message>
+        <source>找不到物品数据。</source>
+        <translation>no inventory found.</translation>
+    </message>
+    <message>
+        <source>物品数据的位置不符。</source>
+        <translation>the inventory is out of place.</translation>
+    </message>
+    <message>
+        <source>物品数量无效。</source>
+        <translation>the number of items is invalid.</translation>
+    </message>
+    <message>
+        <source>物品过多。</source>
+        <translation>too many items.</translation>
+    </message>
+    <message>
+        <source>找不到奥义数据。</source>
+        <translation>no AoYi lists found.</translation>
+    </message>
+    <message>
+        <source>奥义名称与奥义数据不符。</source>
+        <translation>AoYi names do not match their records.</translation>
+    </message>
+    <message>
+        <source>奥义名称过长。</source>
+        <translation>an AoYi name is too long.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TForm1</name>
+    <message>
+        <source>等级</source>
+        <translation>Lv</translation>
+    </message>
+    <message>
+        <source>经验</source>
+        <translation>Exp</translation>
+    </message>
+    <message>
+        <source>生命</source>
+        <translation>HP</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>真元</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>内息</source>
+        <translation>AP</translation>
+    </message>
+    <message>
+        <source>武肌</source>
+        <translation>Str</translation>
+    </message>
+    <message>
+        <source>灵慧</source>
+        <translation>Wis</translation>
+    </message>
+    <message>
+        <source>体魄</source>
+        <translation>Con</translation>
+    </message>
+    <message>
+        <source>气脉</source>
+        <translation>Qi</translation>
+    </message>
+    <message>
+        <source>灵敏</source>
+        <translation>Agi</translation>
+    </message>
+    <message>
+        <source>格挡</source>
+        <translation>Blk</translation>
+    </message>
+    <message>
+        <source>机运</source>
+        <translation>Luck</translation>
+    </message>
+    <message>
+        <source>闪击</source>
+        <translation>Crit</translation>
+    </message>
+    <message>
+        <source>意念</source>
+        <translation>Will</translation>
+    </message>
+    <message>
+        <source>七轮等级</source>
+        <translation>Wheel Lv</translation>
+    </message>
+    <message>
+        <source>七轮经验</source>
+        <translation>Wheel XP</translation>
+    </message>
+    <message>
+        <source>存档操作</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>载入存档</source>
+        <translation>Load save</translation>
+    </message>
+    <message>
+        <source>保存存档</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source> 存档信息 </source>
+        <translation> Save info </translation>
+    </message>
+    <message>
+        <source> 人物属性 </source>
+        <translation> Party </translation>
+    </message>
+    <message>
+        <source> 物品编辑 </source>
+        <translation> Items </translation>
+    </message>
+    <message>
+        <source> 奥义编辑 </source>
+        <translation> AoYi </translation>
+    </message>
+    <message>
+        <source>存档地点</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>存档日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>金钱</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>人物</source>
+        <translation>Hero</translation>
+    </message>
+    <message>
+        <source>编辑物品</source>
+        <translation>Edit item</translation>
+    </message>
+    <message>
+        <source>删除物品</source>
+        <translation>Delete item</translation>
+    </message>
+    <message>
+        <source>添加物品</source>
+        <translation>Add item</translation>
+    </message>
+    <message>
+        <source>编辑奥义</source>
+        <translation>Edit AoYi</translation>
+    </message>
+    <message>
+        <source>删除奥义</source>
+        <translation>Delete AoYi</translation>
+    </message>
+    <message>
+        <source>添加奥义</source>
+        <translation>Add AoYi</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>已加入队伍</source>
+        <translation>In party</translation>
+    </message>
+    <message>
+        <source>是否参战</source>
+        <translation>Fights</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TForm2</name>
+    <message>
+        <source>基本属性</source>
+        <translation>Basics</translation>
+    </message>
+    <message>
+        <source>物品名称</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>物品数量</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>装备属性</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>魂槽</source>
+        <translation>Slots</translation>
+    </message>
+    <message>
+        <source>附魂一</source>
+        <translation>Soul 1</translation>
+    </message>
+    <message>
+        <source>附魂二</source>
+        <translation>Soul 2</translation>
+    </message>
+    <message>
+        <source>附魂三</source>
+        <translation>Soul 3</translation>
+    </message>
+    <message>
+        <source>强化级别</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>强化加成</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TForm3</name>
+    <message>
+        <source>奥义编辑</source>
+        <translation>AoYi</translation>
+    </message>
+    <message>
+        <source>奥义</source>
+        <translation>AoYi</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+</TS>
