@@ -4,6 +4,23 @@
 
 namespace refdata {
 
+namespace {
+
+std::string NotAnIntegerMessage(std::string_view text)
+{
+    std::string message = "'";
+    message.append(text);
+    message.append("' is not a valid integer value");
+    return message;
+}
+
+} // namespace
+
+ConversionError::ConversionError(std::string_view text)
+    : std::runtime_error(NotAnIntegerMessage(text)), m_text(text)
+{
+}
+
 std::optional<std::int32_t> TryParseInt32(std::string_view text)
 {
     std::size_t pos = 0;
@@ -38,10 +55,7 @@ std::int32_t StrToInt(std::string_view text)
 {
     if (const auto value = TryParseInt32(text))
         return *value;
-    std::string message = "'";
-    message.append(text);
-    message.append("' is not a valid integer value");
-    throw ConversionError(message);
+    throw ConversionError(text);
 }
 
 std::int32_t IdFromEntryText(std::string_view entryText)

@@ -10,11 +10,18 @@
 
 namespace refdata {
 
-// Text that is not a signed 32-bit decimal integer.
+// Text that is not a signed 32-bit decimal integer. what() is the English
+// message "'x' is not a valid integer value"; text() is x, whole, for callers
+// that word the message themselves.
 class ConversionError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ConversionError(std::string_view text);
+
+    const std::string& text() const noexcept { return m_text; }
+
+private:
+    std::string m_text;
 };
 
 // Optional leading blanks, an optional "+" or "-", then decimal digits, the

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace refdata {
 
@@ -21,9 +23,14 @@ bool IsContinuation(unsigned char byte)
     return (byte & 0xC0) == 0x80;
 }
 
-TableError LineError(std::size_t lineIndex, const std::string& what)
+// An error of one line of bytes parsed without a file; LoadTable adds the
+// file.
+TableError LineError(TableFault fault, std::size_t lineIndex, const std::string& what, std::string text = {},
+                     std::size_t fieldCount = 0, std::size_t fieldsNeeded = 0)
 {
-    return TableError("line " + std::to_string(lineIndex + 1) + what);
+    const std::size_t line = lineIndex + 1;
+    return TableError("line " + std::to_string(line) + what, fault, {}, line, std::move(text), fieldCount,
+                      fieldsNeeded);
 }
 
 // Reads the fields of one line one at a time, by the rules SplitFields
@@ -118,15 +125,22 @@ void ParseLine(std::string_view line, std::size_t lineIndex, TableKind kind, Tab
         ++count;
 
     if (count == 0)
-        throw LineError(lineIndex, " is empty");
+        throw LineError(TableFault::EmptyLine, lineIndex, " is empty");
     const std::optional<std::int32_t> id = TryParseInt32(fields[0]);
-    if (!id)
-        throw LineError(lineIndex, ": '" + std::string(fields[0]) + "' is not a valid integer value");
+    if (!id) {
+        // Worded by the conversion's own error, so that a bad id and a bad
+        // number typed by the user read alike.
+        const ConversionError conversion(fields[0]);
+        throw LineError(TableFault::BadId, lineIndex, std::string(": ") + conversion.what(),
+                        conversion.text());
+    }
     entry.ID = *id;
 
     auto tooFew = [&] {
-        return LineError(lineIndex, " has too few fields (" + std::to_string(count) + " of " +
-                                        std::to_string(needed) + ")");
+        return LineError(TableFault::TooFewFields, lineIndex,
+                         " has too few fields (" + std::to_string(count) + " of " + std::to_string(needed) +
+                             ")",
+                         {}, count, needed);
     };
     if (count < 2)
         throw tooFew();
@@ -147,14 +161,32 @@ std::string DisplayPath(const std::filesystem::path& path)
     return std::string(text.begin(), text.end());
 }
 
+[[noreturn]] void ThrowFileError(const std::filesystem::path& path, TableFault fault, const char* action,
+                                 int error)
+{
+    throw TableError("Cannot " + std::string(action) + " file \"" + DisplayPath(path) +
+                         "\": " + (error != 0 ? std::strerror(error) : "unknown error"),
+                     fault, path);
+}
+
+// Why a file could not be opened. The file system is asked whether the path
+// exists, rather than the open's errno read, because a failed open need not
+// set errno and the code it sets differs between platforms. A path through
+// something that is no folder does not exist either.
+TableFault OpenFault(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const bool found = std::filesystem::exists(path, error);
+    return !found && !error ? TableFault::Missing : TableFault::Unreadable;
+}
+
 std::string FileBytes(const std::filesystem::path& path)
 {
     errno = 0;
     std::ifstream in(path, std::ios::in | std::ios::binary);
     if (!in.is_open()) {
         const int error = errno;
-        throw TableError("Cannot open file \"" + DisplayPath(path) +
-                         "\": " + (error != 0 ? std::strerror(error) : "unknown error"));
+        ThrowFileError(path, OpenFault(path), "open", error);
     }
 
     // Reserving the file's size spares the copies of a growing string; the
@@ -169,11 +201,8 @@ std::string FileBytes(const std::filesystem::path& path)
         in.read(buffer, sizeof buffer);
         bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
     }
-    if (in.bad()) {
-        const int error = errno;
-        throw TableError("Cannot read file \"" + DisplayPath(path) +
-                         "\": " + (error != 0 ? std::strerror(error) : "unknown error"));
-    }
+    if (in.bad())
+        ThrowFileError(path, TableFault::Unreadable, "read", errno);
     return bytes;
 }
 
@@ -184,11 +213,19 @@ void LoadTable(const std::filesystem::path& path, TableKind kind, ReferenceTable
     try {
         ParseTable(bytes, kind, table);
     } catch (const TableError& error) {
-        throw TableError("File \"" + DisplayPath(path) + "\", " + error.what());
+        throw TableError("File \"" + DisplayPath(path) + "\", " + error.what(), error.fault(), path,
+                         error.line(), error.text(), error.fieldCount(), error.fieldsNeeded());
     }
 }
 
 } // namespace
+
+TableError::TableError(const std::string& message, TableFault fault, std::filesystem::path path,
+                       std::size_t line, std::string text, std::size_t fieldCount, std::size_t fieldsNeeded)
+    : std::runtime_error(message), m_fault(fault), m_path(std::move(path)), m_line(line),
+      m_text(std::move(text)), m_fieldCount(fieldCount), m_fieldsNeeded(fieldsNeeded)
+{
+}
 
 bool IsValidUtf8(std::string_view bytes)
 {

@@ -2,6 +2,7 @@
 // start-up from the GameData folder, and lookup of their entries.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -30,12 +31,45 @@ struct ReferenceTables
     ReferenceTable SkillInfo;
 };
 
-// A table file that cannot be opened or holds a bad line; the message says
-// which file and what is wrong.
+// What is wrong with a table file.
+enum class TableFault
+{
+    Missing,     // the file does not exist
+    Unreadable,  // the file exists but cannot be opened or read (a folder, no access)
+    EmptyLine,   // a line holds nothing
+    BadId,       // a line's first field is no integer
+    TooFewFields // a line holds fewer fields than its table's entries take
+};
+
+// A table file that cannot be read or holds a bad line. what() says in English
+// which file and what is wrong; the accessors give the same facts to callers
+// that word the message themselves.
 class TableError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    // Made by the table reader, which words the message.
+    TableError(const std::string& message, TableFault fault, std::filesystem::path path, std::size_t line = 0,
+               std::string text = {}, std::size_t fieldCount = 0, std::size_t fieldsNeeded = 0);
+
+    TableFault fault() const noexcept { return m_fault; }
+    // The file; empty for bytes parsed without a file.
+    const std::filesystem::path& path() const noexcept { return m_path; }
+    // The bad line, counted from 1; 0 when the file itself cannot be read.
+    std::size_t line() const noexcept { return m_line; }
+    // For BadId, the first field's text; empty otherwise.
+    const std::string& text() const noexcept { return m_text; }
+    // For TooFewFields, the fields the line holds and those its table takes;
+    // 0 otherwise.
+    std::size_t fieldCount() const noexcept { return m_fieldCount; }
+    std::size_t fieldsNeeded() const noexcept { return m_fieldsNeeded; }
+
+private:
+    TableFault m_fault;
+    std::filesystem::path m_path;
+    std::size_t m_line;
+    std::string m_text;
+    std::size_t m_fieldCount;
+    std::size_t m_fieldsNeeded;
 };
 
 enum class TableKind
@@ -46,14 +80,15 @@ enum class TableKind
 };
 
 // Parses the bytes of one table file into table. On a bad line throws
-// TableError; the table then keeps one entry per line, complete up to the
-// bad line, the bad line's entry holding the fields taken before the error.
+// TableError, its path() empty; the table then keeps one entry per line,
+// complete up to the bad line, the bad line's entry holding the fields taken
+// before the error.
 // Bytes that are not valid UTF-8 give an empty table and no error.
 void ParseTable(std::string_view bytes, TableKind kind, ReferenceTable& table);
 
 // Loads ItemInfo.dat, MapInfo.dat and SkillInfo.dat from gameDataFolder, in
-// this order. The first failure throws TableError; the tables after the
-// failing one stay empty.
+// this order. The first failure throws TableError, its path() the failing
+// file; the tables after the failing one stay empty.
 void LoadReferenceTables(const std::filesystem::path& gameDataFolder, ReferenceTables& tables);
 
 // The first entry whose id equals the given one, or nullptr.

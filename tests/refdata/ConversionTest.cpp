@@ -102,6 +102,22 @@ TEST(StrToIntTest, EveryRejectedCaseThrowsConversionErrorWithTheText)
     }
 }
 
+TEST(StrToIntTest, ErrorCarriesTheWholeText)
+{
+    for (const IntCase& c : IntCases) {
+        if (c.Expected)
+            continue;
+        SCOPED_TRACE(c.Name);
+        try {
+            StrToInt(c.Text);
+            ADD_FAILURE() << "no exception";
+        } catch (const ConversionError& error) {
+            // Unlike what(), text() keeps a NUL and what follows it.
+            EXPECT_EQ(error.text(), c.Text);
+        }
+    }
+}
+
 TEST(StrToIntTest, MessageNamesTheText)
 {
     try {
@@ -165,5 +181,20 @@ const EntryTextCase EntryTextCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, IdFromEntryTextTest, testing::ValuesIn(EntryTextCases),
                          refdata_test::CaseName());
+
+TEST(IdFromEntryTextErrorTest, CarriesTheTextBeforeTheFullStop)
+{
+    for (const EntryTextCase& c : EntryTextCases) {
+        if (c.Expected)
+            continue;
+        SCOPED_TRACE(c.Name);
+        try {
+            IdFromEntryText(c.Text);
+            ADD_FAILURE() << "no exception";
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(error.text(), c.ConvertedPart);
+        }
+    }
+}
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace std::literals;
@@ -28,6 +29,7 @@ using refdata::SplitFields;
 using refdata::SplitLines;
 using refdata::TableEntry;
 using refdata::TableError;
+using refdata::TableFault;
 using refdata::TableKind;
 using refdata_test::Escaped;
 
@@ -462,6 +464,135 @@ std::string LoadError(const std::filesystem::path& folder, ReferenceTables& tabl
     }
     ADD_FAILURE() << "no TableError";
     return {};
+}
+
+// ---------------------------------------------------------------- what went wrong
+
+// A path from UTF-8 text, whatever the platform's native form of paths.
+std::filesystem::path Utf8Path(const std::string& text)
+{
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+struct FaultCase
+{
+    std::string Name;
+    // What the temporary folder holds: a path below it with the bytes of a
+    // file, or nullopt for a folder.
+    std::vector<std::pair<std::string, std::optional<std::string>>> Entries;
+    std::string Folder; // the GameData folder, below the temporary one
+    std::string File;   // the failing file in it
+    TableFault Fault;
+    std::size_t Line = 0;
+    std::string Text = {};
+    std::size_t FieldCount = 0;
+    std::size_t FieldsNeeded = 0;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class TableFaultTest : public testing::TestWithParam<FaultCase>
+{
+};
+
+TEST_P(TableFaultTest, CarriesTheFacts)
+{
+    const FaultCase& c = GetParam();
+    TempFolder root;
+    for (const auto& [name, bytes] : c.Entries) {
+        const std::filesystem::path path = root.Path() / Utf8Path(name);
+        std::filesystem::create_directories(bytes ? path.parent_path() : path);
+        if (bytes)
+            root.Write(name, *bytes);
+    }
+    const std::filesystem::path folder = root.Path() / Utf8Path(c.Folder);
+
+    ReferenceTables tables;
+    try {
+        LoadReferenceTables(folder, tables);
+        FAIL() << "no TableError";
+    } catch (const TableError& error) {
+        EXPECT_EQ(error.fault(), c.Fault) << error.what();
+        EXPECT_EQ(error.path(), folder / c.File);
+        EXPECT_EQ(error.line(), c.Line);
+        EXPECT_EQ(error.text(), c.Text);
+        EXPECT_EQ(error.fieldCount(), c.FieldCount);
+        EXPECT_EQ(error.fieldsNeeded(), c.FieldsNeeded);
+    }
+}
+
+const std::pair<std::string, std::optional<std::string>> GoodItem{"GameData/ItemInfo.dat", ItemBytes};
+const std::pair<std::string, std::optional<std::string>> GoodMap{"GameData/MapInfo.dat", MapBytes};
+const std::pair<std::string, std::optional<std::string>> GoodSkill{"GameData/SkillInfo.dat", SkillBytes};
+
+const FaultCase FaultCases[] = {
+    {"MissingFile", {GoodMap, GoodSkill}, "GameData", "ItemInfo.dat", TableFault::Missing},
+    {"MissingFolder", {}, "没有 这个", "ItemInfo.dat", TableFault::Missing},
+    // A path that leads through a file does not exist either.
+    {"FileInPlaceOfFolder", {{"GameData", "1|a|b"}}, "GameData", "ItemInfo.dat", TableFault::Missing},
+    {"FolderInPlaceOfFile",
+     {{"GameData/ItemInfo.dat", std::nullopt}, GoodMap, GoodSkill},
+     "GameData",
+     "ItemInfo.dat",
+     TableFault::Unreadable},
+    {"EmptyLine",
+     {{"GameData/ItemInfo.dat", Bom + "1|a|b\r\n\r\n3|c|d"}, GoodMap, GoodSkill},
+     "GameData",
+     "ItemInfo.dat",
+     TableFault::EmptyLine,
+     2},
+    {"BadId",
+     {GoodItem, {"GameData/MapInfo.dat", "1|城镇\n第二|山洞\n"}, GoodSkill},
+     "GameData",
+     "MapInfo.dat",
+     TableFault::BadId,
+     2,
+     "第二"},
+    // The text is the field's, its quotes taken off.
+    {"BadQuotedId",
+     {GoodItem, {"GameData/MapInfo.dat", "\"1|2\"|山洞"}, GoodSkill},
+     "GameData",
+     "MapInfo.dat",
+     TableFault::BadId,
+     1,
+     "1|2"},
+    {"TwoOfThreeFields",
+     {GoodItem, GoodMap, {"GameData/SkillInfo.dat", "10|剑气|伤害\r11|剑气"}},
+     "GameData",
+     "SkillInfo.dat",
+     TableFault::TooFewFields,
+     2,
+     "",
+     2,
+     3},
+    {"OneOfTwoFields",
+     {GoodItem, {"GameData/MapInfo.dat", "1|城镇\n2|山洞\n7\n"}, GoodSkill},
+     "GameData",
+     "MapInfo.dat",
+     TableFault::TooFewFields,
+     3,
+     "",
+     1,
+     2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableFaultTest, testing::ValuesIn(FaultCases), refdata_test::CaseName());
+
+TEST(ParseTableErrorTest, BytesWithoutAFileGiveNoPath)
+{
+    ReferenceTable table;
+    try {
+        ParseTable("1|a|b\nx|c|d", TableKind::ItemInfo, table);
+        FAIL() << "no TableError";
+    } catch (const TableError& error) {
+        EXPECT_EQ(error.fault(), TableFault::BadId);
+        EXPECT_TRUE(error.path().empty());
+        EXPECT_EQ(error.line(), 2u);
+        EXPECT_EQ(error.text(), "x");
+    }
 }
 
 TEST(LoadReferenceTablesTest, LoadsTheThreeTables)

@@ -17,6 +17,12 @@ inline void PrintTo(const TableEntry& entry, std::ostream* os)
     *os << "{" << entry.ID << ", \"" << entry.Name << "\", \"" << entry.Description << "\"}";
 }
 
+inline void PrintTo(TableFault fault, std::ostream* os)
+{
+    static const char* const names[] = {"Missing", "Unreadable", "EmptyLine", "BadId", "TooFewFields"};
+    *os << names[static_cast<int>(fault)];
+}
+
 } // namespace refdata
 
 namespace refdata_test {
