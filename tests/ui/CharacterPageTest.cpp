@@ -184,10 +184,9 @@ void CharacterPageTest::levelBoxConvertsAnyTwoCharacters_data()
     QTest::newRow("number") << "12" << 12u << QString();
     QTest::newRow("third character not taken") << "123" << 12u << QString();
     // The sign alone, typed first, is no number yet.
-    QTest::newRow("negative, stored as its pattern")
-        << "-1" << 4294967295u << "'-' is not a valid integer value";
-    QTest::newRow("letter") << "a" << 20u << "'a' is not a valid integer value";
-    QTest::newRow("sign alone") << "+" << 20u << "'+' is not a valid integer value";
+    QTest::newRow("negative, stored as its pattern") << "-1" << 4294967295u << "“-”不是有效的整数。";
+    QTest::newRow("letter") << "a" << 20u << "“a”不是有效的整数。";
+    QTest::newRow("sign alone") << "+" << 20u << "“+”不是有效的整数。";
 }
 
 void CharacterPageTest::levelBoxConvertsAnyTwoCharacters()

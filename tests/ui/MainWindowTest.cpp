@@ -179,6 +179,9 @@ void MainWindowTest::tableErrorAtStartIsShownAndStartGoesOn()
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages[0].title, QStringLiteral("Tamsoril"));
     QCOMPARE(dialogs.messages[0].icon, QMessageBox::Critical);
+    QCOMPARE(dialogs.messages[0].text,
+             QStringLiteral("找不到参考表文件：%1")
+                 .arg(QDir::toNativeSeparators(ui::fromPath(dir / "GameData" / "ItemInfo.dat"))));
     QVERIFY(form.tables().ItemInfo.empty() && form.tables().MapInfo.empty() &&
             form.tables().SkillInfo.empty());
     QVERIFY(form.findChild<QPushButton*>("Button1")->isEnabled());
@@ -236,15 +239,26 @@ void MainWindowTest::failedLoadChangesNothing_data()
         };
         if (route == Route::Dialog)
             row("cancelled") << LoadFault::Cancelled << none << none;
-        row("no such file") << LoadFault::Missing << none << none;
-        row("cannot be opened") << LoadFault::Folder << "错误"
-                                << "打开存档失败！";
-        row("shorter than the header") << LoadFault::TooShort << "Tamsoril"
-                                       << "Stream read error";
-        row("header only") << LoadFault::HeaderOnly << "Tamsoril"
-                           << "Data error";
-        row("trailer does not match") << LoadFault::BadTrailer << "Tamsoril"
-                                      << "Data error";
+        // The open dialog's typed name of no file is passed over; a name
+        // given otherwise is said to be no file ("%1": its path).
+        if (route == Route::Dialog) {
+            row("no such file") << LoadFault::Missing << none << none;
+            row("cannot be opened") << LoadFault::Folder << "错误"
+                                    << "打开存档失败！";
+        } else {
+            row("no such file") << LoadFault::Missing << "错误"
+                                << "找不到存档文件：%1";
+            row("a folder") << LoadFault::Folder << "错误"
+                            << "%1 是文件夹，不是存档文件。";
+        }
+        // The save format's own text, after what it means for the player.
+        const QString tooShort =
+            QStringLiteral("该文件比存档的文件头还短：它不是游戏的存档，或已被截断。\nStream read error");
+        const QString corrupt =
+            QStringLiteral("存档中压缩的数据已损坏，或该文件不是游戏的存档。\nData error");
+        row("shorter than the header") << LoadFault::TooShort << "Tamsoril" << tooShort;
+        row("header only") << LoadFault::HeaderOnly << "Tamsoril" << corrupt;
+        row("trailer does not match") << LoadFault::BadTrailer << "Tamsoril" << corrupt;
         row("malformed body") << LoadFault::MalformedBody << "错误"
                               << QString::fromUtf8(ui::MalformedBodyMessage);
     }
@@ -306,7 +320,8 @@ void MainWindowTest::failedLoadChangesNothing()
         QCOMPARE(shown.owner, w->form.get());
         QCOMPARE(shown.title, title);
         QCOMPARE(shown.icon, QMessageBox::Critical);
-        QCOMPARE(shown.text, message);
+        QCOMPARE(shown.text,
+                 QString(message).replace(QStringLiteral("%1"), QDir::toNativeSeparators(ui::fromPath(bad))));
     }
     QVERIFY(SameContent(*w->form->document(), before));
     QCOMPARE(w->form->document()->Money, 222);
@@ -426,13 +441,15 @@ void MainWindowTest::openDialogStartsInTheLastSaveFolder()
 void MainWindowTest::saveWithoutThumbnailStillLoads_data()
 {
     QTest::addColumn<bool>("pictureFile");
-    QTest::newRow("no picture file") << false;
-    QTest::newRow("not a picture") << true;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no picture file") << false << "文件不存在。";
+    QTest::newRow("not a picture") << true << "该文件不是图片。";
 }
 
 void MainWindowTest::saveWithoutThumbnailStillLoads()
 {
     QFETCH(bool, pictureFile);
+    QFETCH(QString, reason);
     const fs::path bare = writeSave("bare.sav", {999, 8, {2022, 5, 4}}, fixture::SampleBody(), false);
     if (pictureFile)
         fixture::WriteFileBytes(w->dir / "bare.png", Bytes{'n', 'o', 't', ' ', 'P', 'N', 'G'});
@@ -444,8 +461,9 @@ void MainWindowTest::saveWithoutThumbnailStillLoads()
     QCOMPARE(w->dialogs.messages.size(), 1);
     QCOMPARE(w->dialogs.messages[0].title, QStringLiteral("Tamsoril"));
     QCOMPARE(w->dialogs.messages[0].icon, QMessageBox::Critical);
-    QVERIFY2(w->dialogs.messages[0].text.contains(QStringLiteral("bare.png")),
-             qPrintable(w->dialogs.messages[0].text));
+    QCOMPARE(w->dialogs.messages[0].text,
+             QStringLiteral("无法载入缩略图 %1：%2")
+                 .arg(QDir::toNativeSeparators(ui::fromPath(w->dir / "bare.png")), reason));
     QCOMPARE(caption(), QString::fromUtf8(ui::CaptionPrefix) + QStringLiteral(" - bare.sav"));
     QCOMPARE(w->child<QLineEdit>("Edit23")->text(), QString::fromUtf8(OtherLocationName));
     QCOMPARE(w->child<QLineEdit>("Edit24")->text(), QStringLiteral("2022-5-4"));

@@ -3,7 +3,64 @@
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/text/Messages.h"
 
+#include "refdata/Conversion.h"
+#include "refdata/ReferenceTables.h"
+#include "savefile/SaveErrors.h"
+
+#include <QDir>
+
 namespace ui {
+
+namespace {
+
+QString displayPath(const std::filesystem::path& path)
+{
+    return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
+}
+
+QString tableErrorText(const refdata::TableError& error)
+{
+    const QString path = displayPath(error.path());
+    switch (error.fault()) {
+    case refdata::TableFault::Missing:
+        return translated(TableMissingMessage).arg(path);
+    case refdata::TableFault::Unreadable:
+        return translated(TableUnreadableMessage).arg(path);
+    case refdata::TableFault::EmptyLine:
+        return translated(TableEmptyLineMessage).arg(path).arg(error.line());
+    case refdata::TableFault::BadId:
+        return translated(TableBadIdMessage).arg(path).arg(error.line()).arg(QString::fromUtf8(error.text()));
+    case refdata::TableFault::TooFewFields:
+        return translated(TableTooFewFieldsMessage)
+            .arg(path)
+            .arg(error.line())
+            .arg(error.fieldCount())
+            .arg(error.fieldsNeeded());
+    }
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+QString ExplainedSaveError(const QString& message)
+{
+    for (const CoreErrorExplanation& explanation : CoreErrorExplanations) {
+        if (message == QLatin1String(explanation.Error))
+            return translated(explanation.Sentence) + QLatin1Char('\n') + message;
+    }
+    return message;
+}
+
+QString ErrorText(const std::exception& error)
+{
+    if (const auto* table = dynamic_cast<const refdata::TableError*>(&error))
+        return tableErrorText(*table);
+    if (const auto* number = dynamic_cast<const refdata::ConversionError*>(&error))
+        return translated(NotANumberMessage).arg(QString::fromUtf8(number->text()));
+    if (dynamic_cast<const savefile::SaveError*>(&error))
+        return ExplainedSaveError(QString::fromUtf8(error.what()));
+    return QString::fromUtf8(error.what());
+}
 
 void ErrorHandler::report(QWidget* owner, const QString& message) const noexcept
 {

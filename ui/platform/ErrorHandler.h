@@ -15,6 +15,13 @@ namespace ui {
 
 class PlatformDialogs;
 
+// An error as the player reads it: a reference table's or a number's in the
+// interface language, the save format's own text after a sentence that says
+// what it means, any other error's message as it is.
+QString ErrorText(const std::exception& error);
+// The save format's error text, after its sentence when it has one.
+QString ExplainedSaveError(const QString& message);
+
 class ErrorHandler
 {
 public:
@@ -27,7 +34,7 @@ public:
         try {
             command();
         } catch (const std::exception& error) {
-            report(owner, QString::fromUtf8(error.what()));
+            report(owner, ErrorText(error));
         } catch (...) {
             report(owner, translated(UnknownErrorMessage));
         }

@@ -33,24 +33,32 @@ inline constexpr const char* UnknownErrorMessage = QT_TRANSLATE_NOOP("Messages",
 
 // Main window: load, save and the unsaved-edits question.
 inline constexpr const char* OpenFailureMessage = QT_TRANSLATE_NOOP("Messages", "打开存档失败！");
-inline constexpr const char* MalformedBodyMessage = QT_TRANSLATE_NOOP("Messages", "该文件不是本编辑器能够读取的存档，无法载入！");
+inline constexpr const char* MalformedBodyMessage =
+    QT_TRANSLATE_NOOP("Messages", "该文件不是本编辑器能够读取的存档，无法载入！");
 inline constexpr const char* SaveFailureMessage = QT_TRANSLATE_NOOP("Messages", "保存存档失败！");
 inline constexpr const char* SaveDoneMessage = QT_TRANSLATE_NOOP("Messages", "保存完成！");
 // The written file did not read back as what was meant to be written.
 inline constexpr const char* SaveVerifyFailureMessage =
     QT_TRANSLATE_NOOP("Messages", "保存存档失败！写入的文件读回后与应写入的内容不符，原存档未被改动。");
 // No backup of the save could be made: the backup's path, then why.
-inline constexpr const char* BackupFailureMessage = QT_TRANSLATE_NOOP("Messages", "无法备份原存档，存档未保存！\n备份文件：%1\n%2");
+inline constexpr const char* BackupFailureMessage =
+    QT_TRANSLATE_NOOP("Messages", "无法备份原存档，存档未保存！\n备份文件：%1\n%2");
 inline constexpr const char* BackupCannotReadSave = QT_TRANSLATE_NOOP("Messages", "原存档无法读取。");
-inline constexpr const char* BackupNameTaken = QT_TRANSLATE_NOOP("Messages", "该名称已被一个文件夹或其他不是文件的项目占用。");
-inline constexpr const char* BackupCannotCreate = QT_TRANSLATE_NOOP("Messages", "无法在存档所在的文件夹中创建备份文件。");
-inline constexpr const char* BackupWriteRefused = QT_TRANSLATE_NOOP("Messages", "磁盘未能写入备份文件的全部内容。");
-inline constexpr const char* BackupCopyDiffers = QT_TRANSLATE_NOOP("Messages", "备份文件读回后与原存档不一致。");
+inline constexpr const char* BackupNameTaken =
+    QT_TRANSLATE_NOOP("Messages", "该名称已被一个文件夹或其他不是文件的项目占用。");
+inline constexpr const char* BackupCannotCreate =
+    QT_TRANSLATE_NOOP("Messages", "无法在存档所在的文件夹中创建备份文件。");
+inline constexpr const char* BackupWriteRefused =
+    QT_TRANSLATE_NOOP("Messages", "磁盘未能写入备份文件的全部内容。");
+inline constexpr const char* BackupCopyDiffers =
+    QT_TRANSLATE_NOOP("Messages", "备份文件读回后与原存档不一致。");
 // The save file on disk is no longer what was loaded or last saved.
-inline constexpr const char* ChangedOnDiskQuestion = QT_TRANSLATE_NOOP("Messages", "存档文件在载入后已被其他程序修改，仍要覆盖吗？");
+inline constexpr const char* ChangedOnDiskQuestion =
+    QT_TRANSLATE_NOOP("Messages", "存档文件在载入后已被其他程序修改，仍要覆盖吗？");
 inline constexpr const char* UnsavedEditsQuestion = QT_TRANSLATE_NOOP("Messages", "存档已修改，是否保存？");
 // Several files given at once: the name of the one loaded, then the count.
-inline constexpr const char* OneSaveAtATimeMessage = QT_TRANSLATE_NOOP("Messages", "一次只能载入一个存档：载入 %1（共 %2 个文件）。");
+inline constexpr const char* OneSaveAtATimeMessage =
+    QT_TRANSLATE_NOOP("Messages", "一次只能载入一个存档：载入 %1（共 %2 个文件）。");
 // Shown in the picture box before the first load, and when a save has no
 // readable thumbnail.
 inline constexpr const char* NothingLoadedCaption = QT_TRANSLATE_NOOP("Messages", "尚未载入存档");
@@ -68,8 +76,10 @@ inline constexpr const char* ShortRoleNameMessage = QT_TRANSLATE_NOOP("Messages"
 // Shown in a cell of the items list for a value the item has not.
 inline constexpr const char* NoValueCell = QT_TRANSLATE_NOOP("Messages", "-");
 // Column captions of the items list.
-inline constexpr const char* ItemColumnCaptions[] = {QT_TRANSLATE_NOOP("Messages", "编号"), QT_TRANSLATE_NOOP("Messages", "物品名称"), QT_TRANSLATE_NOOP("Messages", "数量"),
-                                                     QT_TRANSLATE_NOOP("Messages", "魂槽"), QT_TRANSLATE_NOOP("Messages", "强化级别"), QT_TRANSLATE_NOOP("Messages", "强化加成")};
+inline constexpr const char* ItemColumnCaptions[] = {
+    QT_TRANSLATE_NOOP("Messages", "编号"),     QT_TRANSLATE_NOOP("Messages", "物品名称"),
+    QT_TRANSLATE_NOOP("Messages", "数量"),     QT_TRANSLATE_NOOP("Messages", "魂槽"),
+    QT_TRANSLATE_NOOP("Messages", "强化级别"), QT_TRANSLATE_NOOP("Messages", "强化加成")};
 // Stands for the name of an item id that the item table does not list.
 inline constexpr const char* UnknownItemName = QT_TRANSLATE_NOOP("Messages", "(未知物品)");
 // Followed by the maker's web address.
@@ -77,15 +87,59 @@ inline constexpr const char* UnknownItemEditMessage =
     QT_TRANSLATE_NOOP("Messages", "无法编辑未知物品！\r\r请到作者网站 %1 下载最新版本的编辑器。");
 inline constexpr const char* NoSoulEntry = QT_TRANSLATE_NOOP("Messages", "(无)");
 inline constexpr const char* EmptyCountMessage = QT_TRANSLATE_NOOP("Messages", "请填写物品数量！");
-inline constexpr const char* DuplicateItemMessage = QT_TRANSLATE_NOOP("Messages", "道具已存在，不可重复添加！\r\n只有装备允许重复添加！");
+inline constexpr const char* DuplicateItemMessage =
+    QT_TRANSLATE_NOOP("Messages", "道具已存在，不可重复添加！\r\n只有装备允许重复添加！");
 
 // AoYi page and editor.
 // Column captions of the AoYi list.
-inline constexpr const char* AoYiColumnCaptions[] = {QT_TRANSLATE_NOOP("Messages", "编号"), QT_TRANSLATE_NOOP("Messages", "奥义名称"), QT_TRANSLATE_NOOP("Messages", "自定义名称")};
+inline constexpr const char* AoYiColumnCaptions[] = {QT_TRANSLATE_NOOP("Messages", "编号"),
+                                                     QT_TRANSLATE_NOOP("Messages", "奥义名称"),
+                                                     QT_TRANSLATE_NOOP("Messages", "自定义名称")};
 inline constexpr const char* EmptyAoYiNameMessage = QT_TRANSLATE_NOOP("Messages", "请输入奥义名称！");
-inline constexpr const char* DuplicateAoYiMessage = QT_TRANSLATE_NOOP("Messages", "同一角色的奥义不允许重复添加！");
+inline constexpr const char* DuplicateAoYiMessage =
+    QT_TRANSLATE_NOOP("Messages", "同一角色的奥义不允许重复添加！");
 // The name's length byte holds at most 255 bytes.
 inline constexpr const char* AoYiNameTooLongMessage = QT_TRANSLATE_NOOP("Messages", "奥义名称过长！");
+
+// A reference table that cannot be read: the file's path, then the line,
+// then what is wrong there.
+inline constexpr const char* TableMissingMessage = QT_TRANSLATE_NOOP("Messages", "找不到参考表文件：%1");
+inline constexpr const char* TableUnreadableMessage = QT_TRANSLATE_NOOP("Messages", "无法读取参考表文件：%1");
+inline constexpr const char* TableEmptyLineMessage =
+    QT_TRANSLATE_NOOP("Messages", "参考表文件 %1 的第 %2 行是空行。");
+inline constexpr const char* TableBadIdMessage =
+    QT_TRANSLATE_NOOP("Messages", "参考表文件 %1 的第 %2 行：“%3”不是有效的编号。");
+inline constexpr const char* TableTooFewFieldsMessage =
+    QT_TRANSLATE_NOOP("Messages", "参考表文件 %1 的第 %2 行只有 %3 项，应有 %4 项。");
+// Text that is no integer where a number is needed.
+inline constexpr const char* NotANumberMessage = QT_TRANSLATE_NOOP("Messages", "“%1”不是有效的整数。");
+
+// A file named on the command line or dropped on the window that is no
+// save file: its path.
+inline constexpr const char* SaveFileMissingMessage = QT_TRANSLATE_NOOP("Messages", "找不到存档文件：%1");
+inline constexpr const char* SaveFileIsFolderMessage =
+    QT_TRANSLATE_NOOP("Messages", "%1 是文件夹，不是存档文件。");
+
+// Why a thumbnail cannot be shown, after its path.
+inline constexpr const char* ThumbnailMissingReason = QT_TRANSLATE_NOOP("Messages", "文件不存在。");
+inline constexpr const char* ThumbnailNoPictureReason = QT_TRANSLATE_NOOP("Messages", "该文件不是图片。");
+inline constexpr const char* ThumbnailUnreadableReason = QT_TRANSLATE_NOOP("Messages", "无法读取该文件。");
+
+// The errors of the save format keep their own text; a sentence before it
+// says what it means for the player.
+struct CoreErrorExplanation
+{
+    const char* Error;
+    const char* Sentence;
+};
+
+inline constexpr CoreErrorExplanation CoreErrorExplanations[] = {
+    {"Stream read error",
+     QT_TRANSLATE_NOOP("Messages", "该文件比存档的文件头还短：它不是游戏的存档，或已被截断。")},
+    {"Data error", QT_TRANSLATE_NOOP("Messages", "存档中压缩的数据已损坏，或该文件不是游戏的存档。")},
+    {"Stream write error", QT_TRANSLATE_NOOP("Messages", "磁盘未能写入存档的全部内容，原存档未被改动。")},
+    {"Insufficient memory", QT_TRANSLATE_NOOP("Messages", "内存不足，或存档解压后过大。")},
+};
 
 // A save whose body cannot be rebuilt: why, from RebuildFaultTexts.
 inline constexpr const char* RebuildFailureMessage = QT_TRANSLATE_NOOP("Messages", "存档数据读取错误：%1");

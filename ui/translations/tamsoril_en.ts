@@ -233,6 +233,66 @@ Only equipment can be added more than once!</translation>
         <source>奥义名称过长。</source>
         <translation>an AoYi name is too long.</translation>
     </message>
+    <message>
+        <source>找不到参考表文件：%1</source>
+        <translation>A reference table is missing: %1</translation>
+    </message>
+    <message>
+        <source>无法读取参考表文件：%1</source>
+        <translation>A reference table cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>参考表文件 %1 的第 %2 行是空行。</source>
+        <translation>Line %2 of the reference table %1 is empty.</translation>
+    </message>
+    <message>
+        <source>参考表文件 %1 的第 %2 行：“%3”不是有效的编号。</source>
+        <translation>Line %2 of the reference table %1: &quot;%3&quot; is no valid id.</translation>
+    </message>
+    <message>
+        <source>参考表文件 %1 的第 %2 行只有 %3 项，应有 %4 项。</source>
+        <translation>Line %2 of the reference table %1 has %3 fields of %4.</translation>
+    </message>
+    <message>
+        <source>“%1”不是有效的整数。</source>
+        <translation>&quot;%1&quot; is no valid whole number.</translation>
+    </message>
+    <message>
+        <source>找不到存档文件：%1</source>
+        <translation>There is no save file: %1</translation>
+    </message>
+    <message>
+        <source>%1 是文件夹，不是存档文件。</source>
+        <translation>%1 is a folder, not a save file.</translation>
+    </message>
+    <message>
+        <source>文件不存在。</source>
+        <translation>there is no such file.</translation>
+    </message>
+    <message>
+        <source>该文件不是图片。</source>
+        <translation>the file is no picture.</translation>
+    </message>
+    <message>
+        <source>无法读取该文件。</source>
+        <translation>the file cannot be read.</translation>
+    </message>
+    <message>
+        <source>该文件比存档的文件头还短：它不是游戏的存档，或已被截断。</source>
+        <translation>The file is shorter than a save&apos;s header: it is no save of the game, or it has been cut short.</translation>
+    </message>
+    <message>
+        <source>存档中压缩的数据已损坏，或该文件不是游戏的存档。</source>
+        <translation>The compressed data of the save is damaged, or the file is no save of the game.</translation>
+    </message>
+    <message>
+        <source>磁盘未能写入存档的全部内容，原存档未被改动。</source>
+        <translation>The disk did not take the whole save; the old save is unchanged.</translation>
+    </message>
+    <message>
+        <source>内存不足，或存档解压后过大。</source>
+        <translation>Out of memory, or the save is too large when unpacked.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm1</name>

@@ -233,6 +233,66 @@
         <source>奥义名称过长。</source>
         <translation>奧義名稱過長。</translation>
     </message>
+    <message>
+        <source>找不到参考表文件：%1</source>
+        <translation>找不到參考表檔案：%1</translation>
+    </message>
+    <message>
+        <source>无法读取参考表文件：%1</source>
+        <translation>無法讀取參考表檔案：%1</translation>
+    </message>
+    <message>
+        <source>参考表文件 %1 的第 %2 行是空行。</source>
+        <translation>參考表檔案 %1 的第 %2 行是空行。</translation>
+    </message>
+    <message>
+        <source>参考表文件 %1 的第 %2 行：“%3”不是有效的编号。</source>
+        <translation>參考表檔案 %1 的第 %2 行：「%3」不是有效的編號。</translation>
+    </message>
+    <message>
+        <source>参考表文件 %1 的第 %2 行只有 %3 项，应有 %4 项。</source>
+        <translation>參考表檔案 %1 的第 %2 行只有 %3 項，應有 %4 項。</translation>
+    </message>
+    <message>
+        <source>“%1”不是有效的整数。</source>
+        <translation>「%1」不是有效的整數。</translation>
+    </message>
+    <message>
+        <source>找不到存档文件：%1</source>
+        <translation>找不到存檔檔案：%1</translation>
+    </message>
+    <message>
+        <source>%1 是文件夹，不是存档文件。</source>
+        <translation>%1 是資料夾，不是存檔檔案。</translation>
+    </message>
+    <message>
+        <source>文件不存在。</source>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message>
+        <source>该文件不是图片。</source>
+        <translation>此檔案不是圖片。</translation>
+    </message>
+    <message>
+        <source>无法读取该文件。</source>
+        <translation>無法讀取此檔案。</translation>
+    </message>
+    <message>
+        <source>该文件比存档的文件头还短：它不是游戏的存档，或已被截断。</source>
+        <translation>此檔案比存檔的檔頭還短：它不是遊戲的存檔，或已被截斷。</translation>
+    </message>
+    <message>
+        <source>存档中压缩的数据已损坏，或该文件不是游戏的存档。</source>
+        <translation>存檔中壓縮的資料已損壞，或此檔案不是遊戲的存檔。</translation>
+    </message>
+    <message>
+        <source>磁盘未能写入存档的全部内容，原存档未被改动。</source>
+        <translation>磁碟未能寫入存檔的全部內容，原存檔未被更動。</translation>
+    </message>
+    <message>
+        <source>内存不足，或存档解压后过大。</source>
+        <translation>記憶體不足，或存檔解壓縮後過大。</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm1</name>

@@ -100,10 +100,9 @@ bool TForm1::unsavedEditsSettled()
 {
     if (!m_editor.isModified())
         return true;
-    const QMessageBox::StandardButton answer =
-        m_dialogs.ask(this, QString::fromUtf8(ApplicationTitle), QMessageBox::Question,
-                      translated(UnsavedEditsQuestion),
-                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
+    const QMessageBox::StandardButton answer = m_dialogs.ask(
+        this, QString::fromUtf8(ApplicationTitle), QMessageBox::Question, translated(UnsavedEditsQuestion),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer == QMessageBox::Save) {
         // A save that raises an error has been reported and counts as failed.
         bool saved = false;
@@ -281,6 +280,17 @@ void TForm1::openSaves(const QStringList& files)
                                   translated(OneSaveAtATimeMessage)
                                       .arg(QFileInfo(files.constFirst()).fileName())
                                       .arg(files.size()));
+        // A name given outside the open dialog that is no file is said so;
+        // the load command passes over a typed name of no file in silence.
+        const QFileInfo first(files.constFirst());
+        if (first.isDir()) {
+            showError(translated(SaveFileIsFolderMessage).arg(QDir::toNativeSeparators(first.filePath())));
+            return;
+        }
+        if (!first.exists()) {
+            showError(translated(SaveFileMissingMessage).arg(QDir::toNativeSeparators(first.filePath())));
+            return;
+        }
         loadSave(files.constFirst());
     });
 }
@@ -345,7 +355,7 @@ void TForm1::showOutcome(const SessionOutcome& outcome)
         return;
     QString text = translated(message.Text);
     if (outcome.Status == SessionStatus::Raised)
-        text = text.arg(QString::fromUtf8(outcome.Message));
+        text = text.arg(ExplainedSaveError(QString::fromUtf8(outcome.Message)));
     else if (outcome.Status == SessionStatus::RebuildFailed)
         text = text.arg(translated(RebuildFaultTextOf(outcome.Fault)));
     else if (outcome.Status == SessionStatus::BackupFailed)
@@ -356,6 +366,24 @@ void TForm1::showOutcome(const SessionOutcome& outcome)
 
 // ---- Save-information page
 
+namespace {
+
+// Why the reader could not give a picture, in the interface language.
+QString thumbnailReason(const QImageReader& reader)
+{
+    switch (reader.error()) {
+    case QImageReader::FileNotFoundError:
+        return translated(ThumbnailMissingReason);
+    case QImageReader::UnsupportedFormatError:
+    case QImageReader::InvalidDataError:
+        return translated(ThumbnailNoPictureReason);
+    default:
+        return translated(ThumbnailUnreadableReason);
+    }
+}
+
+} // namespace
+
 void TForm1::showThumbnail()
 {
     Image1->clear();
@@ -364,7 +392,9 @@ void TForm1::showThumbnail()
     const QImage image = reader.read();
     if (image.isNull()) {
         Panel1->setText(translated(NoThumbnailCaption));
-        m_errors.report(this, translated(ThumbnailFailureMessage).arg(path, reader.errorString()));
+        m_errors.report(
+            this,
+            translated(ThumbnailFailureMessage).arg(QDir::toNativeSeparators(path), thumbnailReason(reader)));
         return;
     }
     Image1->setPixmap(QPixmap::fromImage(image));
