@@ -6,6 +6,7 @@
 #include "SaveFixture.h"
 
 #include "savefile/SaveDocument.h"
+#include "ui/platform/Language.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/windows/MainForm.h"
 
@@ -125,6 +126,8 @@ int RunAsOrdinaryUser(const std::function<int()>& body);
         /* The user's own settings stay untouched. */                                                        \
         QTemporaryDir settings;                                                                              \
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());                     \
+        /* The program's own language, whatever the system's. */                                             \
+        ui::InstallTranslations(ui::Language::SimplifiedChinese);                                            \
         TestObject test;                                                                                     \
         return QTest::qExec(&test, argc, argv);                                                              \
     }

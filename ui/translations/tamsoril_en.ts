@@ -434,7 +434,7 @@ Only equipment can be added more than once!</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation>Name</translation>
+        <translation>Nick</translation>
     </message>
     <message>
         <source>已加入队伍</source>
@@ -508,7 +508,7 @@ Only equipment can be added more than once!</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation>Name</translation>
+        <translation>Nick</translation>
     </message>
     <message>
         <source>确定</source>
