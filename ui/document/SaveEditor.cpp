@@ -130,8 +130,10 @@ void SaveEditor::rebuildBody()
     savefile::SaveDocument& document = doc();
     std::vector<std::uint32_t> orders;
     orders.reserve(document.Items.size());
-    for (const ItemData& item : document.Items)
-        orders.push_back(item.Order);
+    for (const ItemData& item : document.Items) {
+        const std::uint32_t order = item.Order; // by value: the field is misaligned
+        orders.push_back(order);
+    }
     savefile::RebuildBody(document);
     for (std::size_t row = 0; row < orders.size() && row < document.Items.size(); ++row) {
         if (document.Items[row].Order != orders[row])
