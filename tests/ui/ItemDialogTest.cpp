@@ -472,9 +472,6 @@ void ItemDialogTest::addAppendsOneRecordAndItsRow()
         held.clear();
     }
     const QList<QStringList> rows = rowsOf(w.list());
-    const int selected = w.list()->selectedRow();
-    const QString buttons = QString::number(w.main<QPushButton>("Button4")->isEnabled()) +
-                            QString::number(w.main<QPushButton>("Button6")->isEnabled());
 
     open(w, Opening::Add);
     w.pick("ComboBox1", pick);
@@ -502,13 +499,12 @@ void ItemDialogTest::addAppendsOneRecordAndItsRow()
     expected.Count = count.toUInt();
     QVERIFY(SameItem(w.items().back(), expected));
     QVERIFY(w.rowsFollowRecords());
-    // The new row gets the focus mark; the selection and the buttons stay.
+    // The new row is selected, so that the commands act on it.
     const int last = w.list()->rowCount() - 1;
     QCOMPARE(w.list()->currentIndex().row(), last);
-    QCOMPARE(w.list()->selectedRow(), selected);
-    QCOMPARE(QString::number(w.main<QPushButton>("Button4")->isEnabled()) +
-                 QString::number(w.main<QPushButton>("Button6")->isEnabled()),
-             buttons);
+    QCOMPARE(w.list()->selectedRow(), last);
+    QVERIFY(w.main<QPushButton>("Button4")->isEnabled());
+    QVERIFY(w.main<QPushButton>("Button6")->isEnabled());
 }
 
 void ItemDialogTest::emptyBonusBecomesZero_data()

@@ -6,8 +6,10 @@
 
 #include "ui/platform/MakerInfo.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -73,6 +75,8 @@ private slots:
     void takingTheRowsAwayClosesTheEditorUnapplied_data();
     void takingTheRowsAwayClosesTheEditorUnapplied();
     void largeInventoryFillsAtOnce();
+    void deleteAndEnterKeysRunTheListsCommands();
+    void typingSelectsTheNextRowThatContainsIt();
 };
 
 void ItemsPageTest::cellsFollowTheItemClass()
@@ -193,6 +197,65 @@ void ItemsPageTest::buttonsFollowSelectionNotifications()
     QCOMPARE(w.items().size(), std::size_t{1});
     QVERIFY(w.rowsFollowRecords());
     QVERIFY(w.dialogs.messages.isEmpty());
+}
+
+void ItemsPageTest::deleteAndEnterKeysRunTheListsCommands()
+{
+    ItemsWindow w;
+    w.loadItems({MakeItem(1, 740, 2), MakeItem(2, 741, 3), MakeItem(3, 101, 1)});
+    w.list()->setFocus();
+    // Without a selection the keys do nothing.
+    w.list()->clearRowSelection();
+    QTest::keyClick(w.list(), Qt::Key_Delete);
+    QTest::keyClick(w.list(), Qt::Key_Return);
+    QCOMPARE(w.items().size(), std::size_t{3});
+    QVERIFY(!w.form2->isVisible());
+
+    w.clickRow(1);
+    QTest::keyClick(w.list(), Qt::Key_Delete);
+    QCOMPARE(w.items().size(), std::size_t{2});
+    QCOMPARE(w.items()[1].ID, 101u);
+
+    w.clickRow(1);
+    QTest::keyClick(w.list(), Qt::Key_Enter);
+    QVERIFY(w.form2->isVisible());
+    QCOMPARE(w.editor<QComboBox>("ComboBox1")->currentText(), QStringLiteral("101.流云剑"));
+}
+
+namespace {
+
+// Types text into widget a character at a time, as a keyboard with an input
+// method would: QTest's key clicks know ASCII only.
+void typeInto(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+} // namespace
+
+void ItemsPageTest::typingSelectsTheNextRowThatContainsIt()
+{
+    ItemsWindow w;
+    w.loadItems({MakeItem(1, 740, 2), MakeItem(2, 741, 3), MakeItem(3, 2001, 1), MakeItem(4, 2002, 1)});
+    w.list()->setFocus();
+    w.clickRow(0);
+    // By name, from the row after the current one.
+    typeInto(w.list(), QStringLiteral("魂石"));
+    QCOMPARE(w.list()->selectedRow(), 2);
+    QVERIFY(w.main<QPushButton>("Button6")->isEnabled());
+    // After a pause the next key starts a new text: the next match.
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    typeInto(w.list(), QStringLiteral("魂"));
+    QCOMPARE(w.list()->selectedRow(), 3);
+    // By id, and on from the end to the start.
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    typeInto(w.list(), QStringLiteral("74"));
+    QCOMPARE(w.list()->selectedRow(), 0);
 }
 
 void ItemsPageTest::doubleClickEditsOnlyASelectedRow()

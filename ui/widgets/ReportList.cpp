@@ -1,7 +1,9 @@
 #include "ui/widgets/ReportList.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -128,6 +130,49 @@ void ReportList::mouseReleaseEvent(QMouseEvent* event)
     QTableView::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
         emit listClicked();
+}
+
+void ReportList::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Delete:
+        emit deleteKeyPressed();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit enterKeyPressed();
+        return;
+    default:
+        QTableView::keyPressEvent(event);
+    }
+}
+
+void ReportList::keyboardSearch(const QString& search)
+{
+    if (!model() || search.isEmpty())
+        return;
+    // Keys typed within the system's interval make one text; a pause starts
+    // a new one.
+    if (!m_sinceTyped.isValid() || m_sinceTyped.elapsed() > QApplication::keyboardInputInterval())
+        m_typed.clear();
+    m_sinceTyped.start();
+    const bool more = !m_typed.isEmpty();
+    m_typed += search;
+    const int rows = model()->rowCount();
+    const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+    // The text grown by a key may still fit the current row; a new text
+    // starts after it.
+    const int first = more ? std::max(current, 0) : current + 1;
+    for (int i = 0; i < rows; ++i) {
+        const int row = (first + i) % rows;
+        for (int column = 0; column < std::min(2, model()->columnCount()); ++column) {
+            if (model()->index(row, column).data().toString().contains(m_typed, Qt::CaseInsensitive)) {
+                selectOnly(row);
+                scrollTo(model()->index(row, 0));
+                return;
+            }
+        }
+    }
 }
 
 void ReportList::mouseDoubleClickEvent(QMouseEvent* event)

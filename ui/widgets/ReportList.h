@@ -4,6 +4,7 @@
 // rows; the list only shows them.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QTableView>
 #include <QVector>
@@ -45,14 +46,24 @@ signals:
     void listDoubleClicked();
     // Rows have gone; no row is selected any more.
     void rowsGone();
+    // The Delete key, and Enter or Return, were pressed on the list: its
+    // delete and its edit command.
+    void deleteKeyPressed();
+    void enterKeyPressed();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Typing selects the next row whose first or second column contains
+    // what has been typed in quick succession.
+    void keyboardSearch(const QString& search) override;
 
 private:
     bool m_hadSelection = false;
+    QString m_typed;
+    QElapsedTimer m_sinceTyped;
 };
 
 } // namespace ui

@@ -23,6 +23,15 @@ void TForm1::connectAoYiPage()
     connect(ListView2, &ReportList::listClicked, this, guarded(&TForm1::ListView2Click));
     connect(ListView2, &ReportList::listDoubleClicked, this, guarded(&TForm1::ListView2DblClick));
     connect(ListView2, &ReportList::rowsGone, this, guarded(&TForm1::aoYiRowsGone));
+    // Delete and Enter on the list are its delete and edit commands.
+    connect(ListView2, &ReportList::deleteKeyPressed, this, [this] {
+        if (Button7->isEnabled())
+            m_errors.run(this, [this] { Button7Click(); });
+    });
+    connect(ListView2, &ReportList::enterKeyPressed, this, [this] {
+        if (Button9->isEnabled())
+            m_errors.run(this, [this] { Button9Click(); });
+    });
     connect(Button9, &QPushButton::clicked, this, guarded(&TForm1::Button9Click));
     connect(Button7, &QPushButton::clicked, this, guarded(&TForm1::Button7Click));
     connect(Button8, &QPushButton::clicked, this, guarded(&TForm1::Button8Click));

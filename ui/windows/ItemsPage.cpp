@@ -25,8 +25,21 @@ void TForm1::connectItemsPage()
     connect(Button4, &QPushButton::clicked, this, guarded(&TForm1::Button4Click));
     connect(Button5, &QPushButton::clicked, this, guarded(&TForm1::Button5Click));
     connect(Button6, &QPushButton::clicked, this, guarded(&TForm1::Button6Click));
-    // An item just added carries the list's focus mark; it is not selected.
-    connect(&m_editor, &SaveEditor::itemInserted, this, [this](int row) { ListView1->setFocusRow(row); });
+    // An item just added is selected and shown, so that the commands act on
+    // it, not on a row selected before and scrolled out of view.
+    connect(&m_editor, &SaveEditor::itemInserted, this, [this](int row) {
+        ListView1->selectOnly(row);
+        ListView1->scrollTo(ListView1->model()->index(row, 0));
+    });
+    // Delete and Enter on the list are its delete and edit commands.
+    connect(ListView1, &ReportList::deleteKeyPressed, this, [this] {
+        if (Button6->isEnabled())
+            m_errors.run(this, [this] { Button6Click(); });
+    });
+    connect(ListView1, &ReportList::enterKeyPressed, this, [this] {
+        if (Button4->isEnabled())
+            m_errors.run(this, [this] { Button4Click(); });
+    });
 }
 
 void TForm1::enableItemAdd()
