@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
@@ -77,6 +78,7 @@ private slots:
     void largeInventoryFillsAtOnce();
     void deleteAndEnterKeysRunTheListsCommands();
     void typingSelectsTheNextRowThatContainsIt();
+    void clickingACaptionSortsTheShownRowsOnly();
 };
 
 void ItemsPageTest::cellsFollowTheItemClass()
@@ -256,6 +258,41 @@ void ItemsPageTest::typingSelectsTheNextRowThatContainsIt()
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
     typeInto(w.list(), QStringLiteral("74"));
     QCOMPARE(w.list()->selectedRow(), 0);
+}
+
+void ItemsPageTest::clickingACaptionSortsTheShownRowsOnly()
+{
+    ItemsWindow w;
+    w.loadItems({MakeItem(1, 741, 3), MakeItem(2, 101, 10), MakeItem(3, 740, 2)});
+    const std::vector<ItemData> stored = w.items();
+    QHeaderView* header = w.list()->horizontalHeader();
+    const auto clickCaption = [&](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    };
+    QCOMPARE(w.list()->shownOrder(), (QList<int>{0, 1, 2}));
+    // Counts as numbers (as texts 10 would come first), then reversed.
+    clickCaption(2);
+    QCOMPARE(w.list()->shownOrder(), (QList<int>{2, 0, 1}));
+    clickCaption(2);
+    QCOMPARE(w.list()->shownOrder(), (QList<int>{1, 0, 2}));
+    // Names in the language's order: hui, liu, zhi.
+    clickCaption(1);
+    QStringList names;
+    for (const int row : w.list()->shownOrder())
+        names << w.list()->cell(row, 1);
+    QCOMPARE(names, (QStringList{"回元丹", "流云剑", "止血草"}));
+
+    // The commands act on the row clicked, whatever its place; the records
+    // keep their order.
+    clickCaption(0);
+    w.clickRow(0); // the first row shown: id 101
+    QCOMPARE(w.list()->selectedRow(), 1);
+    QVERIFY(SameItem(w.items()[1], stored[1]));
+    w.clickMain("Button6");
+    QCOMPARE(w.items().size(), std::size_t{2});
+    QVERIFY(SameItem(w.items()[0], stored[0]));
+    QVERIFY(SameItem(w.items()[1], stored[2]));
 }
 
 void ItemsPageTest::doubleClickEditsOnlyASelectedRow()

@@ -99,6 +99,9 @@ bool InstallTranslations(Language language)
     static const bool registered = (registerTranslations(), true);
     (void)registered;
     const QString code = CodeOf(language);
+    // Texts sort in the language's own order (pinyin for Simplified Chinese,
+    // strokes for Traditional).
+    QLocale::setDefault(QLocale(code));
     // The program's own texts are its Simplified Chinese source texts.
     if (language != Language::SimplifiedChinese) {
         auto own = std::make_unique<QTranslator>();

@@ -1,6 +1,7 @@
 #include "ui/widgets/ReportList.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -9,6 +10,37 @@
 #include <algorithm>
 
 namespace ui {
+
+namespace {
+
+// Orders rows by the text of a column: numbers as numbers and before texts,
+// texts by the collation of the interface language.
+class ColumnOrder : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
+    {
+        const QString a = left.data().toString();
+        const QString b = right.data().toString();
+        bool aIsNumber = false;
+        bool bIsNumber = false;
+        const qlonglong x = a.toLongLong(&aIsNumber);
+        const qlonglong y = b.toLongLong(&bIsNumber);
+        if (aIsNumber && bIsNumber)
+            return x < y;
+        if (aIsNumber != bIsNumber)
+            return aIsNumber;
+        return m_collator.compare(a, b) < 0;
+    }
+
+private:
+    QCollator m_collator{QLocale()};
+};
+
+} // namespace
 
 ReportList::ReportList(QWidget* parent) : QTableView(parent)
 {
@@ -24,7 +56,10 @@ ReportList::ReportList(QWidget* parent) : QTableView(parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setSectionsClickable(false);
+    // Unsorted until a caption is clicked.
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    horizontalHeader()->setSortIndicatorShown(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // The selection stays as visible as with the focus.
@@ -38,7 +73,12 @@ ReportList::ReportList(QWidget* parent) : QTableView(parent)
 
 void ReportList::setModel(QAbstractItemModel* model)
 {
-    QTableView::setModel(model);
+    m_rows = model;
+    if (m_sorted == nullptr)
+        m_sorted = new ColumnOrder(this);
+    m_sorted->setSourceModel(model);
+    QTableView::setModel(m_sorted);
+    setSortingEnabled(true);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ReportList::rowSelectionChanged);
     // A reset drops the selection without telling the selection model's
     // listeners; report it as the change it is.
@@ -72,28 +112,46 @@ void ReportList::setColumnWidths(const QVector<int>& widths)
         setColumnWidth(i, widths[i]);
 }
 
+QModelIndex ReportList::shown(int row) const
+{
+    return m_sorted->mapFromSource(m_rows->index(row, 0));
+}
+
+int ReportList::rowOf(const QModelIndex& shownIndex) const
+{
+    return shownIndex.isValid() ? m_sorted->mapToSource(shownIndex).row() : -1;
+}
+
 int ReportList::rowCount() const
 {
-    return model() ? model()->rowCount() : 0;
+    return m_rows ? m_rows->rowCount() : 0;
 }
 
 QString ReportList::cell(int row, int column) const
 {
-    return model()->data(model()->index(row, column), Qt::DisplayRole).toString();
+    return m_rows->data(m_rows->index(row, column), Qt::DisplayRole).toString();
 }
 
 QStringList ReportList::row(int row) const
 {
     QStringList cells;
-    for (int column = 0; column < model()->columnCount(); ++column)
+    for (int column = 0; column < m_rows->columnCount(); ++column)
         cells << cell(row, column);
     return cells;
+}
+
+QList<int> ReportList::shownOrder() const
+{
+    QList<int> rows;
+    for (int i = 0; m_sorted && i < m_sorted->rowCount(); ++i)
+        rows << rowOf(m_sorted->index(i, 0));
+    return rows;
 }
 
 int ReportList::selectedRow() const
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return rows.isEmpty() ? -1 : rowOf(rows.first());
 }
 
 int ReportList::selectedCount() const
@@ -103,13 +161,18 @@ int ReportList::selectedCount() const
 
 void ReportList::selectOnly(int row)
 {
-    selectionModel()->setCurrentIndex(model()->index(row, 0),
+    selectionModel()->setCurrentIndex(shown(row),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void ReportList::setFocusRow(int row)
 {
-    selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(shown(row), QItemSelectionModel::NoUpdate);
+}
+
+void ReportList::scrollToRow(int row)
+{
+    scrollTo(shown(row));
 }
 
 void ReportList::clearRowSelection()
@@ -167,7 +230,9 @@ void ReportList::keyboardSearch(const QString& search)
         const int row = (first + i) % rows;
         for (int column = 0; column < std::min(2, model()->columnCount()); ++column) {
             if (model()->index(row, column).data().toString().contains(m_typed, Qt::CaseInsensitive)) {
-                selectOnly(row);
+                // Rows in the order shown.
+                selectionModel()->setCurrentIndex(
+                    model()->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
                 scrollTo(model()->index(row, 0));
                 return;
             }

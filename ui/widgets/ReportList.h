@@ -1,10 +1,14 @@
 // A report-style list: a view of a table model's rows under captioned
 // columns, with grid lines, whole-row single selection, no in-place editing
 // and a selection that stays visible without the focus. The model holds the
-// rows; the list only shows them.
+// rows; the list only shows them. A click on a column's caption sorts the
+// rows shown by that column (numbers as numbers, texts in the interface
+// language's order), a second click reverses it; the model's rows stay in
+// their order, and the list's functions take and give rows of the model.
 #pragma once
 
 #include <QElapsedTimer>
+#include <QSortFilterProxyModel>
 #include <QStringList>
 #include <QTableView>
 #include <QVector>
@@ -21,6 +25,8 @@ public:
     // Shows model (the captions are its header data); the list does not own
     // it.
     void setModel(QAbstractItemModel* model) override;
+    // The model given to setModel.
+    QAbstractItemModel* rowsModel() const { return m_rows; }
     void setColumnWidths(const QVector<int>& widths);
     void setGridLines(bool on) { setShowGrid(on); }
 
@@ -36,6 +42,10 @@ public:
     void setFocusRow(int row);
     // No row selected and none with the focus mark.
     void clearRowSelection();
+    // Scrolls the list so that row is shown.
+    void scrollToRow(int row);
+    // The rows of the model in the order shown.
+    QList<int> shownOrder() const;
 
 signals:
     // The selection state of any row changed, by the user or by code.
@@ -61,6 +71,12 @@ protected:
     void keyboardSearch(const QString& search) override;
 
 private:
+    // The index in the list's sorted view of a row of the model, and back.
+    QModelIndex shown(int row) const;
+    int rowOf(const QModelIndex& shownIndex) const;
+
+    QAbstractItemModel* m_rows = nullptr;
+    QSortFilterProxyModel* m_sorted = nullptr;
     bool m_hadSelection = false;
     QString m_typed;
     QElapsedTimer m_sinceTyped;

@@ -29,7 +29,7 @@ void TForm1::connectItemsPage()
     // it, not on a row selected before and scrolled out of view.
     connect(&m_editor, &SaveEditor::itemInserted, this, [this](int row) {
         ListView1->selectOnly(row);
-        ListView1->scrollTo(ListView1->model()->index(row, 0));
+        ListView1->scrollToRow(row);
     });
     // Delete and Enter on the list are its delete and edit commands.
     connect(ListView1, &ReportList::deleteKeyPressed, this, [this] {
