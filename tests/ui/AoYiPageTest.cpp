@@ -149,6 +149,7 @@ private slots:
     void editStaysWithTheRecordItWasOpenedFor();
     void emptySkillTableShowsNoRowsAndAddFails();
     void demoSaveEditedForOneMember();
+    void listHasTheFocusAfterTheEditor();
 
 private:
     // The main window and the AoYi editor on the tables in gameData.
@@ -817,6 +818,21 @@ void AoYiPageTest::demoSaveEditedForOneMember()
     QVERIFY(std::equal(original.SaveBody.begin(), original.SaveBody.begin() + begin, saved.SaveBody.begin()));
     QVERIFY(Bytes(original.SaveBody.begin() + end, original.SaveBody.end()) ==
             Bytes(saved.SaveBody.begin() + savedEnd, saved.SaveBody.end()));
+}
+
+void AoYiPageTest::listHasTheFocusAfterTheEditor()
+{
+    // Added, then cancelled: each time the list, not the window's first
+    // button, takes the keys afterwards.
+    openAdd(1, 1);
+    dialogChild<QPushButton>("Button1")->click();
+    QVERIFY(!form3->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), list());
+
+    w->child<QPushButton>("Button1")->setFocus();
+    openAdd(1, 0);
+    dialogChild<QPushButton>("Button2")->click();
+    QTRY_COMPARE(QApplication::focusWidget(), list());
 }
 
 WINDOW_TEST_MAIN(AoYiPageTest)

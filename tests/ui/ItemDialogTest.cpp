@@ -116,6 +116,7 @@ private slots:
     void leavingWithoutOkWritesNothing_data();
     void leavingWithoutOkWritesNothing();
     void demoSessionSurvivesSaveAndLoad();
+    void tabFollowsThePlacesOfTheControls();
 
 private:
     static void open(ItemsWindow& w, Opening opening)
@@ -704,6 +705,33 @@ void ItemDialogTest::findingByTypingStoresWhatAPickFromTheListStores()
     QCOMPARE(found[1].ID, 5u);
     QCOMPARE(found[1].soulA, 2002u);
     QCOMPARE(foundDescription, pickedDescription);
+}
+
+void ItemDialogTest::tabFollowsThePlacesOfTheControls()
+{
+    ItemsWindow w;
+    w.loadItems({MakeEquipment(1, 101, 1, 3, {2001, 2002, 2499}, 2, 5)});
+    w.clickRow(0);
+    w.clickMain("Button4");
+    const char* const expected[] = {"ComboBox1", "Edit1",     "SpinEdit1", "ComboBox3", "ComboBox4",
+                                    "ComboBox5", "ComboBox2", "Edit2",     "Button1",   "Button2"};
+    // The controls that Tab reaches, in turn, from the first.
+    QStringList reached;
+    QWidget* at = w.editor<QWidget>("ComboBox1");
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        // A control's inner box stands for the control.
+        QWidget* named = at;
+        while (named && named->objectName().isEmpty())
+            named = named->parentWidget();
+        reached << named->objectName();
+        do
+            at = at->nextInFocusChain();
+        while (!(at->focusPolicy() & Qt::TabFocus) || !at->isEnabled() || at->focusProxy());
+    }
+    QStringList names;
+    for (const char* name : expected)
+        names << QString::fromLatin1(name);
+    QCOMPARE(reached, names);
 }
 
 WINDOW_TEST_MAIN(ItemDialogTest)

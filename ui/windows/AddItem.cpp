@@ -138,8 +138,10 @@ void TForm2::createControls()
     Button1->setDefault(true);
     Button2 = makeButton(this, "Button2", tr("取消"), {280, 223, 97, 25});
 
-    QWidget* const order[] = {Edit1,     ComboBox1, Button1,   Button2,   SpinEdit1,
-                              ComboBox2, Edit2,     ComboBox3, ComboBox4, ComboBox5};
+    // Tab follows the places of the controls: the left group top to bottom,
+    // then the right group, then the buttons.
+    QWidget* const order[] = {ComboBox1, Edit1,     SpinEdit1, ComboBox3, ComboBox4,
+                              ComboBox5, ComboBox2, Edit2,     Button1,   Button2};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

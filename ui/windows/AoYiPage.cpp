@@ -15,6 +15,17 @@
 
 namespace ui {
 
+void TForm1::setAoYiDialog(TForm3* dialog)
+{
+    if (Form3)
+        disconnect(Form3, nullptr, this, nullptr);
+    Form3 = dialog;
+    // After the editor the list has the focus again, not the first control
+    // of the window.
+    if (Form3)
+        connect(Form3, &TForm3::ownerGivenBack, this, [this] { ListView2->setFocus(Qt::OtherFocusReason); });
+}
+
 void TForm1::connectAoYiPage()
 {
     // A pick by the user refills the list; selecting in code does not.

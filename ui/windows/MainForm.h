@@ -64,7 +64,7 @@ public:
     }
     // The dialogs that are created after this window.
     void setItemDialog(TForm2* dialog) { Form2 = dialog; }
-    void setAoYiDialog(TForm3* dialog) { Form3 = dialog; }
+    void setAoYiDialog(TForm3* dialog);
 
     const refdata::ReferenceTables& tables() const { return m_tables; }
     // Lookup by id in the item and skill tables, built once the tables are

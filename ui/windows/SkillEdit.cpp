@@ -229,6 +229,7 @@ void TForm3::FormClose()
 {
     m_context.Owner.setEnabled(true);
     m_context.Owner.activateWindow();
+    emit ownerGivenBack();
 }
 
 void TForm3::closeEvent(QCloseEvent* event)
@@ -248,6 +249,7 @@ void TForm3::finish()
     hide();
     m_context.Owner.setEnabled(true);
     m_context.Owner.activateWindow();
+    emit ownerGivenBack();
 }
 
 } // namespace ui

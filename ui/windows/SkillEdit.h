@@ -33,6 +33,10 @@ public:
     // Opens the dialog to add an AoYi to member's list.
     void openForAdd(int member);
 
+signals:
+    // The dialog has gone and the main window takes input again.
+    void ownerGivenBack();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Esc.
