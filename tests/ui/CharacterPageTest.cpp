@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -47,6 +49,7 @@ private slots:
     void levelBoxConvertsAnyTwoCharacters();
     void largeValuesAreShownWholeAndStayEditable();
     void nameBoxTakesOnlyCharactersOutsideAscii();
+    void nameBoxShortcutsWorkAndPasteFollowsTheTypingRules();
     void nameWarningsOnLeaving_data();
     void nameWarningsOnLeaving();
     void partyFlagsFollowTheirBoxes();
@@ -250,6 +253,40 @@ void CharacterPageTest::nameBoxTakesOnlyCharactersOutsideAscii()
     QCOMPARE(box->text(), QStringLiteral("凤天翔一二三"));
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(name(0), std::string("凤天翔一二"));
+    QVERIFY(w->dialogs.messages.isEmpty());
+}
+
+void CharacterPageTest::nameBoxShortcutsWorkAndPasteFollowsTheTypingRules()
+{
+    auto* box = w->child<QLineEdit>("Edit1");
+    w->focus("Edit1");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(box->selectedText(), QStringLiteral("凤天凌"));
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("凤天凌"));
+
+    // What may not be typed is dropped; a name of no such character
+    // changes nothing.
+    clipboard->setText(QStringLiteral("Tom"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("凤天凌"));
+    clipboard->setText(QStringLiteral("T云o飞m"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("云飞"));
+    QCOMPARE(name(0), std::string("云飞"));
+
+    // Of a name too long the box takes what fits.
+    clipboard->setText(QString(200, QChar(0x5927)));
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QString(6, QChar(0x5927)));
+
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(clipboard->text(), QString(6, QChar(0x5927)));
     QVERIFY(w->dialogs.messages.isEmpty());
 }
 
