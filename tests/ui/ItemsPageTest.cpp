@@ -79,6 +79,7 @@ private slots:
     void deleteAndEnterKeysRunTheListsCommands();
     void typingSelectsTheNextRowThatContainsIt();
     void clickingACaptionSortsTheShownRowsOnly();
+    void enterPressesTheFocusedButton();
 };
 
 void ItemsPageTest::cellsFollowTheItemClass()
@@ -293,6 +294,16 @@ void ItemsPageTest::clickingACaptionSortsTheShownRowsOnly()
     QCOMPARE(w.items().size(), std::size_t{2});
     QVERIFY(SameItem(w.items()[0], stored[0]));
     QVERIFY(SameItem(w.items()[1], stored[2]));
+}
+
+void ItemsPageTest::enterPressesTheFocusedButton()
+{
+    ItemsWindow w;
+    w.loadItems({MakeItem(1, 740, 2)});
+    auto* add = w.main<QPushButton>("Button5");
+    add->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(add, Qt::Key_Return);
+    QVERIFY(w.form2->isVisible());
 }
 
 void ItemsPageTest::doubleClickEditsOnlyASelectedRow()

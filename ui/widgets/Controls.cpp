@@ -50,7 +50,10 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry)
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
 {
-    return named(new QPushButton(caption, parent), name, geometry);
+    auto* button = new QPushButton(caption, parent);
+    // Enter presses the focused button in every window, as in a dialog.
+    button->setAutoDefault(true);
+    return named(button, name, geometry);
 }
 
 QComboBox* makeDropDown(QWidget* parent, const char* name, const QRect& geometry)
