@@ -98,20 +98,6 @@ TEST(StrToIntTest, EveryRejectedCaseThrowsConversionErrorWithTheText)
             // what() is a C string: text with a NUL shows up to the NUL.
             const std::string expected = "'" + c.Text + "' is not a valid integer value";
             EXPECT_STREQ(error.what(), expected.c_str());
-        }
-    }
-}
-
-TEST(StrToIntTest, ErrorCarriesTheWholeText)
-{
-    for (const IntCase& c : IntCases) {
-        if (c.Expected)
-            continue;
-        SCOPED_TRACE(c.Name);
-        try {
-            StrToInt(c.Text);
-            ADD_FAILURE() << "no exception";
-        } catch (const ConversionError& error) {
             // Unlike what(), text() keeps a NUL and what follows it.
             EXPECT_EQ(error.text(), c.Text);
         }
@@ -162,6 +148,7 @@ TEST_P(IdFromEntryTextTest, TakesTheTextBeforeTheFirstFullStop)
         FAIL() << "no exception";
     } catch (const ConversionError& error) {
         EXPECT_EQ(error.what(), "'" + c.ConvertedPart + "' is not a valid integer value");
+        EXPECT_EQ(error.text(), c.ConvertedPart);
     }
 }
 
@@ -181,20 +168,5 @@ const EntryTextCase EntryTextCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, IdFromEntryTextTest, testing::ValuesIn(EntryTextCases),
                          refdata_test::CaseName());
-
-TEST(IdFromEntryTextErrorTest, CarriesTheTextBeforeTheFullStop)
-{
-    for (const EntryTextCase& c : EntryTextCases) {
-        if (c.Expected)
-            continue;
-        SCOPED_TRACE(c.Name);
-        try {
-            IdFromEntryText(c.Text);
-            ADD_FAILURE() << "no exception";
-        } catch (const ConversionError& error) {
-            EXPECT_EQ(error.text(), c.ConvertedPart);
-        }
-    }
-}
 
 } // namespace

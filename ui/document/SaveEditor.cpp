@@ -109,11 +109,16 @@ SaveEditor::SaveEditor(QObject* parent) : QObject(parent)
 
 SaveEditor::~SaveEditor() = default;
 
-savefile::SaveDocument& SaveEditor::doc()
+const savefile::SaveDocument& SaveEditor::doc() const
 {
     if (!m_document)
         throw std::logic_error("no save is loaded");
     return *m_document;
+}
+
+savefile::SaveDocument& SaveEditor::doc()
+{
+    return const_cast<savefile::SaveDocument&>(std::as_const(*this).doc());
 }
 
 void SaveEditor::replaceDocument(savefile::SaveDocument document)
@@ -188,17 +193,13 @@ void SaveEditor::setRoleName(int member, std::string name)
 std::uint32_t SaveEditor::roleField(int member, std::size_t offset) const
 {
     savefile::CheckMember(member);
-    if (!m_document)
-        throw std::logic_error("no save is loaded");
-    return savefile::RoleField(m_document->Roles[member], offset);
+    return savefile::RoleField(doc().Roles[member], offset);
 }
 
 std::uint8_t SaveEditor::roleFlag(int member, std::size_t offset) const
 {
     savefile::CheckMember(member);
-    if (!m_document)
-        throw std::logic_error("no save is loaded");
-    return savefile::RoleFlag(m_document->Roles[member], offset);
+    return savefile::RoleFlag(doc().Roles[member], offset);
 }
 
 void SaveEditor::setRoleField(int member, std::size_t offset, std::uint32_t value)

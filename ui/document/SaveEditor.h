@@ -125,6 +125,8 @@ private:
     void writeRenameAoYi(int member, int record, const std::string& name);
     void writeRemoveAoYi(int member, int record);
 
+    // The loaded document; throws std::logic_error before a load.
+    const savefile::SaveDocument& doc() const;
     savefile::SaveDocument& doc();
 
     std::optional<savefile::SaveDocument> m_document;

@@ -8,7 +8,21 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <cstddef>
+
 namespace ui {
+
+// The row of a table of texts whose key member equals key; the tables here
+// have a row for every key, and the first row stands for an unknown one.
+template <typename Row, std::size_t N, typename Key>
+constexpr const Row& RowOf(const Row (&rows)[N], Key Row::*member, Key key)
+{
+    for (const Row& row : rows) {
+        if (row.*member == key)
+            return row;
+    }
+    return rows[0];
+}
 
 // A text of this file in the interface language.
 inline QString translated(const char* text)
@@ -165,5 +179,10 @@ inline constexpr RebuildFaultText RebuildFaultTexts[] = {
     {savefile::RebuildFault::AoYiNamesMismatch, QT_TRANSLATE_NOOP("Messages", "奥义名称与奥义数据不符。")},
     {savefile::RebuildFault::AoYiNameTooLong, QT_TRANSLATE_NOOP("Messages", "奥义名称过长。")},
 };
+
+constexpr const char* RebuildFaultTextOf(savefile::RebuildFault fault)
+{
+    return RowOf(RebuildFaultTexts, &RebuildFaultText::Fault, fault).Text;
+}
 
 } // namespace ui

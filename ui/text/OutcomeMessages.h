@@ -58,29 +58,12 @@ inline constexpr BackupFailureReason BackupFailureReasons[] = {
 // The row of status; every status has one.
 constexpr const OutcomeMessage& OutcomeMessageOf(SessionStatus status)
 {
-    for (const OutcomeMessage& message : OutcomeMessages) {
-        if (message.Status == status)
-            return message;
-    }
-    return OutcomeMessages[0];
-}
-
-constexpr const char* RebuildFaultTextOf(savefile::RebuildFault fault)
-{
-    for (const RebuildFaultText& text : RebuildFaultTexts) {
-        if (text.Fault == fault)
-            return text.Text;
-    }
-    return "";
+    return RowOf(OutcomeMessages, &OutcomeMessage::Status, status);
 }
 
 constexpr const char* BackupFailureReasonOf(savefile::BackupStatus status)
 {
-    for (const BackupFailureReason& reason : BackupFailureReasons) {
-        if (reason.Status == status)
-            return reason.Text;
-    }
-    return "";
+    return RowOf(BackupFailureReasons, &BackupFailureReason::Status, status).Text;
 }
 
 } // namespace ui

@@ -42,7 +42,7 @@ private:
 
 } // namespace
 
-ReportList::ReportList(QWidget* parent) : QTableView(parent)
+ReportList::ReportList(QWidget* parent) : QTableView(parent), m_sorted(new ColumnOrder(this))
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -74,8 +74,6 @@ ReportList::ReportList(QWidget* parent) : QTableView(parent)
 void ReportList::setModel(QAbstractItemModel* model)
 {
     m_rows = model;
-    if (m_sorted == nullptr)
-        m_sorted = new ColumnOrder(this);
     m_sorted->setSourceModel(model);
     QTableView::setModel(m_sorted);
     setSortingEnabled(true);
@@ -143,7 +141,7 @@ QStringList ReportList::row(int row) const
 QList<int> ReportList::shownOrder() const
 {
     QList<int> rows;
-    for (int i = 0; m_sorted && i < m_sorted->rowCount(); ++i)
+    for (int i = 0; i < m_sorted->rowCount(); ++i)
         rows << rowOf(m_sorted->index(i, 0));
     return rows;
 }
