@@ -64,6 +64,7 @@ public:
     }
     QString chooseSaveFile(QWidget*) override { return nextFile; }
     void openUrl(const QUrl&) override {}
+    int runDialog(QDialog&) override { return 0; }
 
     QString nextFile;
     int messages = 0;

@@ -46,6 +46,7 @@ public:
     }
     QString chooseSaveFile(QWidget*) override { return {}; }
     void openUrl(const QUrl&) override {}
+    int runDialog(QDialog&) override { return 0; }
 
     bool failed = false;
 };

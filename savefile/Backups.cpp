@@ -50,28 +50,45 @@ bool isFile(const fs::file_status& status)
     return status.type() == fs::file_type::regular || status.type() == fs::file_type::symlink;
 }
 
-struct Backup
-{
-    BackupKey Key;
-    fs::path Path;
-};
+} // namespace
 
-// The regular files among the save's backups.
-std::vector<Backup> listBackups(const fs::path& savePath)
+std::vector<BackupFile> ListBackups(const fs::path& savePath)
 {
-    std::vector<Backup> backups;
+    std::vector<BackupFile> backups;
     const fs::path saveName = savePath.filename();
     std::error_code ec;
     for (fs::directory_iterator it(folderOf(savePath), ec), end; !ec && it != end; it.increment(ec)) {
         const std::optional<BackupKey> key = ParseBackupName(saveName, it->path().filename());
         std::error_code statusError;
-        if (key && it->symlink_status(statusError).type() == fs::file_type::regular)
-            backups.push_back({*key, it->path()});
+        if (!key || it->symlink_status(statusError).type() != fs::file_type::regular)
+            continue;
+        std::error_code sizeError;
+        const std::uintmax_t size = it->file_size(sizeError);
+        backups.push_back({*key, it->path(), sizeError ? 0 : size});
     }
+    std::sort(backups.begin(), backups.end(), [](const BackupFile& a, const BackupFile& b) { return b.Key < a.Key; });
     return backups;
 }
 
-} // namespace
+BackupTime TimeOfBackup(const BackupKey& key)
+{
+    BackupTime time;
+    if (key.Stamp.size() != 15)
+        return time;
+    const auto number = [&](std::size_t at, std::size_t digits) {
+        int value = 0;
+        for (std::size_t i = at; i < at + digits; ++i)
+            value = value * 10 + (key.Stamp[i] - '0');
+        return value;
+    };
+    time.Year = number(0, 4);
+    time.Month = number(4, 2);
+    time.Day = number(6, 2);
+    time.Hour = number(9, 2);
+    time.Minute = number(11, 2);
+    time.Second = number(13, 2);
+    return time;
+}
 
 fs::path BackupPath(const fs::path& savePath, const BackupTime& time, unsigned long number)
 {
@@ -119,7 +136,7 @@ BackupResult MakeBackup(const fs::path& savePath, std::span<const std::uint8_t> 
     // as the newest even when an older one of the same second has been
     // pruned.
     unsigned long number = 1;
-    for (const Backup& backup : listBackups(savePath)) {
+    for (const BackupFile& backup : ListBackups(savePath)) {
         if (backup.Key.Stamp == stamp)
             number = std::max(number, backup.Key.Number + 1);
     }
@@ -159,11 +176,11 @@ BackupResult MakeBackup(const fs::path& savePath, std::span<const std::uint8_t> 
 
 void PruneBackups(const fs::path& savePath, const fs::path& keep)
 {
-    std::vector<Backup> backups = listBackups(savePath);
+    std::vector<BackupFile> backups = ListBackups(savePath);
     std::size_t kept = KeptBackups;
     if (!keep.empty()) {
         const auto it = std::find_if(backups.begin(), backups.end(),
-                                     [&](const Backup& b) { return b.Path.filename() == keep.filename(); });
+                                     [&](const BackupFile& b) { return b.Path.filename() == keep.filename(); });
         if (it != backups.end()) {
             backups.erase(it);
             --kept;
@@ -171,7 +188,6 @@ void PruneBackups(const fs::path& savePath, const fs::path& keep)
     }
     if (backups.size() <= kept)
         return;
-    std::sort(backups.begin(), backups.end(), [](const Backup& a, const Backup& b) { return b.Key < a.Key; });
     for (std::size_t i = kept; i < backups.size(); ++i) {
         std::error_code ec;
         fs::remove(backups[i].Path, ec);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace savefile {
 
@@ -49,6 +50,20 @@ std::filesystem::path BackupPath(const std::filesystem::path& savePath, const Ba
 // among them).
 std::optional<BackupKey> ParseBackupName(const std::filesystem::path& saveName,
                                          const std::filesystem::path& fileName);
+
+// One backup of a save found beside it.
+struct BackupFile
+{
+    BackupKey Key;
+    std::filesystem::path Path;
+    std::uintmax_t Size = 0; // in bytes; 0 when it could not be found out
+};
+
+// The regular files among the backups of the save at savePath, newest first.
+std::vector<BackupFile> ListBackups(const std::filesystem::path& savePath);
+
+// The local time that a backup's name gives.
+BackupTime TimeOfBackup(const BackupKey& key);
 
 enum class BackupStatus
 {

@@ -301,7 +301,7 @@ void AoYiPageTest::saveAndExpectBody(const fixture::BodyPlan& expected)
     w->dialogs.messages.clear();
     w->click("Button2");
     QCOMPARE(w->dialogs.messages.size(), 1);
-    QCOMPARE(w->dialogs.messages[0].text, QStringLiteral("保存完成！"));
+    QCOMPARE(w->dialogs.messages[0].text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("保存完成！"));
     QVERIFY(ReadDocument(savePath).SaveBody == fixture::BuildBody(expected));
 }
 
@@ -795,7 +795,7 @@ void AoYiPageTest::demoSaveEditedForOneMember()
     w->click("Button7");
     w->click("Button2");
     QCOMPARE(w->dialogs.messages.size(), 1);
-    QCOMPARE(w->dialogs.messages[0].text, QStringLiteral("保存完成！"));
+    QCOMPARE(w->dialogs.messages[0].text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("保存完成！"));
 
     const QStringList expected = {"4|月华照影|清辉", "6|流萤飞舞|流萤", "9|惊鸿一瞥|惊鸿"};
     w->load(savePath);

@@ -660,7 +660,7 @@ void ItemDialogTest::demoSessionSurvivesSaveAndLoad()
 
     w.clickMain("Button2");
     QCOMPARE(w.dialogs.messages.size(), 1);
-    QCOMPARE(w.dialogs.messages[0].text, QStringLiteral("保存完成！"));
+    QCOMPARE(w.dialogs.messages[0].text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("保存完成！"));
     w.load(save);
     QCOMPARE(w.dialogs.messages.size(), 1);
     QCOMPARE(rowsOf(w.list()), edited);

@@ -228,7 +228,7 @@ void LanguageTest::boxTitlesInTraditionalChinese()
     w.click("Button2");
     QCOMPARE(w.dialogs.messages.size(), qsizetype(2));
     QCOMPARE(w.dialogs.messages[1].title, QStringLiteral("提示"));
-    QCOMPARE(w.dialogs.messages[1].text, QStringLiteral("儲存完成！"));
+    QCOMPARE(w.dialogs.messages[1].text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("儲存完成！"));
     QCOMPARE(w.child<QPushButton>("Button1")->text(), QStringLiteral("載入存檔"));
 }
 

@@ -629,7 +629,7 @@ void MainWindowTest::saveConfirmsOnlyAfterWriting()
         fs::permissions(path, Writable);
         w->click("Button2");
         QCOMPARE(w->dialogs.messages.size(), shown + 1);
-        QCOMPARE(w->dialogs.messages.last().text, QStringLiteral("保存完成！"));
+        QCOMPARE(w->dialogs.messages.last().text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("保存完成！"));
         QCOMPARE(ReadDocument(path).Money, 4321);
         return;
     }
@@ -641,7 +641,7 @@ void MainWindowTest::saveConfirmsOnlyAfterWriting()
     if (obstacle == SaveObstacle::None) {
         QCOMPARE(shown.title, QStringLiteral("提示"));
         QCOMPARE(shown.icon, QMessageBox::Information);
-        QCOMPARE(shown.text, QStringLiteral("保存完成！"));
+        QCOMPARE(shown.text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("保存完成！"));
         QCOMPARE(ReadDocument(path).Money, 4321);
         return;
     }
@@ -658,7 +658,7 @@ void MainWindowTest::saveConfirmsOnlyAfterWriting()
         fs::permissions(path, Writable);
     w->click("Button2");
     QCOMPARE(w->dialogs.messages.size(), 2);
-    QCOMPARE(w->dialogs.messages[1].text, QStringLiteral("保存完成！"));
+    QCOMPARE(w->dialogs.messages[1].text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("保存完成！"));
     QCOMPARE(ReadDocument(path).Money, 4321);
 }
 
@@ -672,7 +672,7 @@ void MainWindowTest::savingTwiceWritesEveryEdit()
     w->type("Edit20", "777");
     w->click("Button2");
     QCOMPARE(w->dialogs.messages.size(), 2);
-    QCOMPARE(w->dialogs.messages[1].text, QStringLiteral("保存完成！"));
+    QCOMPARE(w->dialogs.messages[1].text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("保存完成！"));
 
     const savefile::SaveDocument written = ReadDocument(path);
     QCOMPARE(written.Money, 1000);

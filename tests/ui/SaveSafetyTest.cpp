@@ -105,10 +105,14 @@ private:
         w->type("Edit25", money);
         w->click("Button2");
     }
+    // Whether the last message box says text (a save's confirmation, on its
+    // first line, before the line naming the backup).
     bool lastMessageIs(const char* text) const
     {
-        return !w->dialogs.messages.isEmpty() && w->dialogs.messages.last().text == QString::fromUtf8(text);
+        return !w->dialogs.messages.isEmpty() &&
+               w->dialogs.messages.last().text.section(QLatin1Char('\n'), 0, 0) == QString::fromUtf8(text);
     }
+    QString lastMessage() const { return w->dialogs.messages.isEmpty() ? QString() : w->dialogs.messages.last().text; }
 
     std::unique_ptr<Window> w;
     QDateTime now;
@@ -121,13 +125,15 @@ void SaveSafetyTest::firstSaveOfALoadBacksUpAndLaterOnesDoNot()
     const Bytes thumbnail = fixture::ReadFileBytes(savefile::ThumbnailPath(path));
     w->load(path);
     editAndSave("4321");
-    QVERIFY(lastMessageIs(ui::SaveDoneMessage));
+    // The confirmation names the backup that the save made, and only then.
+    QCOMPARE(lastMessage(), QStringLiteral("保存完成！\n原存档已备份为 ") +
+                                QDir::toNativeSeparators(ui::fromPath(w->dir.path() / "slot.sav.20261216-141530.bak")));
     QCOMPARE(backupsIn(w->dir.path()), std::vector<fs::path>{"slot.sav.20261216-141530.bak"});
     QCOMPARE(fixture::ReadFileBytes(backupOf(path)), original);
 
     now = now.addSecs(60);
     editAndSave("4322");
-    QVERIFY(lastMessageIs(ui::SaveDoneMessage));
+    QCOMPARE(lastMessage(), QStringLiteral("保存完成！"));
     QCOMPARE(backupsIn(w->dir.path()).size(), std::size_t(1));
     QCOMPARE(ReadDocument(path).Money, 4322);
 

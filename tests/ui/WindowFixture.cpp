@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDialog>
 #include <QDropEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -52,6 +53,11 @@ QString ScriptedDialogs::chooseSaveFile(QWidget*)
 void ScriptedDialogs::openUrl(const QUrl& url)
 {
     openedUrls.append(url);
+}
+
+int ScriptedDialogs::runDialog(QDialog& dialog)
+{
+    return dialogHandler ? dialogHandler(dialog) : QDialog::Rejected;
 }
 
 void WriteTextFile(const fs::path& path, const std::string& text)

@@ -44,8 +44,12 @@ public:
                                     QMessageBox::StandardButton defaultButton) override;
     QString chooseSaveFile(QWidget* owner) override;
     void openUrl(const QUrl& url) override;
+    // Hands the dialog to dialogHandler, which plays the user; without one
+    // the dialog is cancelled.
+    int runDialog(QDialog& dialog) override;
 
     QStringList fileNames;
+    std::function<int(QDialog&)> dialogHandler;
     QList<QMessageBox::StandardButton> answers;
     QList<RecordedMessage> messages;
     QList<RecordedMessage> questions;

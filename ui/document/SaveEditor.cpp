@@ -1,5 +1,9 @@
 #include "ui/document/SaveEditor.h"
 
+#include "ui/platform/QtConversions.h"
+#include "ui/text/Messages.h"
+
+#include "refdata/BuiltinTables.h"
 #include "savefile/Rebuild.h"
 
 #include <QScopedValueRollback>
@@ -99,6 +103,22 @@ private:
     std::function<void()> m_shown;
 };
 
+// A member as the steps name it: the member's label without the name that
+// the selectors add to it.
+QString memberLabel(int member)
+{
+    std::string_view label = refdata::RoleLabels.at(static_cast<std::size_t>(member));
+    while (!label.empty() && (label.back() == ' ' || label.back() == '('))
+        label.remove_suffix(1);
+    return fromUtf8(label);
+}
+
+QUndoCommand* named(QUndoCommand* command, const QString& text)
+{
+    command->setText(text);
+    return command;
+}
+
 } // namespace
 
 SaveEditor::SaveEditor(QObject* parent) : QObject(parent)
@@ -152,6 +172,12 @@ void SaveEditor::markSaved()
     ++m_session;
 }
 
+void SaveEditor::markUnsaved()
+{
+    m_undoStack.resetClean();
+    ++m_session;
+}
+
 void SaveEditor::push(QUndoCommand* command)
 {
     const QScopedValueRollback<bool> pushing(m_pushing, true);
@@ -172,9 +198,10 @@ void SaveEditor::setMoney(std::int32_t money)
     if (before == money)
         return;
     const EditPlace place{EditPlace::Page::SaveInformation};
-    push(new FieldCommand<std::int32_t>(
-        {MoneyField, -1, 0}, m_session, before, money, [this](std::int32_t value) { writeMoney(value); },
-        [this, place] { applied(place); }));
+    push(named(new FieldCommand<std::int32_t>(
+                   {MoneyField, -1, 0}, m_session, before, money,
+                   [this](std::int32_t value) { writeMoney(value); }, [this, place] { applied(place); }),
+               translated(StepMoneyText)));
 }
 
 void SaveEditor::setRoleName(int member, std::string name)
@@ -184,10 +211,11 @@ void SaveEditor::setRoleName(int member, std::string name)
     if (before == name)
         return;
     const EditPlace place{EditPlace::Page::Character, member};
-    push(new FieldCommand<std::string>(
-        {NameField, member, 0}, m_session, std::move(before), std::move(name),
-        [this, member](const std::string& value) { writeRoleName(member, value); },
-        [this, place] { applied(place); }));
+    push(named(new FieldCommand<std::string>(
+                   {NameField, member, 0}, m_session, std::move(before), std::move(name),
+                   [this, member](const std::string& value) { writeRoleName(member, value); },
+                   [this, place] { applied(place); }),
+               translated(StepNameText).arg(memberLabel(member))));
 }
 
 std::uint32_t SaveEditor::roleField(int member, std::size_t offset) const
@@ -208,10 +236,11 @@ void SaveEditor::setRoleField(int member, std::size_t offset, std::uint32_t valu
     if (before == value)
         return;
     const EditPlace place{EditPlace::Page::Character, member};
-    push(new FieldCommand<std::uint32_t>(
-        {RoleField, member, offset}, m_session, before, value,
-        [this, member, offset](std::uint32_t v) { writeRoleField(member, offset, v); },
-        [this, place] { applied(place); }));
+    push(named(new FieldCommand<std::uint32_t>(
+                   {RoleField, member, offset}, m_session, before, value,
+                   [this, member, offset](std::uint32_t v) { writeRoleField(member, offset, v); },
+                   [this, place] { applied(place); }),
+               translated(StepAttributeText).arg(memberLabel(member))));
 }
 
 void SaveEditor::setRoleFlag(int member, std::size_t offset, std::uint8_t value)
@@ -221,9 +250,10 @@ void SaveEditor::setRoleFlag(int member, std::size_t offset, std::uint8_t value)
         return;
     ++m_session;
     const EditPlace place{EditPlace::Page::Character, member};
-    push(new StepCommand([this, member, offset, value] { writeRoleFlag(member, offset, value); },
-                         [this, member, offset, before] { writeRoleFlag(member, offset, before); },
-                         [this, place] { applied(place); }));
+    push(named(new StepCommand([this, member, offset, value] { writeRoleFlag(member, offset, value); },
+                               [this, member, offset, before] { writeRoleFlag(member, offset, before); },
+                               [this, place] { applied(place); }),
+               translated(StepFlagText).arg(memberLabel(member))));
 }
 
 // ---- Inventory
@@ -233,8 +263,9 @@ void SaveEditor::addItem(const ItemData& item)
     const int row = static_cast<int>(doc().Items.size());
     ++m_session;
     const EditPlace place{EditPlace::Page::Items, -1, row};
-    push(new StepCommand([this, row, item] { writeInsertItem(row, item); },
-                         [this, row] { writeRemoveItem(row); }, [this, place] { applied(place); }));
+    push(named(new StepCommand([this, row, item] { writeInsertItem(row, item); },
+                               [this, row] { writeRemoveItem(row); }, [this, place] { applied(place); }),
+               translated(StepAddItemText).arg(std::uint32_t(item.ID))));
 }
 
 void SaveEditor::replaceItem(int row, const ItemData& item)
@@ -244,9 +275,10 @@ void SaveEditor::replaceItem(int row, const ItemData& item)
         return;
     ++m_session;
     const EditPlace place{EditPlace::Page::Items, -1, row};
-    push(new StepCommand([this, row, item] { writeReplaceItem(row, item); },
-                         [this, row, before] { writeReplaceItem(row, before); },
-                         [this, place] { applied(place); }));
+    push(named(new StepCommand([this, row, item] { writeReplaceItem(row, item); },
+                               [this, row, before] { writeReplaceItem(row, before); },
+                               [this, place] { applied(place); }),
+               translated(StepReplaceItemText).arg(std::uint32_t(item.ID))));
 }
 
 void SaveEditor::removeItem(int row)
@@ -254,9 +286,10 @@ void SaveEditor::removeItem(int row)
     const ItemData removed = doc().Items.at(static_cast<std::size_t>(row));
     ++m_session;
     const EditPlace place{EditPlace::Page::Items, -1, row};
-    push(new StepCommand([this, row] { writeRemoveItem(row); },
-                         [this, row, removed] { writeInsertItem(row, removed); },
-                         [this, place] { applied(place); }));
+    push(named(new StepCommand([this, row] { writeRemoveItem(row); },
+                               [this, row, removed] { writeInsertItem(row, removed); },
+                               [this, place] { applied(place); }),
+               translated(StepRemoveItemText).arg(std::uint32_t(removed.ID))));
 }
 
 // ---- AoYi
@@ -268,9 +301,10 @@ void SaveEditor::addAoYi(int member, std::uint32_t id, std::string name)
     const int record = static_cast<int>(doc().AoYiHeads[member].size());
     ++m_session;
     const EditPlace place{EditPlace::Page::AoYi, member, record};
-    push(new StepCommand([this, member, record, aoYi] { writeInsertAoYi(member, record, aoYi); },
-                         [this, member, record] { writeRemoveAoYi(member, record); },
-                         [this, place] { applied(place); }));
+    push(named(new StepCommand([this, member, record, aoYi] { writeInsertAoYi(member, record, aoYi); },
+                               [this, member, record] { writeRemoveAoYi(member, record); },
+                               [this, place] { applied(place); }),
+               translated(StepAddAoYiText).arg(fromUtf8(aoYi.Name), memberLabel(member))));
 }
 
 void SaveEditor::renameAoYi(int member, std::size_t record, std::string name)
@@ -283,9 +317,11 @@ void SaveEditor::renameAoYi(int member, std::size_t record, std::string name)
     ++m_session;
     const int at = static_cast<int>(record);
     const EditPlace place{EditPlace::Page::AoYi, member, at};
-    push(new StepCommand([this, member, at, name] { writeRenameAoYi(member, at, name); },
-                         [this, member, at, old = before.Name] { writeRenameAoYi(member, at, old); },
-                         [this, place] { applied(place); }));
+    const QString text = translated(StepRenameAoYiText).arg(fromUtf8(name), memberLabel(member));
+    push(named(new StepCommand([this, member, at, name] { writeRenameAoYi(member, at, name); },
+                               [this, member, at, old = before.Name] { writeRenameAoYi(member, at, old); },
+                               [this, place] { applied(place); }),
+               text));
 }
 
 void SaveEditor::removeAoYi(int member, std::size_t record)
@@ -294,9 +330,10 @@ void SaveEditor::removeAoYi(int member, std::size_t record)
     ++m_session;
     const int at = static_cast<int>(record);
     const EditPlace place{EditPlace::Page::AoYi, member, at};
-    push(new StepCommand([this, member, at] { writeRemoveAoYi(member, at); },
-                         [this, member, at, removed] { writeInsertAoYi(member, at, removed); },
-                         [this, place] { applied(place); }));
+    push(named(new StepCommand([this, member, at] { writeRemoveAoYi(member, at); },
+                               [this, member, at, removed] { writeInsertAoYi(member, at, removed); },
+                               [this, place] { applied(place); }),
+               translated(StepRemoveAoYiText).arg(fromUtf8(removed.Name), memberLabel(member))));
 }
 
 // ---- Raw changes

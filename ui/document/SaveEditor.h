@@ -56,6 +56,9 @@ public:
     void rebuildBody();
     // The document as it is now has been written: it is the clean state.
     void markSaved();
+    // The document as it is now differs from the file on disk, with no step
+    // to undo: a backup's content put in place of the save.
+    void markUnsaved();
     // The document differs from what was last loaded or saved.
     bool isModified() const { return !m_undoStack.isClean(); }
 

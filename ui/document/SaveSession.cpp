@@ -55,9 +55,8 @@ SessionOutcome raised(const savefile::SaveError& error)
 
 SaveSession::SaveSession(QObject* parent) : QObject(parent) {}
 
-SessionOutcome SaveSession::open(const std::filesystem::path& path)
+SessionOutcome SaveSession::read(const std::filesystem::path& path, savefile::OpenResult& opened)
 {
-    savefile::OpenResult opened;
     try {
         opened = savefile::OpenSaveFile(path);
         if (opened.status == savefile::OpenStatus::NotFound)
@@ -69,10 +68,39 @@ SessionOutcome SaveSession::open(const std::filesystem::path& path)
     } catch (const savefile::SaveError& error) {
         return raised(error);
     }
+    return ended(SessionStatus::Opened);
+}
+
+SessionOutcome SaveSession::open(const std::filesystem::path& path)
+{
+    savefile::OpenResult opened;
+    const SessionOutcome outcome = read(path, opened);
+    if (outcome.Status != SessionStatus::Opened)
+        return outcome;
     // The file as just read; its first overwrite backs it up.
     m_guard = savefile::SaveGuard{opened.fingerprint, false};
     m_editor.replaceDocument(std::move(*opened.document));
-    return ended(SessionStatus::Opened);
+    return outcome;
+}
+
+SessionOutcome SaveSession::restore(const std::filesystem::path& backup)
+{
+    const savefile::SaveDocument* loaded = m_editor.document();
+    if (loaded == nullptr)
+        return ended(SessionStatus::NothingLoaded);
+    savefile::OpenResult opened;
+    const SessionOutcome outcome = read(backup, opened);
+    if (outcome.Status != SessionStatus::Opened)
+        return outcome;
+    // The backup's content as the document of the save: it is written to
+    // the save's own file, and only when the user saves. The file on disk
+    // stays what was loaded or last saved, and the save that replaces it
+    // backs it up first, also when this session has backed it up before.
+    opened.document->SavePath = loaded->SavePath;
+    m_guard.BackedUp = false;
+    m_editor.replaceDocument(std::move(*opened.document));
+    m_editor.markUnsaved();
+    return outcome;
 }
 
 SessionOutcome SaveSession::save(const OverwriteQuestion& mayOverwriteChanged)

@@ -8,6 +8,7 @@
 #include "ui/document/SaveEditor.h"
 
 #include "savefile/Backups.h"
+#include "savefile/Container.h"
 #include "savefile/SafeSave.h"
 #include "savefile/SaveErrors.h"
 
@@ -76,6 +77,13 @@ public:
     // other outcome the loaded save stays as it was.
     SessionOutcome open(const std::filesystem::path& path);
 
+    // Reads the backup at path as the loaded save's document: the document
+    // keeps the save's path and is unsaved, and nothing is written until
+    // save(), which backs up the file on disk first. The outcomes are
+    // open()'s, NothingLoaded before a load; after any outcome but Opened the
+    // loaded save stays as it was.
+    SessionOutcome restore(const std::filesystem::path& backup);
+
     // Asked when the save file on disk is no longer what was loaded or last
     // saved: true lets the save back up and overwrite what is there now.
     using OverwriteQuestion = std::function<bool()>;
@@ -86,6 +94,9 @@ public:
     SessionOutcome save(const OverwriteQuestion& mayOverwriteChanged);
 
 private:
+    // Reads the save at path whole into opened; Opened, or why not.
+    static SessionOutcome read(const std::filesystem::path& path, savefile::OpenResult& opened);
+
     SaveEditor m_editor;
     // What the loaded save's file looked like when it was loaded or last
     // saved, and whether it has been backed up; a load starts it afresh.

@@ -38,6 +38,12 @@ std::vector<std::unique_ptr<QTranslator>>& installed()
     return translators;
 }
 
+Language& spoken()
+{
+    static Language language = Language::SimplifiedChinese;
+    return language;
+}
+
 void install(std::unique_ptr<QTranslator> translator)
 {
     QCoreApplication::installTranslator(translator.get());
@@ -95,6 +101,7 @@ bool InstallTranslations(Language language)
     for (const std::unique_ptr<QTranslator>& translator : installed())
         QCoreApplication::removeTranslator(translator.get());
     installed().clear();
+    spoken() = language;
 
     static const bool registered = (registerTranslations(), true);
     (void)registered;
@@ -123,6 +130,11 @@ bool InstallTranslations(Language language)
         }
     }
     return false;
+}
+
+Language InterfaceLanguage()
+{
+    return spoken();
 }
 
 } // namespace ui

@@ -45,4 +45,8 @@ Language ChooseLanguage(const QString& option, const QString& setting, const QLo
 // Call before any window is made.
 bool InstallTranslations(Language language);
 
+// The language that InstallTranslations made the application speak last
+// (Simplified Chinese before any call).
+Language InterfaceLanguage();
+
 } // namespace ui

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 
+class QDialog;
 class QWidget;
 
 namespace ui {
@@ -33,8 +34,13 @@ public:
     // too.
     virtual QString chooseSaveFile(QWidget* owner) = 0;
 
-    // Opens a web address in the user's browser.
+    // Opens a web address in the user's browser, or a local folder in the
+    // file manager.
     virtual void openUrl(const QUrl& url) = 0;
+
+    // Shows a dialog of the program's own modally and returns its result
+    // (QDialog::Accepted or Rejected) once the user has closed it.
+    virtual int runDialog(QDialog& dialog) = 0;
 };
 
 } // namespace ui

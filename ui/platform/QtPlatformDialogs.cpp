@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 
 namespace ui {
@@ -56,6 +57,11 @@ QString QtPlatformDialogs::chooseSaveFile(QWidget* owner)
 void QtPlatformDialogs::openUrl(const QUrl& url)
 {
     QDesktopServices::openUrl(url);
+}
+
+int QtPlatformDialogs::runDialog(QDialog& dialog)
+{
+    return dialog.exec();
 }
 
 } // namespace ui

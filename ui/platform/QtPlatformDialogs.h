@@ -16,6 +16,7 @@ public:
                                     QMessageBox::StandardButton defaultButton) override;
     QString chooseSaveFile(QWidget* owner) override;
     void openUrl(const QUrl& url) override;
+    int runDialog(QDialog& dialog) override;
 };
 
 } // namespace ui

@@ -12,6 +12,7 @@ namespace {
 
 const char* const FolderKey = "OpenDialog1/folder";
 const char* const LanguageKey = "Interface/language";
+const char* const RecentKey = "RecentSaves/files";
 
 // An INI file in the user's settings folder on every platform (on Linux
 // ~/.config/Tamsoril/Tamsoril.ini), which QSettings::setPath can move.
@@ -32,6 +33,22 @@ QString LastSaveFolder()
 void RememberSaveFolder(const QString& savePath)
 {
     settings().setValue(QString::fromLatin1(FolderKey), QFileInfo(savePath).absolutePath());
+}
+
+QStringList RecentSaves()
+{
+    QStringList files = settings().value(QString::fromLatin1(RecentKey)).toStringList();
+    files.removeAll(QString());
+    return files.mid(0, KeptRecentSaves);
+}
+
+void RememberRecentSave(const QString& savePath)
+{
+    const QString path = QFileInfo(savePath).absoluteFilePath();
+    QStringList files = RecentSaves();
+    files.removeAll(path);
+    files.prepend(path);
+    settings().setValue(QString::fromLatin1(RecentKey), files.mid(0, KeptRecentSaves));
 }
 
 QString LanguageSetting()

@@ -1,9 +1,10 @@
 // What the editor keeps across runs in the user's settings: the folder of
-// the last save loaded, so that the open dialog starts there next time, and
-// the interface language the user chose.
+// the last save loaded, so that the open dialog starts there next time, the
+// saves opened last, and the interface language the user chose.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace ui {
 
@@ -12,6 +13,15 @@ namespace ui {
 QString LastSaveFolder();
 // Keeps the folder of the save at savePath.
 void RememberSaveFolder(const QString& savePath);
+
+// How many saves the list of recent saves keeps.
+constexpr int KeptRecentSaves = 8;
+
+// The saves opened last, newest first, as absolute paths; also those that
+// no longer exist.
+QStringList RecentSaves();
+// Puts the save at savePath first in the list of recent saves.
+void RememberRecentSave(const QString& savePath);
 
 // The language code kept ("zh_CN", "zh_TW", "en"), or an empty text.
 QString LanguageSetting();

@@ -45,6 +45,47 @@ inline constexpr const char* AoYiDialogCaption = QT_TRANSLATE_NOOP("Messages", "
 // The top-level error handler: an error that carries no message.
 inline constexpr const char* UnknownErrorMessage = QT_TRANSLATE_NOOP("Messages", "未知错误");
 
+// The menu bar's texts that are no control captions: the history window,
+// the restore command, the language and about boxes.
+inline constexpr const char* HistoryCaption = QT_TRANSLATE_NOOP("Messages", "修改记录");
+// The history's first row: the save as it was loaded.
+inline constexpr const char* HistoryStartText = QT_TRANSLATE_NOOP("Messages", "载入时的存档");
+inline constexpr const char* RestoreDialogCaption = QT_TRANSLATE_NOOP("Messages", "恢复备份");
+inline constexpr const char* RestoreDialogPrompt =
+    QT_TRANSLATE_NOOP("Messages", "选择要恢复的备份。它会作为当前存档载入，保存存档后才会替换原存档。");
+inline constexpr const char* RestoreTimeCaption = QT_TRANSLATE_NOOP("Messages", "备份时间");
+inline constexpr const char* RestoreSizeCaption = QT_TRANSLATE_NOOP("Messages", "大小");
+inline constexpr const char* RestoreButtonCaption = QT_TRANSLATE_NOOP("Messages", "恢复");
+// The save's file name.
+inline constexpr const char* NoBackupsMessage = QT_TRANSLATE_NOOP("Messages", "%1 还没有备份。");
+// The backup's path, then the save's file name.
+inline constexpr const char* BackupRestoredMessage =
+    QT_TRANSLATE_NOOP("Messages", "已载入备份 %1。\n保存存档后，它才会替换 %2。");
+// After "保存完成！" when the save backed up the file it replaced: the
+// backup's path.
+inline constexpr const char* SaveDoneBackupLine = QT_TRANSLATE_NOOP("Messages", "原存档已备份为 %1");
+// The language's own name, as the language menu shows it.
+inline constexpr const char* LanguageChangedMessage =
+    QT_TRANSLATE_NOOP("Messages", "重新启动 Tamsoril 后，界面语言将改为 %1。");
+inline constexpr const char* AboutCaption = QT_TRANSLATE_NOOP("Messages", "关于 Tamsoril");
+// The version, the maker's name and address, Qt's version.
+inline constexpr const char* AboutMessage =
+    QT_TRANSLATE_NOOP("Messages", "Tamsoril %1\n存档编辑器\n\n制作：%2\n%3\n\nQt %4");
+
+// The steps of the edit history, as the Edit menu and the history window
+// name them. "%1" of a member's step is the member's label; of an item's,
+// the item's id; of an AoYi's, the AoYi's name, and "%2" the member's label.
+inline constexpr const char* StepMoneyText = QT_TRANSLATE_NOOP("Messages", "修改金钱");
+inline constexpr const char* StepNameText = QT_TRANSLATE_NOOP("Messages", "修改姓名：%1");
+inline constexpr const char* StepAttributeText = QT_TRANSLATE_NOOP("Messages", "修改属性：%1");
+inline constexpr const char* StepFlagText = QT_TRANSLATE_NOOP("Messages", "修改队伍状态：%1");
+inline constexpr const char* StepAddItemText = QT_TRANSLATE_NOOP("Messages", "添加物品：编号 %1");
+inline constexpr const char* StepReplaceItemText = QT_TRANSLATE_NOOP("Messages", "修改物品：编号 %1");
+inline constexpr const char* StepRemoveItemText = QT_TRANSLATE_NOOP("Messages", "删除物品：编号 %1");
+inline constexpr const char* StepAddAoYiText = QT_TRANSLATE_NOOP("Messages", "添加奥义：%1（%2）");
+inline constexpr const char* StepRenameAoYiText = QT_TRANSLATE_NOOP("Messages", "修改奥义名称：%1（%2）");
+inline constexpr const char* StepRemoveAoYiText = QT_TRANSLATE_NOOP("Messages", "删除奥义：%1（%2）");
+
 // Main window: load, save and the unsaved-edits question.
 inline constexpr const char* OpenFailureMessage = QT_TRANSLATE_NOOP("Messages", "打开存档失败！");
 inline constexpr const char* MalformedBodyMessage =

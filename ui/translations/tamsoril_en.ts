@@ -293,6 +293,112 @@ Only equipment can be added more than once!</translation>
         <source>内存不足，或存档解压后过大。</source>
         <translation>Out of memory, or the save is too large when unpacked.</translation>
     </message>
+    <message>
+        <source>修改记录</source>
+        <translation>Edit history</translation>
+    </message>
+    <message>
+        <source>载入时的存档</source>
+        <translation>The save as loaded</translation>
+    </message>
+    <message>
+        <source>恢复备份</source>
+        <translation>Restore backup</translation>
+    </message>
+    <message>
+        <source>选择要恢复的备份。它会作为当前存档载入，保存存档后才会替换原存档。</source>
+        <translation>Choose the backup to restore. It is loaded as the save; it replaces the save file only when you save.</translation>
+    </message>
+    <message>
+        <source>备份时间</source>
+        <translation>Made</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>%1 还没有备份。</source>
+        <translation>%1 has no backups yet.</translation>
+    </message>
+    <message>
+        <source>已载入备份 %1。
+保存存档后，它才会替换 %2。</source>
+        <translation>The backup %1 is loaded.
+It replaces %2 when you save.</translation>
+    </message>
+    <message>
+        <source>原存档已备份为 %1</source>
+        <translation>The old save was backed up as %1</translation>
+    </message>
+    <message>
+        <source>重新启动 Tamsoril 后，界面语言将改为 %1。</source>
+        <translation>The interface will be in %1 from the next start of Tamsoril.</translation>
+    </message>
+    <message>
+        <source>关于 Tamsoril</source>
+        <translation>About Tamsoril</translation>
+    </message>
+    <message>
+        <source>Tamsoril %1
+存档编辑器
+
+制作：%2
+%3
+
+Qt %4</source>
+        <translation>Tamsoril %1
+Save editor
+
+Made by %2
+%3
+
+Qt %4</translation>
+    </message>
+    <message>
+        <source>修改金钱</source>
+        <translation>Change gold</translation>
+    </message>
+    <message>
+        <source>修改姓名：%1</source>
+        <translation>Change name: %1</translation>
+    </message>
+    <message>
+        <source>修改属性：%1</source>
+        <translation>Change attribute: %1</translation>
+    </message>
+    <message>
+        <source>修改队伍状态：%1</source>
+        <translation>Change party status: %1</translation>
+    </message>
+    <message>
+        <source>添加物品：编号 %1</source>
+        <translation>Add item: ID %1</translation>
+    </message>
+    <message>
+        <source>修改物品：编号 %1</source>
+        <translation>Change item: ID %1</translation>
+    </message>
+    <message>
+        <source>删除物品：编号 %1</source>
+        <translation>Delete item: ID %1</translation>
+    </message>
+    <message>
+        <source>添加奥义：%1（%2）</source>
+        <translation>Add AoYi: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>修改奥义名称：%1（%2）</source>
+        <translation>Rename AoYi: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>删除奥义：%1（%2）</source>
+        <translation>Delete AoYi: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm1</name>
@@ -443,6 +549,66 @@ Only equipment can be added more than once!</translation>
     <message>
         <source>是否参战</source>
         <translation>Fights</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>重做(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>载入存档(&amp;O)…</source>
+        <translation>&amp;Open save…</translation>
+    </message>
+    <message>
+        <source>保存存档(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>最近的存档(&amp;R)</source>
+        <translation>&amp;Recent saves</translation>
+    </message>
+    <message>
+        <source>打开存档所在文件夹(&amp;D)</source>
+        <translation>Open save&apos;s fol&amp;der</translation>
+    </message>
+    <message>
+        <source>恢复备份(&amp;B)…</source>
+        <translation>Restore &amp;backup…</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>修改记录(&amp;H)…</source>
+        <translation>Edit &amp;history…</translation>
+    </message>
+    <message>
+        <source>语言(&amp;L)</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>关于 Tamsoril(&amp;A)</source>
+        <translation>&amp;About Tamsoril</translation>
+    </message>
+    <message>
+        <source>(无)</source>
+        <translation>(none)</translation>
     </message>
 </context>
 <context>

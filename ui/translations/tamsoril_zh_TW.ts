@@ -293,6 +293,112 @@
         <source>内存不足，或存档解压后过大。</source>
         <translation>記憶體不足，或存檔解壓縮後過大。</translation>
     </message>
+    <message>
+        <source>修改记录</source>
+        <translation>修改記錄</translation>
+    </message>
+    <message>
+        <source>载入时的存档</source>
+        <translation>載入時的存檔</translation>
+    </message>
+    <message>
+        <source>恢复备份</source>
+        <translation>還原備份</translation>
+    </message>
+    <message>
+        <source>选择要恢复的备份。它会作为当前存档载入，保存存档后才会替换原存档。</source>
+        <translation>選擇要還原的備份。它會作為目前的存檔載入，儲存存檔後才會取代原存檔。</translation>
+    </message>
+    <message>
+        <source>备份时间</source>
+        <translation>備份時間</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>%1 还没有备份。</source>
+        <translation>%1 還沒有備份。</translation>
+    </message>
+    <message>
+        <source>已载入备份 %1。
+保存存档后，它才会替换 %2。</source>
+        <translation>已載入備份 %1。
+儲存存檔後，它才會取代 %2。</translation>
+    </message>
+    <message>
+        <source>原存档已备份为 %1</source>
+        <translation>原存檔已備份為 %1</translation>
+    </message>
+    <message>
+        <source>重新启动 Tamsoril 后，界面语言将改为 %1。</source>
+        <translation>重新啟動 Tamsoril 後，介面語言將改為 %1。</translation>
+    </message>
+    <message>
+        <source>关于 Tamsoril</source>
+        <translation>關於 Tamsoril</translation>
+    </message>
+    <message>
+        <source>Tamsoril %1
+存档编辑器
+
+制作：%2
+%3
+
+Qt %4</source>
+        <translation>Tamsoril %1
+存檔編輯器
+
+製作：%2
+%3
+
+Qt %4</translation>
+    </message>
+    <message>
+        <source>修改金钱</source>
+        <translation>修改金錢</translation>
+    </message>
+    <message>
+        <source>修改姓名：%1</source>
+        <translation>修改姓名：%1</translation>
+    </message>
+    <message>
+        <source>修改属性：%1</source>
+        <translation>修改屬性：%1</translation>
+    </message>
+    <message>
+        <source>修改队伍状态：%1</source>
+        <translation>修改隊伍狀態：%1</translation>
+    </message>
+    <message>
+        <source>添加物品：编号 %1</source>
+        <translation>新增物品：編號 %1</translation>
+    </message>
+    <message>
+        <source>修改物品：编号 %1</source>
+        <translation>修改物品：編號 %1</translation>
+    </message>
+    <message>
+        <source>删除物品：编号 %1</source>
+        <translation>刪除物品：編號 %1</translation>
+    </message>
+    <message>
+        <source>添加奥义：%1（%2）</source>
+        <translation>新增奧義：%1（%2）</translation>
+    </message>
+    <message>
+        <source>修改奥义名称：%1（%2）</source>
+        <translation>修改奧義名稱：%1（%2）</translation>
+    </message>
+    <message>
+        <source>删除奥义：%1（%2）</source>
+        <translation>刪除奧義：%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm1</name>
@@ -443,6 +549,66 @@
     <message>
         <source>是否参战</source>
         <translation>是否參戰</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation>復原(&amp;U)</translation>
+    </message>
+    <message>
+        <source>重做(&amp;R)</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>檔案(&amp;F)</translation>
+    </message>
+    <message>
+        <source>载入存档(&amp;O)…</source>
+        <translation>載入存檔(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>保存存档(&amp;S)</source>
+        <translation>儲存存檔(&amp;S)</translation>
+    </message>
+    <message>
+        <source>最近的存档(&amp;R)</source>
+        <translation>最近的存檔(&amp;R)</translation>
+    </message>
+    <message>
+        <source>打开存档所在文件夹(&amp;D)</source>
+        <translation>開啟存檔所在資料夾(&amp;D)</translation>
+    </message>
+    <message>
+        <source>恢复备份(&amp;B)…</source>
+        <translation>還原備份(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>結束(&amp;X)</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>編輯(&amp;E)</translation>
+    </message>
+    <message>
+        <source>修改记录(&amp;H)…</source>
+        <translation>修改記錄(&amp;H)…</translation>
+    </message>
+    <message>
+        <source>语言(&amp;L)</source>
+        <translation>語言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>說明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>关于 Tamsoril(&amp;A)</source>
+        <translation>關於 Tamsoril(&amp;A)</translation>
+    </message>
+    <message>
+        <source>(无)</source>
+        <translation>(無)</translation>
     </message>
 </context>
 <context>

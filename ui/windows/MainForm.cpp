@@ -62,6 +62,7 @@ TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path gameDataFolder, Q
     createControls();
     connectHandlers();
     createUndoActions();
+    createMenus();
     setAcceptDrops(true);
     // A file dropped on an edit box loads too, rather than typing its path
     // into the box past the box's key rules.
@@ -116,11 +117,11 @@ void TForm1::createUndoActions()
 {
     // The actions live on the window, so that their keys work on every
     // page; the look of the window stays as it is.
-    QAction* undo = m_editor.undoStack().createUndoAction(this);
+    QAction* undo = m_editor.undoStack().createUndoAction(this, tr("撤销(&U)"));
     undo->setObjectName(QStringLiteral("UndoAction"));
     undo->setShortcuts(QKeySequence::Undo);
     undo->setShortcutContext(Qt::WindowShortcut);
-    QAction* redo = m_editor.undoStack().createRedoAction(this);
+    QAction* redo = m_editor.undoStack().createRedoAction(this, tr("重做(&R)"));
     redo->setObjectName(QStringLiteral("RedoAction"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     redo->setShortcutContext(Qt::WindowShortcut);
@@ -301,8 +302,11 @@ void TForm1::loadSave(const QString& chosen)
     // read whole; any other outcome leaves the window as it was.
     const SessionOutcome outcome = m_session.open(toPath(chosen));
     showOutcome(outcome);
-    if (outcome.Status == SessionStatus::Opened)
+    if (outcome.Status == SessionStatus::Opened) {
         RememberSaveFolder(chosen);
+        RememberRecentSave(chosen);
+        fillRecentMenu();
+    }
 }
 
 void TForm1::documentLoaded()
@@ -319,6 +323,8 @@ void TForm1::documentLoaded()
 
     SaveLoaded = true;
     Button2->setEnabled(true);
+    for (QAction* action : {SaveAction, OpenFolderAction, RestoreAction})
+        action->setEnabled(true);
     for (QWidget* page : {TabSheet1, TabSheet2, TabSheet4})
         page->setEnabled(true);
     Edit25->setReadOnly(false);
@@ -361,6 +367,9 @@ void TForm1::showOutcome(const SessionOutcome& outcome)
     else if (outcome.Status == SessionStatus::BackupFailed)
         text = text.arg(QDir::toNativeSeparators(fromPath(outcome.Backup.Path)),
                         translated(BackupFailureReasonOf(outcome.Backup.Status)));
+    else if (outcome.Status == SessionStatus::Saved && !outcome.Backup.Path.empty())
+        text += QLatin1Char('\n') +
+                translated(SaveDoneBackupLine).arg(QDir::toNativeSeparators(fromPath(outcome.Backup.Path)));
     m_dialogs.showMessage(this, translated(message.Title), message.Icon, text);
 }
 

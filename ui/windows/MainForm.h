@@ -9,6 +9,7 @@
 #include "ui/document/SaveEditor.h"
 #include "ui/document/SaveSession.h"
 #include "ui/platform/ErrorHandler.h"
+#include "ui/platform/Language.h"
 #include "ui/windows/DialogContext.h"
 
 #include "refdata/ReferenceTables.h"
@@ -28,11 +29,14 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class QTabWidget;
 
@@ -91,6 +95,10 @@ public:
     // their own.
     void setClock(std::function<QDateTime()> clock) { m_session.setClock(std::move(clock)); }
 
+    // The window's client area, below the menu bar: every control of the
+    // window and its pages lies in it, at its fixed place.
+    QWidget* clientArea() const { return ClientArea; }
+
 signals:
     // The window has been closed: the program ends, even while another of
     // its windows is shown.
@@ -136,6 +144,18 @@ private:
     void showError(const QString& text) { m_errors.showError(this, text); }
     // Shows an error about the value of control and gives it the focus back.
     void warnAndReturnFocus(QWidget* control, const QString& text);
+
+    // ---- Menu bar (MenuBar.cpp)
+
+    // Fills the menu bar, once the commands that it offers exist.
+    void createMenus();
+    // Lists the recent saves in their menu; one that is gone is disabled.
+    void fillRecentMenu();
+    void openSaveFolder();
+    void restoreBackup();
+    void showHistory();
+    void chooseLanguage(Language language);
+    void showAbout();
 
     // ---- Save-information page (MainForm.cpp)
 
@@ -268,6 +288,14 @@ private:
     TForm3* Form3 = nullptr;
 
     // ---- Controls
+
+    QWidget* ClientArea = nullptr;
+    QMenuBar* MenuBar1 = nullptr;
+    QAction* SaveAction = nullptr;
+    QAction* OpenFolderAction = nullptr;
+    QAction* RestoreAction = nullptr;
+    QMenu* RecentMenu = nullptr;
+    QWidget* HistoryWindow = nullptr;
 
     QGroupBox* GroupBox2 = nullptr;
     QPushButton* Button1 = nullptr;

@@ -17,8 +17,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -53,15 +55,29 @@ void TForm1::createControls()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(467, 443);
     setFont(WindowFont());
 
-    GroupBox2 = makeGroupBox(this, "GroupBox2", tr("存档操作"), {8, 8, 451, 53});
+    // The menu bar lies above the client area, as a platform's menu bar lies
+    // outside a window's client area: the window is as much taller, and the
+    // client area and every control's place in it stay as they are.
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    ClientArea->setFixedSize(467, 443);
+    MenuBar1 = new QMenuBar(this);
+    MenuBar1->setObjectName(QStringLiteral("MenuBar1"));
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->setMenuBar(MenuBar1);
+    frame->addWidget(ClientArea);
+    frame->setSizeConstraint(QLayout::SetFixedSize);
+
+    GroupBox2 = makeGroupBox(ClientArea, "GroupBox2", tr("存档操作"), {8, 8, 451, 53});
     Button1 = makeButton(GroupBox2, "Button1", tr("载入存档"), {119, 17, 97, 25});
     Button2 = makeButton(GroupBox2, "Button2", tr("保存存档"), {247, 17, 97, 25});
     Button2->setEnabled(false);
 
-    PageControl1 = new QTabWidget(this);
+    PageControl1 = new QTabWidget(ClientArea);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(8, 67, 449, 354);
     TabSheet3 = addPage(PageControl1, "TabSheet3", tr(" 存档信息 "), true);
@@ -75,7 +91,7 @@ void TForm1::createControls()
 
     // The maker's link, right-aligned at the window's edge so that a longer
     // name grows to the left instead of being cut.
-    Label27 = new LinkLabel(MakerName() + QStringLiteral(" - ") + MakerUrl() + QStringLiteral("/"), this);
+    Label27 = new LinkLabel(MakerName() + QStringLiteral(" - ") + MakerUrl() + QStringLiteral("/"), ClientArea);
     Label27->setObjectName(QStringLiteral("Label27"));
     Label27->setCursor(Qt::PointingHandCursor);
     Label27->adjustSize();

@@ -1,0 +1,218 @@
+// The main window's menu bar: the load and save commands with the recent
+// saves, the save's folder and the restore of a backup; undo, redo and the
+// edit history; the interface language; the about box.
+#include "ui/windows/MainForm.h"
+
+#include "ui/platform/MakerInfo.h"
+#include "ui/platform/PlatformDialogs.h"
+#include "ui/platform/QtConversions.h"
+#include "ui/platform/Settings.h"
+#include "ui/text/Messages.h"
+#include "ui/windows/RestoreBackup.h"
+
+#include "savefile/Backups.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUndoView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+
+// The interface languages in the order of the menu, each by its own name.
+struct LanguageEntry
+{
+    Language language;
+    const char* name;
+};
+
+constexpr LanguageEntry LanguageEntries[] = {
+    {Language::SimplifiedChinese, "简体中文"},
+    {Language::TraditionalChinese, "繁體中文"},
+    {Language::English, "English"},
+};
+
+QAction* addCommand(QMenu* menu, const char* name, const QString& text, const QKeySequence& keys = {})
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    return action;
+}
+
+// Ends the typed edit in progress before the history view moves to another
+// step, as undo and redo do.
+class EndEditBeforeInput : public QObject
+{
+public:
+    EndEditBeforeInput(SaveEditor& editor, QObject* parent) : QObject(parent), m_editor(editor) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+            m_editor.endEditSession();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    SaveEditor& m_editor;
+};
+
+} // namespace
+
+void TForm1::createMenus()
+{
+    QMenu* file = MenuBar1->addMenu(tr("文件(&F)"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    connect(addCommand(file, "LoadAction", tr("载入存档(&O)…"), QKeySequence::Open), &QAction::triggered, this,
+            guarded(&TForm1::Button1Click));
+    SaveAction = addCommand(file, "SaveAction", tr("保存存档(&S)"), QKeySequence::Save);
+    SaveAction->setEnabled(false);
+    connect(SaveAction, &QAction::triggered, this, guarded(&TForm1::Button2Click));
+    RecentMenu = file->addMenu(tr("最近的存档(&R)"));
+    RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+    // A save removed since the list was filled shows as gone.
+    connect(RecentMenu, &QMenu::aboutToShow, this, guarded(&TForm1::fillRecentMenu));
+    fillRecentMenu();
+    file->addSeparator();
+    OpenFolderAction = addCommand(file, "OpenFolderAction", tr("打开存档所在文件夹(&D)"));
+    connect(OpenFolderAction, &QAction::triggered, this, guarded(&TForm1::openSaveFolder));
+    RestoreAction = addCommand(file, "RestoreAction", tr("恢复备份(&B)…"));
+    connect(RestoreAction, &QAction::triggered, this, guarded(&TForm1::restoreBackup));
+    for (QAction* action : {OpenFolderAction, RestoreAction})
+        action->setEnabled(false);
+    file->addSeparator();
+    QAction* quit = addCommand(file, "QuitAction", tr("退出(&X)"), QKeySequence::Quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* edit = MenuBar1->addMenu(tr("编辑(&E)"));
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    edit->addAction(findChild<QAction*>(QStringLiteral("UndoAction")));
+    edit->addAction(findChild<QAction*>(QStringLiteral("RedoAction")));
+    edit->addSeparator();
+    connect(addCommand(edit, "HistoryAction", tr("修改记录(&H)…")), &QAction::triggered, this,
+            guarded(&TForm1::showHistory));
+
+    QMenu* languages = MenuBar1->addMenu(tr("语言(&L)"));
+    languages->setObjectName(QStringLiteral("LanguageMenu"));
+    auto* group = new QActionGroup(languages);
+    for (const LanguageEntry& entry : LanguageEntries) {
+        QAction* action = languages->addAction(QString::fromUtf8(entry.name));
+        action->setObjectName(QStringLiteral("Language_") + CodeOf(entry.language));
+        action->setCheckable(true);
+        action->setChecked(entry.language == InterfaceLanguage());
+        group->addAction(action);
+        const Language language = entry.language;
+        connect(action, &QAction::triggered, this,
+                [this, language] { m_errors.run(this, [&] { chooseLanguage(language); }); });
+    }
+
+    QMenu* help = MenuBar1->addMenu(tr("帮助(&H)"));
+    help->setObjectName(QStringLiteral("HelpMenu"));
+    connect(addCommand(help, "AboutAction", tr("关于 Tamsoril(&A)")), &QAction::triggered, this,
+            guarded(&TForm1::showAbout));
+}
+
+void TForm1::fillRecentMenu()
+{
+    RecentMenu->clear();
+    const QStringList files = RecentSaves();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& path = files[i];
+        // "&1" to "&8": the number picks the entry from the keyboard.
+        QAction* action = RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+        action->setObjectName(QStringLiteral("RecentSave%1").arg(i + 1));
+        action->setData(path);
+        action->setEnabled(QFileInfo(path).isFile());
+        connect(action, &QAction::triggered, this, [this, path] { openSaves({path}); });
+    }
+    if (files.isEmpty())
+        RecentMenu->addAction(tr("(无)"))->setEnabled(false);
+}
+
+void TForm1::openSaveFolder()
+{
+    if (document() == nullptr)
+        return;
+    m_dialogs.openUrl(QUrl::fromLocalFile(fromPath(document()->SavePath.parent_path())));
+}
+
+void TForm1::restoreBackup()
+{
+    if (document() == nullptr || !unsavedEditsSettled())
+        return;
+    const std::filesystem::path save = document()->SavePath;
+    const std::vector<savefile::BackupFile> backups = savefile::ListBackups(save);
+    if (backups.empty()) {
+        m_dialogs.showMessage(this, translated(NoticeTitle), QMessageBox::Information,
+                              translated(NoBackupsMessage).arg(fromPath(save.filename())));
+        return;
+    }
+    RestoreBackupDialog dialog(backups, this);
+    if (m_dialogs.runDialog(dialog) != QDialog::Accepted || dialog.chosen() < 0)
+        return;
+    const std::filesystem::path backup = backups[static_cast<std::size_t>(dialog.chosen())].Path;
+    const SessionOutcome outcome = m_session.restore(backup);
+    if (outcome.Status == SessionStatus::NotFound) {
+        showError(translated(SaveFileMissingMessage).arg(QDir::toNativeSeparators(fromPath(backup))));
+        return;
+    }
+    showOutcome(outcome);
+    if (outcome.Status == SessionStatus::Opened)
+        m_dialogs.showMessage(this, translated(NoticeTitle), QMessageBox::Information,
+                              translated(BackupRestoredMessage)
+                                  .arg(QDir::toNativeSeparators(fromPath(backup)), fromPath(save.filename())));
+}
+
+void TForm1::showHistory()
+{
+    if (HistoryWindow == nullptr) {
+        HistoryWindow = new QWidget(this, Qt::Window);
+        HistoryWindow->setObjectName(QStringLiteral("HistoryWindow"));
+        HistoryWindow->setWindowTitle(translated(HistoryCaption));
+        auto* view = new QUndoView(&m_editor.undoStack(), HistoryWindow);
+        view->setObjectName(QStringLiteral("HistoryView"));
+        view->setEmptyLabel(translated(HistoryStartText));
+        view->viewport()->installEventFilter(new EndEditBeforeInput(m_editor, view));
+        view->installEventFilter(new EndEditBeforeInput(m_editor, view));
+        auto* layout = new QVBoxLayout(HistoryWindow);
+        layout->addWidget(view);
+        HistoryWindow->resize(300, 360);
+    }
+    HistoryWindow->show();
+    HistoryWindow->raise();
+    HistoryWindow->activateWindow();
+}
+
+void TForm1::chooseLanguage(Language language)
+{
+    RememberLanguage(CodeOf(language));
+    if (language == InterfaceLanguage())
+        return;
+    // The windows take their texts as they are built: the new language
+    // shows from the next start on.
+    for (const LanguageEntry& entry : LanguageEntries) {
+        if (entry.language == language)
+            m_dialogs.showMessage(this, translated(NoticeTitle), QMessageBox::Information,
+                                  translated(LanguageChangedMessage).arg(QString::fromUtf8(entry.name)));
+    }
+}
+
+void TForm1::showAbout()
+{
+    m_dialogs.showMessage(this, translated(AboutCaption), QMessageBox::Information,
+                          translated(AboutMessage)
+                              .arg(QStringLiteral(TAMSORIL_VERSION), MakerName(), MakerUrl(),
+                                   QString::fromLatin1(qVersion())));
+}
+
+} // namespace ui
