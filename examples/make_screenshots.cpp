@@ -15,6 +15,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -57,6 +60,31 @@ bool save(QWidget* window, const QDir& out, const char* name)
     QCoreApplication::processEvents();
     const QImage image =
         window->grab().toImage().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    const QString path = out.filePath(QString::fromLatin1(name));
+    if (!image.save(path, "PNG", 0)) {
+        std::fprintf(stderr, "make_screenshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// Saves the main window with its File menu open, the menu painted where it
+// drops down over the window.
+bool saveWithMenu(QWidget* window, const QDir& out, const char* name)
+{
+    auto* bar = window->findChild<QMenuBar*>(QStringLiteral("MenuBar1"));
+    auto* menu = window->findChild<QMenu*>(QStringLiteral("FileMenu"));
+    if (bar == nullptr || menu == nullptr)
+        return false;
+    bar->setActiveAction(menu->menuAction());
+    QCoreApplication::processEvents();
+    QImage image = window->grab().toImage();
+    {
+        QPainter painter(&image);
+        painter.drawPixmap(window->mapFromGlobal(menu->mapToGlobal(QPoint())), menu->grab());
+    }
+    menu->hide();
+    image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
     const QString path = out.filePath(QString::fromLatin1(name));
     if (!image.save(path, "PNG", 0)) {
         std::fprintf(stderr, "make_screenshots: cannot write %s\n", qPrintable(path));
@@ -111,6 +139,9 @@ int main(int argc, char* argv[])
         if (!save(&form1, out, name))
             return 1;
     }
+    pages->setCurrentWidget(form1.findChild<QWidget*>(QStringLiteral("TabSheet3")));
+    if (!saveWithMenu(&form1, out, "menu.png"))
+        return 1;
     form2.openForEdit(0);
     if (!save(&form2, out, "itemdialog.png"))
         return 1;
