@@ -45,6 +45,8 @@ public:
         return defaultButton;
     }
     QString chooseSaveFile(QWidget*) override { return {}; }
+    QString chooseExportFile(QWidget*, const QString&) override { return {}; }
+    QString chooseImportFile(QWidget*, const QString&) override { return {}; }
     void openUrl(const QUrl&) override {}
 
     bool failed = false;

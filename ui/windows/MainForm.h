@@ -13,6 +13,7 @@
 
 #include "refdata/ReferenceTables.h"
 #include "refdata/TableIndex.h"
+#include "savefile/Exchange.h"
 #include "savefile/SaveDocument.h"
 
 #include <QDateTime>
@@ -90,6 +91,15 @@ public:
     // The clock whose local time names the backups of a save; tests set
     // their own.
     void setClock(std::function<QDateTime()> clock) { m_session.setClock(std::move(clock)); }
+
+    // Export and import (Exchange.cpp): the inventory, or the AoYi list of
+    // the member shown on the AoYi page, to and from a JSON file chosen in
+    // the platform's dialog. An import is one undoable step; what it added
+    // and what it skipped, and why, is shown.
+    void exportItems();
+    void importItems();
+    void exportAoYi();
+    void importAoYi();
 
 signals:
     // The window has been closed: the program ends, even while another of
@@ -242,6 +252,10 @@ private:
     // and back (-1 for none).
     int aoYiRecordOfRow(int row) const;
     int aoYiRowOfRecord(int record) const;
+
+    // ---- Export and import (Exchange.cpp)
+
+    void importFile(savefile::ExchangeKind kind);
 
     // ---- State
 
