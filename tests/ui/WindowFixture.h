@@ -43,9 +43,16 @@ public:
                                     const QString& text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton) override;
     QString chooseSaveFile(QWidget* owner) override;
+    QString chooseExportFile(QWidget* owner, const QString& suggestedPath) override;
+    QString chooseImportFile(QWidget* owner, const QString& folder) override;
     void openUrl(const QUrl& url) override;
 
     QStringList fileNames;
+    // Answers of the export and import dialogs, and what the export dialog
+    // proposed.
+    QStringList exportFileNames;
+    QStringList importFileNames;
+    QStringList suggestedExports;
     QList<QMessageBox::StandardButton> answers;
     QList<RecordedMessage> messages;
     QList<RecordedMessage> questions;

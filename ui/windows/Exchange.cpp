@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <fstream>
 
 namespace ui {
@@ -124,8 +125,9 @@ void TForm1::importFile(savefile::ExchangeKind kind)
     savefile::ImportPlan plan;
     try {
         const std::string_view content(reinterpret_cast<const char*>(file.Content.data()), file.Content.size());
-        plan = savefile::PlanImport(*save, content, m_tables,
-                                    member >= 0 ? std::optional<int>(member) : std::nullopt);
+        // An AoYi list goes to the member shown, whichever the file names;
+        // an AoYi file given for the items is refused below for its kind.
+        plan = savefile::PlanImport(*save, content, m_tables, std::max(member, 0));
     } catch (const savefile::ExchangeError& error) {
         const QString detail = error.detail().empty() ? translated(ImportValueMissing) : fromUtf8(error.detail());
         showError(translated(ImportRefusedMessage).arg(shown, translated(ExchangeFaultTextOf(error.fault())).arg(detail)));
