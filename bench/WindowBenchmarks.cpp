@@ -63,6 +63,8 @@ public:
         return QMessageBox::Discard;
     }
     QString chooseSaveFile(QWidget*) override { return nextFile; }
+    QString chooseExportFile(QWidget*, const QString&) override { return {}; }
+    QString chooseImportFile(QWidget*, const QString&) override { return {}; }
     void openUrl(const QUrl&) override {}
     int runDialog(QDialog&) override { return 0; }
 

@@ -48,6 +48,8 @@ public:
         return defaultButton;
     }
     QString chooseSaveFile(QWidget*) override { return {}; }
+    QString chooseExportFile(QWidget*, const QString&) override { return {}; }
+    QString chooseImportFile(QWidget*, const QString&) override { return {}; }
     void openUrl(const QUrl&) override {}
     int runDialog(QDialog&) override { return 0; }
 

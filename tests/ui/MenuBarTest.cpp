@@ -115,6 +115,9 @@ void MenuBarTest::commandsRunFromTheMenuAndTheirKeys()
         QCOMPARE(a->isEnabled(), command.enabledBeforeLoad);
     }
 
+    for (const char* menu : {"ExportMenu", "ImportMenu"})
+        QVERIFY2(!w->child<QMenu>(menu)->menuAction()->isEnabled(), menu);
+
     // Ctrl+O is the load command, Ctrl+S the save command.
     const fs::path path = writeSave("slot.sav");
     w->dialogs.fileNames << ui::fromPath(path);
@@ -126,6 +129,13 @@ void MenuBarTest::commandsRunFromTheMenuAndTheirKeys()
     QTest::keyClick(w->form.get(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(lastMessage().section(QLatin1Char('\n'), 0, 0), QStringLiteral("保存完成！"));
     QCOMPARE(ReadDocument(path).Money, 4321);
+
+    for (const char* menu : {"ExportMenu", "ImportMenu"})
+        QVERIFY2(w->child<QMenu>(menu)->menuAction()->isEnabled(), menu);
+    const fs::path exported = w->dir.path() / "items.json";
+    w->dialogs.exportFileNames << ui::fromPath(exported);
+    action("ExportItemsAction")->trigger();
+    QVERIFY(fs::file_size(exported) > 0);
 
     action("OpenFolderAction")->trigger();
     QCOMPARE(w->dialogs.openedUrls, QList<QUrl>{QUrl::fromLocalFile(ui::fromPath(path.parent_path()))});

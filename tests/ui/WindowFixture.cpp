@@ -50,6 +50,17 @@ QString ScriptedDialogs::chooseSaveFile(QWidget*)
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
 }
 
+QString ScriptedDialogs::chooseExportFile(QWidget*, const QString& suggestedPath)
+{
+    suggestedExports.append(suggestedPath);
+    return exportFileNames.isEmpty() ? QString() : exportFileNames.takeFirst();
+}
+
+QString ScriptedDialogs::chooseImportFile(QWidget*, const QString&)
+{
+    return importFileNames.isEmpty() ? QString() : importFileNames.takeFirst();
+}
+
 void ScriptedDialogs::openUrl(const QUrl& url)
 {
     openedUrls.append(url);

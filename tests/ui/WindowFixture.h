@@ -43,6 +43,8 @@ public:
                                     const QString& text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton) override;
     QString chooseSaveFile(QWidget* owner) override;
+    QString chooseExportFile(QWidget* owner, const QString& suggestedPath) override;
+    QString chooseImportFile(QWidget* owner, const QString& folder) override;
     void openUrl(const QUrl& url) override;
     // Hands the dialog to dialogHandler, which plays the user; without one
     // the dialog is cancelled.
@@ -50,6 +52,11 @@ public:
 
     QStringList fileNames;
     std::function<int(QDialog&)> dialogHandler;
+    // Answers of the export and import dialogs, and what the export dialog
+    // proposed.
+    QStringList exportFileNames;
+    QStringList importFileNames;
+    QStringList suggestedExports;
     QList<QMessageBox::StandardButton> answers;
     QList<RecordedMessage> messages;
     QList<RecordedMessage> questions;

@@ -5,6 +5,7 @@
 // editing a box from focus-in to focus-out is one step, not one per key.
 #pragma once
 
+#include "savefile/Exchange.h"
 #include "savefile/RecordEdits.h"
 #include "savefile/SaveDocument.h"
 
@@ -83,6 +84,11 @@ public:
     void addAoYi(int member, std::uint32_t id, std::string name);
     void renameAoYi(int member, std::size_t record, std::string name);
     void removeAoYi(int member, std::size_t record);
+
+    // Appends what an import plan adds (items, or one member's AoYi) as one
+    // step, which undo takes back whole. Nothing for a plan that adds
+    // nothing. The plan must have been made on the document as it is.
+    void importRecords(const savefile::ImportPlan& plan);
 
     // Values read back, for the commands' records.
     std::uint32_t roleField(int member, std::size_t offset) const;

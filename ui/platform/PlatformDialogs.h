@@ -34,6 +34,14 @@ public:
     // too.
     virtual QString chooseSaveFile(QWidget* owner) = 0;
 
+    // The path of a JSON file to export to, chosen in a save dialog that
+    // proposes suggestedPath; an empty text when the user cancels.
+    virtual QString chooseExportFile(QWidget* owner, const QString& suggestedPath) = 0;
+
+    // The JSON file to import, chosen in an open dialog that starts in
+    // folder; an empty text when the user cancels.
+    virtual QString chooseImportFile(QWidget* owner, const QString& folder) = 0;
+
     // Opens a web address in the user's browser, or a local folder in the
     // file manager.
     virtual void openUrl(const QUrl& url) = 0;

@@ -2,6 +2,7 @@
 
 #include "ui/platform/Settings.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDialog>
@@ -47,6 +48,42 @@ QString QtPlatformDialogs::chooseSaveFile(QWidget* owner)
     // Where the last save was loaded from; on the first run the dialog
     // starts where the platform's own would.
     const QString folder = LastSaveFolder();
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+namespace {
+
+QString jsonFilter()
+{
+    return QCoreApplication::translate("ui::QtPlatformDialogs", "JSON 文件 (*.json)");
+}
+
+} // namespace
+
+QString QtPlatformDialogs::chooseExportFile(QWidget* owner, const QString& suggestedPath)
+{
+    QFileDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("ExportDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(jsonFilter());
+    dialog.setDefaultSuffix(QStringLiteral("json"));
+    dialog.selectFile(suggestedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtPlatformDialogs::chooseImportFile(QWidget* owner, const QString& folder)
+{
+    QFileDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("ImportDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(jsonFilter());
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -15,6 +15,8 @@ public:
                                     const QString& text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton) override;
     QString chooseSaveFile(QWidget* owner) override;
+    QString chooseExportFile(QWidget* owner, const QString& suggestedPath) override;
+    QString chooseImportFile(QWidget* owner, const QString& folder) override;
     void openUrl(const QUrl& url) override;
     int runDialog(QDialog& dialog) override;
 };

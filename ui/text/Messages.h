@@ -3,6 +3,7 @@
 // windows' layout tables beside each control's place.
 #pragma once
 
+#include "savefile/Exchange.h"
 #include "savefile/SaveErrors.h"
 
 #include <QCoreApplication>
@@ -155,6 +156,87 @@ inline constexpr const char* DuplicateAoYiMessage =
     QT_TRANSLATE_NOOP("Messages", "同一角色的奥义不允许重复添加！");
 // The name's length byte holds at most 255 bytes.
 inline constexpr const char* AoYiNameTooLongMessage = QT_TRANSLATE_NOOP("Messages", "奥义名称过长！");
+
+// Export and import of the inventory and of a member's AoYi list.
+// The number of records, then the file's path.
+inline constexpr const char* ExportDoneMessage = QT_TRANSLATE_NOOP("Messages", "已导出 %1 条记录到 %2。");
+inline constexpr const char* ExportFailureMessage = QT_TRANSLATE_NOOP("Messages", "无法写入文件：%1");
+inline constexpr const char* ImportUnreadableMessage = QT_TRANSLATE_NOOP("Messages", "无法读取导入文件：%1");
+// The file's path, then why it is refused.
+inline constexpr const char* ImportRefusedMessage =
+    QT_TRANSLATE_NOOP("Messages", "无法导入 %1：%2\n存档未改动。");
+inline constexpr const char* ImportNotItemsReason =
+    QT_TRANSLATE_NOOP("Messages", "该文件是奥义的导出文件，不是物品的导出文件。");
+inline constexpr const char* ImportNotAoYiReason =
+    QT_TRANSLATE_NOOP("Messages", "该文件是物品的导出文件，不是奥义的导出文件。");
+// Records imported, then records in the file.
+inline constexpr const char* ImportDoneMessage = QT_TRANSLATE_NOOP("Messages", "已导入 %1 条记录（文件中共 %2 条）。");
+inline constexpr const char* NothingImportedMessage =
+    QT_TRANSLATE_NOOP("Messages", "没有可导入的记录，存档未改动（文件中共 %1 条）。");
+inline constexpr const char* ImportSkippedHeading = QT_TRANSLATE_NOOP("Messages", "以下记录未导入：");
+// The record's place in the file, from 1, then its id when it has one, then why.
+inline constexpr const char* ImportSkippedLine = QT_TRANSLATE_NOOP("Messages", "第 %1 条%2：%3");
+inline constexpr const char* ImportSkippedId = QT_TRANSLATE_NOOP("Messages", "（编号 %1）");
+// Stands for a value that the file does not hold.
+inline constexpr const char* ImportValueMissing = QT_TRANSLATE_NOOP("Messages", "（缺失）");
+
+struct ExchangeFaultText
+{
+    savefile::ExchangeFault Fault;
+    const char* Text;
+};
+
+// "%1": the byte where the parser stopped, or the value found.
+inline constexpr ExchangeFaultText ExchangeFaultTexts[] = {
+    {savefile::ExchangeFault::NotJson,
+     QT_TRANSLATE_NOOP("Messages", "不是有效的 JSON 文本（在第 %1 个字节处出错）。")},
+    {savefile::ExchangeFault::NotAnObject, QT_TRANSLATE_NOOP("Messages", "JSON 的最外层不是对象。")},
+    {savefile::ExchangeFault::UnknownFormat,
+     QT_TRANSLATE_NOOP("Messages", "“format”为 %1，应为 \"tamsoril-items\" 或 \"tamsoril-aoyi\"。")},
+    {savefile::ExchangeFault::UnsupportedVersion,
+     QT_TRANSLATE_NOOP("Messages", "“version”为 %1，本程序只读取版本 1。")},
+    {savefile::ExchangeFault::NoRecordList, QT_TRANSLATE_NOOP("Messages", "缺少记录列表“%1”，或它不是数组。")},
+    {savefile::ExchangeFault::BadMember, QT_TRANSLATE_NOOP("Messages", "“member”为 %1，应为 1 到 5 的人物编号。")},
+};
+
+constexpr const char* ExchangeFaultTextOf(savefile::ExchangeFault fault)
+{
+    return RowOf(ExchangeFaultTexts, &ExchangeFaultText::Fault, fault).Text;
+}
+
+struct SkipReasonText
+{
+    savefile::SkipReason Reason;
+    const char* Text;
+};
+
+inline constexpr SkipReasonText SkipReasonTexts[] = {
+    {savefile::SkipReason::NotAnObject, QT_TRANSLATE_NOOP("Messages", "记录不是 JSON 对象。")},
+    {savefile::SkipReason::BadId,
+     QT_TRANSLATE_NOOP("Messages", "缺少编号“id”，或它不是 0 到 4294967295 的整数。")},
+    {savefile::SkipReason::BadCount,
+     QT_TRANSLATE_NOOP("Messages", "数量“count”缺失，或不是 0 到 999999999 的整数。")},
+    {savefile::SkipReason::BadSoulSlots, QT_TRANSLATE_NOOP("Messages", "魂槽“soulSlots”不是 0 到 3。")},
+    {savefile::SkipReason::BadSouls, QT_TRANSLATE_NOOP("Messages", "附魂“souls”不是至多三个编号的数组。")},
+    {savefile::SkipReason::NotASoul, QT_TRANSLATE_NOOP("Messages", "附魂不是魂类物品（编号 2001 到 2499）。")},
+    {savefile::SkipReason::SoulBeyondSlots, QT_TRANSLATE_NOOP("Messages", "魂槽之外的槽位有附魂。")},
+    {savefile::SkipReason::BadGrade, QT_TRANSLATE_NOOP("Messages", "强化级别“grade”不是 0 到 6。")},
+    {savefile::SkipReason::BadBonus,
+     QT_TRANSLATE_NOOP("Messages", "强化加成“bonus”不是 0 到 2147483647 的整数。")},
+    {savefile::SkipReason::GoodsHeld,
+     QT_TRANSLATE_NOOP("Messages", "道具已存在，不可重复添加！只有装备允许重复添加！")},
+    {savefile::SkipReason::BadName, QT_TRANSLATE_NOOP("Messages", "缺少名称“name”，或它不是文本。")},
+    {savefile::SkipReason::NameEmpty, QT_TRANSLATE_NOOP("Messages", "请输入奥义名称！")},
+    {savefile::SkipReason::NameTooLong, QT_TRANSLATE_NOOP("Messages", "奥义名称过长（至多 7 个字）！")},
+    {savefile::SkipReason::NameBadCharacter,
+     QT_TRANSLATE_NOOP("Messages", "奥义名称只能是汉字等非 ASCII 字符（或参考表中该奥义的名称）。")},
+    {savefile::SkipReason::AoYiHeld, QT_TRANSLATE_NOOP("Messages", "同一角色的奥义不允许重复添加！")},
+};
+
+constexpr const char* SkipReasonTextOf(savefile::SkipReason reason)
+{
+    return RowOf(SkipReasonTexts, &SkipReasonText::Reason, reason).Text;
+}
 
 // A reference table that cannot be read: the file's path, then the line,
 // then what is wrong there.

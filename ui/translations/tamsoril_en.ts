@@ -294,6 +294,132 @@ Only equipment can be added more than once!</translation>
         <translation>Out of memory, or the save is too large when unpacked.</translation>
     </message>
     <message>
+        <source>已导出 %1 条记录到 %2。</source>
+        <translation>Exported %1 records to %2.</translation>
+    </message>
+    <message>
+        <source>无法写入文件：%1</source>
+        <translation>The file cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>无法读取导入文件：%1</source>
+        <translation>The file to import cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>无法导入 %1：%2
+存档未改动。</source>
+        <translation>%1 cannot be imported: %2
+The save is unchanged.</translation>
+    </message>
+    <message>
+        <source>该文件是奥义的导出文件，不是物品的导出文件。</source>
+        <translation>the file holds AoYi, not items.</translation>
+    </message>
+    <message>
+        <source>该文件是物品的导出文件，不是奥义的导出文件。</source>
+        <translation>the file holds items, not AoYi.</translation>
+    </message>
+    <message>
+        <source>已导入 %1 条记录（文件中共 %2 条）。</source>
+        <translation>Imported %1 records (of %2 in the file).</translation>
+    </message>
+    <message>
+        <source>没有可导入的记录，存档未改动（文件中共 %1 条）。</source>
+        <translation>Nothing could be imported; the save is unchanged (%1 records in the file).</translation>
+    </message>
+    <message>
+        <source>以下记录未导入：</source>
+        <translation>Not imported:</translation>
+    </message>
+    <message>
+        <source>第 %1 条%2：%3</source>
+        <translation>Record %1%2: %3</translation>
+    </message>
+    <message>
+        <source>（编号 %1）</source>
+        <translation> (id %1)</translation>
+    </message>
+    <message>
+        <source>（缺失）</source>
+        <translation>(missing)</translation>
+    </message>
+    <message>
+        <source>不是有效的 JSON 文本（在第 %1 个字节处出错）。</source>
+        <translation>it is no valid JSON (error at byte %1).</translation>
+    </message>
+    <message>
+        <source>JSON 的最外层不是对象。</source>
+        <translation>the JSON is not an object.</translation>
+    </message>
+    <message>
+        <source>“format”为 %1，应为 &quot;tamsoril-items&quot; 或 &quot;tamsoril-aoyi&quot;。</source>
+        <translation>&quot;format&quot; is %1, not &quot;tamsoril-items&quot; or &quot;tamsoril-aoyi&quot;.</translation>
+    </message>
+    <message>
+        <source>“version”为 %1，本程序只读取版本 1。</source>
+        <translation>&quot;version&quot; is %1; this program reads version 1 only.</translation>
+    </message>
+    <message>
+        <source>缺少记录列表“%1”，或它不是数组。</source>
+        <translation>the list &quot;%1&quot; is missing or not a list.</translation>
+    </message>
+    <message>
+        <source>“member”为 %1，应为 1 到 5 的人物编号。</source>
+        <translation>&quot;member&quot; is %1, not a member 1 to 5.</translation>
+    </message>
+    <message>
+        <source>记录不是 JSON 对象。</source>
+        <translation>the record is no JSON object.</translation>
+    </message>
+    <message>
+        <source>缺少编号“id”，或它不是 0 到 4294967295 的整数。</source>
+        <translation>&quot;id&quot; is missing or not a whole number 0 to 4294967295.</translation>
+    </message>
+    <message>
+        <source>数量“count”缺失，或不是 0 到 999999999 的整数。</source>
+        <translation>&quot;count&quot; is missing or not a whole number 0 to 999999999.</translation>
+    </message>
+    <message>
+        <source>魂槽“soulSlots”不是 0 到 3。</source>
+        <translation>&quot;soulSlots&quot; is not 0 to 3.</translation>
+    </message>
+    <message>
+        <source>附魂“souls”不是至多三个编号的数组。</source>
+        <translation>&quot;souls&quot; is not a list of at most three ids.</translation>
+    </message>
+    <message>
+        <source>附魂不是魂类物品（编号 2001 到 2499）。</source>
+        <translation>a soul is no soul item (ids 2001 to 2499).</translation>
+    </message>
+    <message>
+        <source>魂槽之外的槽位有附魂。</source>
+        <translation>a slot above the soul slots holds a soul.</translation>
+    </message>
+    <message>
+        <source>强化级别“grade”不是 0 到 6。</source>
+        <translation>&quot;grade&quot; is not 0 to 6.</translation>
+    </message>
+    <message>
+        <source>强化加成“bonus”不是 0 到 2147483647 的整数。</source>
+        <translation>&quot;bonus&quot; is not a whole number 0 to 2147483647.</translation>
+    </message>
+    <message>
+        <source>道具已存在，不可重复添加！只有装备允许重复添加！</source>
+        <translation>the item is there already! Only equipment can be added more than once!</translation>
+    </message>
+    <message>
+        <source>缺少名称“name”，或它不是文本。</source>
+        <translation>&quot;name&quot; is missing or no text.</translation>
+    </message>
+    <message>
+        <source>奥义名称过长（至多 7 个字）！</source>
+        <translation>the AoYi&apos;s name is too long (7 characters at most)!</translation>
+    </message>
+    <message>
+        <source>奥义名称只能是汉字等非 ASCII 字符（或参考表中该奥义的名称）。</source>
+        <translation>an AoYi&apos;s name takes no ASCII characters (but for its name in the table).</translation>
+    </message>
+    <message>
         <source>修改记录</source>
         <translation>Edit history</translation>
     </message>
@@ -398,6 +524,13 @@ Qt %4</translation>
     <message>
         <source>删除奥义：%1（%2）</source>
         <translation>Delete AoYi: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::QtPlatformDialogs</name>
+    <message>
+        <source>JSON 文件 (*.json)</source>
+        <translation>JSON files (*.json)</translation>
     </message>
 </context>
 <context>
@@ -609,6 +742,22 @@ Qt %4</translation>
     <message>
         <source>(无)</source>
         <translation>(none)</translation>
+    </message>
+    <message>
+        <source>导出(&amp;E)</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>物品(&amp;I)…</source>
+        <translation>&amp;Items…</translation>
+    </message>
+    <message>
+        <source>当前人物的奥义(&amp;A)…</source>
+        <translation>&amp;AoYi of the member shown…</translation>
+    </message>
+    <message>
+        <source>导入(&amp;M)</source>
+        <translation>I&amp;mport</translation>
     </message>
 </context>
 <context>

@@ -294,6 +294,132 @@
         <translation>記憶體不足，或存檔解壓縮後過大。</translation>
     </message>
     <message>
+        <source>已导出 %1 条记录到 %2。</source>
+        <translation>已匯出 %1 筆記錄到 %2。</translation>
+    </message>
+    <message>
+        <source>无法写入文件：%1</source>
+        <translation>無法寫入檔案：%1</translation>
+    </message>
+    <message>
+        <source>无法读取导入文件：%1</source>
+        <translation>無法讀取匯入檔案：%1</translation>
+    </message>
+    <message>
+        <source>无法导入 %1：%2
+存档未改动。</source>
+        <translation>無法匯入 %1：%2
+存檔未改動。</translation>
+    </message>
+    <message>
+        <source>该文件是奥义的导出文件，不是物品的导出文件。</source>
+        <translation>該檔案是奧義的匯出檔案，不是物品的匯出檔案。</translation>
+    </message>
+    <message>
+        <source>该文件是物品的导出文件，不是奥义的导出文件。</source>
+        <translation>該檔案是物品的匯出檔案，不是奧義的匯出檔案。</translation>
+    </message>
+    <message>
+        <source>已导入 %1 条记录（文件中共 %2 条）。</source>
+        <translation>已匯入 %1 筆記錄（檔案中共 %2 筆）。</translation>
+    </message>
+    <message>
+        <source>没有可导入的记录，存档未改动（文件中共 %1 条）。</source>
+        <translation>沒有可匯入的記錄，存檔未改動（檔案中共 %1 筆）。</translation>
+    </message>
+    <message>
+        <source>以下记录未导入：</source>
+        <translation>以下記錄未匯入：</translation>
+    </message>
+    <message>
+        <source>第 %1 条%2：%3</source>
+        <translation>第 %1 筆%2：%3</translation>
+    </message>
+    <message>
+        <source>（编号 %1）</source>
+        <translation>（編號 %1）</translation>
+    </message>
+    <message>
+        <source>（缺失）</source>
+        <translation>（缺失）</translation>
+    </message>
+    <message>
+        <source>不是有效的 JSON 文本（在第 %1 个字节处出错）。</source>
+        <translation>不是有效的 JSON 文字（在第 %1 個位元組處出錯）。</translation>
+    </message>
+    <message>
+        <source>JSON 的最外层不是对象。</source>
+        <translation>JSON 的最外層不是物件。</translation>
+    </message>
+    <message>
+        <source>“format”为 %1，应为 &quot;tamsoril-items&quot; 或 &quot;tamsoril-aoyi&quot;。</source>
+        <translation>「format」為 %1，應為 &quot;tamsoril-items&quot; 或 &quot;tamsoril-aoyi&quot;。</translation>
+    </message>
+    <message>
+        <source>“version”为 %1，本程序只读取版本 1。</source>
+        <translation>「version」為 %1，本程式只讀取版本 1。</translation>
+    </message>
+    <message>
+        <source>缺少记录列表“%1”，或它不是数组。</source>
+        <translation>缺少記錄清單「%1」，或它不是陣列。</translation>
+    </message>
+    <message>
+        <source>“member”为 %1，应为 1 到 5 的人物编号。</source>
+        <translation>「member」為 %1，應為 1 到 5 的人物編號。</translation>
+    </message>
+    <message>
+        <source>记录不是 JSON 对象。</source>
+        <translation>記錄不是 JSON 物件。</translation>
+    </message>
+    <message>
+        <source>缺少编号“id”，或它不是 0 到 4294967295 的整数。</source>
+        <translation>缺少編號「id」，或它不是 0 到 4294967295 的整數。</translation>
+    </message>
+    <message>
+        <source>数量“count”缺失，或不是 0 到 999999999 的整数。</source>
+        <translation>數量「count」缺失，或不是 0 到 999999999 的整數。</translation>
+    </message>
+    <message>
+        <source>魂槽“soulSlots”不是 0 到 3。</source>
+        <translation>魂槽「soulSlots」不是 0 到 3。</translation>
+    </message>
+    <message>
+        <source>附魂“souls”不是至多三个编号的数组。</source>
+        <translation>附魂「souls」不是至多三個編號的陣列。</translation>
+    </message>
+    <message>
+        <source>附魂不是魂类物品（编号 2001 到 2499）。</source>
+        <translation>附魂不是魂類物品（編號 2001 到 2499）。</translation>
+    </message>
+    <message>
+        <source>魂槽之外的槽位有附魂。</source>
+        <translation>魂槽之外的槽位有附魂。</translation>
+    </message>
+    <message>
+        <source>强化级别“grade”不是 0 到 6。</source>
+        <translation>強化級別「grade」不是 0 到 6。</translation>
+    </message>
+    <message>
+        <source>强化加成“bonus”不是 0 到 2147483647 的整数。</source>
+        <translation>強化加成「bonus」不是 0 到 2147483647 的整數。</translation>
+    </message>
+    <message>
+        <source>道具已存在，不可重复添加！只有装备允许重复添加！</source>
+        <translation>道具已存在，不可重複添加！只有裝備允許重複添加！</translation>
+    </message>
+    <message>
+        <source>缺少名称“name”，或它不是文本。</source>
+        <translation>缺少名稱「name」，或它不是文字。</translation>
+    </message>
+    <message>
+        <source>奥义名称过长（至多 7 个字）！</source>
+        <translation>奧義名稱過長（至多 7 個字）！</translation>
+    </message>
+    <message>
+        <source>奥义名称只能是汉字等非 ASCII 字符（或参考表中该奥义的名称）。</source>
+        <translation>奧義名稱只能是漢字等非 ASCII 字元（或參考表中該奧義的名稱）。</translation>
+    </message>
+    <message>
         <source>修改记录</source>
         <translation>修改記錄</translation>
     </message>
@@ -398,6 +524,13 @@ Qt %4</translation>
     <message>
         <source>删除奥义：%1（%2）</source>
         <translation>刪除奧義：%1（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>ui::QtPlatformDialogs</name>
+    <message>
+        <source>JSON 文件 (*.json)</source>
+        <translation>JSON 檔案 (*.json)</translation>
     </message>
 </context>
 <context>
@@ -609,6 +742,22 @@ Qt %4</translation>
     <message>
         <source>(无)</source>
         <translation>(無)</translation>
+    </message>
+    <message>
+        <source>导出(&amp;E)</source>
+        <translation>匯出(&amp;E)</translation>
+    </message>
+    <message>
+        <source>物品(&amp;I)…</source>
+        <translation>物品(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>当前人物的奥义(&amp;A)…</source>
+        <translation>目前人物的奧義(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>导入(&amp;M)</source>
+        <translation>匯入(&amp;M)</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "ui/widgets/NameKeyFilter.h"
 
+#include "savefile/FieldRules.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -23,7 +25,7 @@ void NameKeyFilter::install(QWidget* edit)
 
 bool NameKeyFilter::passes(QChar character)
 {
-    return character == u'\b' || character.unicode() >= 127;
+    return character == u'\b' || savefile::IsNameCharacter(character.unicode());
 }
 
 void NameKeyFilter::pasteAsTyped(QLineEdit* edit)

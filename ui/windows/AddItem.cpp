@@ -16,6 +16,7 @@
 #include "refdata/Conversion.h"
 #include "refdata/ReferenceTables.h"
 #include "refdata/TableIndex.h"
+#include "savefile/FieldRules.h"
 #include "savefile/RecordEdits.h"
 
 #include <QCloseEvent>
@@ -109,7 +110,7 @@ void TForm2::createControls()
     ComboBox1 = makeEntrySelector(GroupBox1, "ComboBox1", {78, 25, 147, 20});
     makeLabel(GroupBox1, "Label2", tr("物品数量"), 24, 60);
     Edit1 = makeEdit(GroupBox1, "Edit1", {78, 56, 75, 20});
-    InputLimit::attach(Edit1, 9, true);
+    InputLimit::attach(Edit1, savefile::ItemCountMaxDigits, true);
     StaticText1 = makeStaticText(GroupBox1, "StaticText1", {23, 86, 202, 101});
 
     GroupBox2 = makeGroupBox(this, "GroupBox2", tr("装备属性"), {280, 8, 233, 209});

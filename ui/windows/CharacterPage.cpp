@@ -9,6 +9,7 @@
 
 #include "refdata/BuiltinTables.h"
 #include "refdata/Conversion.h"
+#include "savefile/FieldRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,49 +26,51 @@ using savefile::RoleData;
 const std::vector<TForm1::CharacterField>& TForm1::characterFields()
 {
     using Kind = CharacterField::Kind;
+    // What the boxes take is the format core's rule of each field.
+    constexpr int Digits = savefile::RoleNumberMaxDigits;
     // clang-format off
     static const std::vector<CharacterField> fields = {
         // kind, edit box, check box, name, label, caption, caption at, place, typing limit, digits only, offset
         {Kind::Name, &TForm1::Edit1, nullptr, "Edit1", "Label2", QT_TRANSLATE_NOOP("ui::TForm1", "姓名"),
-         {42, 64}, {72, 61, 89, 20}, 6, false, 0},
+         {42, 64}, {72, 61, 89, 20}, savefile::RoleNameMaxChars, false, 0},
         {Kind::Number, &TForm1::Edit2, nullptr, "Edit2", "Label3", QT_TRANSLATE_NOOP("ui::TForm1", "等级"),
-         {172, 64}, {200, 61, 65, 20}, 2, false, offsetof(RoleData, Level)},
+         {172, 64}, {200, 61, 65, 20}, savefile::LevelMaxChars, false, offsetof(RoleData, Level)},
         {Kind::Number, &TForm1::Edit20, nullptr, "Edit20", "Label21", QT_TRANSLATE_NOOP("ui::TForm1", "经验"),
-         {282, 64}, {312, 61, 73, 20}, 9, true, offsetof(RoleData, Exp)},
+         {282, 64}, {312, 61, 73, 20}, Digits, true, offsetof(RoleData, Exp)},
         {Kind::Number, &TForm1::Edit3, nullptr, "Edit3", "Label4", QT_TRANSLATE_NOOP("ui::TForm1", "生命"),
-         {40, 92}, {72, 88, 89, 20}, 9, true, offsetof(RoleData, HP)},
+         {40, 92}, {72, 88, 89, 20}, Digits, true, offsetof(RoleData, HP)},
         {Kind::Number, &TForm1::Edit4, nullptr, "Edit4", "Label5", QT_TRANSLATE_NOOP("ui::TForm1", "/"),
-         {166, 92}, {178, 87, 89, 20}, 9, true, offsetof(RoleData, MaxHP)},
+         {166, 92}, {178, 87, 89, 20}, Digits, true, offsetof(RoleData, MaxHP)},
         {Kind::Number, &TForm1::Edit5, nullptr, "Edit5", "Label6", QT_TRANSLATE_NOOP("ui::TForm1", "真元"),
-         {40, 116}, {72, 112, 89, 20}, 9, true, offsetof(RoleData, MP)},
+         {40, 116}, {72, 112, 89, 20}, Digits, true, offsetof(RoleData, MP)},
         {Kind::Number, &TForm1::Edit6, nullptr, "Edit6", "Label7", QT_TRANSLATE_NOOP("ui::TForm1", "/"),
-         {166, 116}, {176, 112, 89, 20}, 9, true, offsetof(RoleData, MaxMP)},
+         {166, 116}, {176, 112, 89, 20}, Digits, true, offsetof(RoleData, MaxMP)},
         {Kind::Number, &TForm1::Edit7, nullptr, "Edit7", "Label8", QT_TRANSLATE_NOOP("ui::TForm1", "内息"),
-         {40, 140}, {72, 136, 89, 20}, 9, true, offsetof(RoleData, AP)},
+         {40, 140}, {72, 136, 89, 20}, Digits, true, offsetof(RoleData, AP)},
         {Kind::Number, &TForm1::Edit8, nullptr, "Edit8", "Label9", QT_TRANSLATE_NOOP("ui::TForm1", "/"),
-         {166, 140}, {176, 136, 89, 20}, 9, true, offsetof(RoleData, MaxAP)},
+         {166, 140}, {176, 136, 89, 20}, Digits, true, offsetof(RoleData, MaxAP)},
         {Kind::Number, &TForm1::Edit9, nullptr, "Edit9", "Label10", QT_TRANSLATE_NOOP("ui::TForm1", "武肌"),
-         {40, 180}, {72, 176, 73, 20}, 9, true, offsetof(RoleData, WuJi)},
+         {40, 180}, {72, 176, 73, 20}, Digits, true, offsetof(RoleData, WuJi)},
         {Kind::Number, &TForm1::Edit10, nullptr, "Edit10", "Label11", QT_TRANSLATE_NOOP("ui::TForm1", "灵慧"),
-         {160, 180}, {192, 176, 73, 20}, 9, true, offsetof(RoleData, LingHui)},
+         {160, 180}, {192, 176, 73, 20}, Digits, true, offsetof(RoleData, LingHui)},
         {Kind::Number, &TForm1::Edit11, nullptr, "Edit11", "Label12", QT_TRANSLATE_NOOP("ui::TForm1", "体魄"),
-         {280, 180}, {312, 176, 73, 20}, 9, true, offsetof(RoleData, TiPo)},
+         {280, 180}, {312, 176, 73, 20}, Digits, true, offsetof(RoleData, TiPo)},
         {Kind::Number, &TForm1::Edit12, nullptr, "Edit12", "Label13", QT_TRANSLATE_NOOP("ui::TForm1", "气脉"),
-         {40, 212}, {72, 208, 73, 20}, 9, true, offsetof(RoleData, QiMai)},
+         {40, 212}, {72, 208, 73, 20}, Digits, true, offsetof(RoleData, QiMai)},
         {Kind::Number, &TForm1::Edit13, nullptr, "Edit13", "Label14", QT_TRANSLATE_NOOP("ui::TForm1", "灵敏"),
-         {160, 212}, {192, 208, 73, 20}, 9, true, offsetof(RoleData, LingMin)},
+         {160, 212}, {192, 208, 73, 20}, Digits, true, offsetof(RoleData, LingMin)},
         {Kind::Number, &TForm1::Edit14, nullptr, "Edit14", "Label15", QT_TRANSLATE_NOOP("ui::TForm1", "格挡"),
-         {280, 212}, {312, 208, 73, 20}, 9, true, offsetof(RoleData, GeDang)},
+         {280, 212}, {312, 208, 73, 20}, Digits, true, offsetof(RoleData, GeDang)},
         {Kind::Number, &TForm1::Edit15, nullptr, "Edit15", "Label16", QT_TRANSLATE_NOOP("ui::TForm1", "机运"),
-         {40, 244}, {72, 240, 73, 20}, 9, true, offsetof(RoleData, JiYun)},
+         {40, 244}, {72, 240, 73, 20}, Digits, true, offsetof(RoleData, JiYun)},
         {Kind::Number, &TForm1::Edit16, nullptr, "Edit16", "Label17", QT_TRANSLATE_NOOP("ui::TForm1", "闪击"),
-         {160, 244}, {192, 240, 73, 20}, 9, true, offsetof(RoleData, ShanJi)},
+         {160, 244}, {192, 240, 73, 20}, Digits, true, offsetof(RoleData, ShanJi)},
         {Kind::Number, &TForm1::Edit17, nullptr, "Edit17", "Label18", QT_TRANSLATE_NOOP("ui::TForm1", "意念"),
-         {280, 244}, {312, 240, 73, 20}, 9, true, offsetof(RoleData, YiNian)},
+         {280, 244}, {312, 240, 73, 20}, Digits, true, offsetof(RoleData, YiNian)},
         {Kind::Number, &TForm1::Edit18, nullptr, "Edit18", "Label19", QT_TRANSLATE_NOOP("ui::TForm1", "七轮等级"),
-         {72, 280}, {126, 276, 73, 20}, 9, true, offsetof(RoleData, QLunLevel)},
+         {72, 280}, {126, 276, 73, 20}, Digits, true, offsetof(RoleData, QLunLevel)},
         {Kind::Number, &TForm1::Edit19, nullptr, "Edit19", "Label20", QT_TRANSLATE_NOOP("ui::TForm1", "七轮经验"),
-         {208, 280}, {262, 276, 73, 20}, 9, true, offsetof(RoleData, QLunExp)},
+         {208, 280}, {262, 276, 73, 20}, Digits, true, offsetof(RoleData, QLunExp)},
         {Kind::Flag, nullptr, &TForm1::CheckBox1, "CheckBox1", nullptr, QT_TRANSLATE_NOOP("ui::TForm1", "已加入队伍"),
          {}, {288, 96, 89, 25}, 0, false, offsetof(RoleData, isJoin)},
         {Kind::Flag, nullptr, &TForm1::CheckBox2, "CheckBox2", nullptr, QT_TRANSLATE_NOOP("ui::TForm1", "是否参战"),

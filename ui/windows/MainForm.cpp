@@ -323,7 +323,8 @@ void TForm1::documentLoaded()
 
     SaveLoaded = true;
     Button2->setEnabled(true);
-    for (QAction* action : {SaveAction, OpenFolderAction, RestoreAction})
+    SaveAction->setEnabled(true);
+    for (QAction* action : m_documentActions)
         action->setEnabled(true);
     for (QWidget* page : {TabSheet1, TabSheet2, TabSheet4})
         page->setEnabled(true);

@@ -14,9 +14,11 @@
 
 #include "refdata/ReferenceTables.h"
 #include "refdata/TableIndex.h"
+#include "savefile/Exchange.h"
 #include "savefile/SaveDocument.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -98,6 +100,15 @@ public:
     // The window's client area, below the menu bar: every control of the
     // window and its pages lies in it, at its fixed place.
     QWidget* clientArea() const { return ClientArea; }
+
+    // Export and import (Exchange.cpp): the inventory, or the AoYi list of
+    // the member shown on the AoYi page, to and from a JSON file chosen in
+    // the platform's dialog. An import is one undoable step; what it added
+    // and what it skipped, and why, is shown.
+    void exportItems();
+    void importItems();
+    void exportAoYi();
+    void importAoYi();
 
 signals:
     // The window has been closed: the program ends, even while another of
@@ -263,6 +274,10 @@ private:
     int aoYiRecordOfRow(int row) const;
     int aoYiRowOfRecord(int record) const;
 
+    // ---- Export and import (Exchange.cpp)
+
+    void importFile(savefile::ExchangeKind kind);
+
     // ---- State
 
     PlatformDialogs& m_dialogs;
@@ -294,6 +309,8 @@ private:
     QAction* SaveAction = nullptr;
     QAction* OpenFolderAction = nullptr;
     QAction* RestoreAction = nullptr;
+    // The menu commands that need a loaded save, enabled by the first load.
+    QList<QAction*> m_documentActions;
     QMenu* RecentMenu = nullptr;
     QWidget* HistoryWindow = nullptr;
 

@@ -12,6 +12,8 @@
 #include "ui/widgets/NameKeyFilter.h"
 #include "ui/widgets/ReportList.h"
 
+#include "savefile/FieldRules.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -122,7 +124,7 @@ void TForm1::createSaveInfoPage()
     makeReadOnly(Edit24);
     makeLabel(TabSheet3, "Label26", tr("金钱"), 115, 254);
     Edit25 = makeEdit(TabSheet3, "Edit25", {145, 250, 177, 20});
-    InputLimit::attach(Edit25, 9, true);
+    InputLimit::attach(Edit25, savefile::MoneyMaxDigits, true);
     Edit25->setReadOnly(true);
 }
 

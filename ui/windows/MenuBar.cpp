@@ -88,7 +88,23 @@ void TForm1::createMenus()
     connect(OpenFolderAction, &QAction::triggered, this, guarded(&TForm1::openSaveFolder));
     RestoreAction = addCommand(file, "RestoreAction", tr("恢复备份(&B)…"));
     connect(RestoreAction, &QAction::triggered, this, guarded(&TForm1::restoreBackup));
-    for (QAction* action : {OpenFolderAction, RestoreAction})
+    file->addSeparator();
+    // The inventory, or the AoYi of the member that the AoYi page shows, to
+    // and from a file.
+    QMenu* exports = file->addMenu(tr("导出(&E)"));
+    exports->setObjectName(QStringLiteral("ExportMenu"));
+    connect(addCommand(exports, "ExportItemsAction", tr("物品(&I)…")), &QAction::triggered, this,
+            guarded(&TForm1::exportItems));
+    connect(addCommand(exports, "ExportAoYiAction", tr("当前人物的奥义(&A)…")), &QAction::triggered, this,
+            guarded(&TForm1::exportAoYi));
+    QMenu* imports = file->addMenu(tr("导入(&M)"));
+    imports->setObjectName(QStringLiteral("ImportMenu"));
+    connect(addCommand(imports, "ImportItemsAction", tr("物品(&I)…")), &QAction::triggered, this,
+            guarded(&TForm1::importItems));
+    connect(addCommand(imports, "ImportAoYiAction", tr("当前人物的奥义(&A)…")), &QAction::triggered, this,
+            guarded(&TForm1::importAoYi));
+    m_documentActions = {OpenFolderAction, RestoreAction, exports->menuAction(), imports->menuAction()};
+    for (QAction* action : m_documentActions)
         action->setEnabled(false);
     file->addSeparator();
     QAction* quit = addCommand(file, "QuitAction", tr("退出(&X)"), QKeySequence::Quit);

@@ -14,6 +14,7 @@
 #include "refdata/Conversion.h"
 #include "refdata/ReferenceTables.h"
 #include "refdata/TableIndex.h"
+#include "savefile/FieldRules.h"
 #include "savefile/RecordEdits.h"
 
 #include <QCloseEvent>
@@ -29,7 +30,7 @@ namespace {
 
 // Characters the user can type into the name box; a longer name that is
 // shown stands whole.
-constexpr int NameLength = 7;
+constexpr int NameLength = savefile::AoYiNameMaxChars;
 
 QFont DialogFont()
 {

@@ -1,0 +1,811 @@
+// The commands of tamsoril-cli.
+#include "cli/Cli.h"
+#include "cli/Texts.h"
+
+#include "refdata/BuiltinTables.h"
+#include "refdata/ReferenceTables.h"
+#include "savefile/Container.h"
+#include "savefile/Exchange.h"
+#include "savefile/FieldRules.h"
+#include "savefile/Rebuild.h"
+#include "savefile/RecordEdits.h"
+#include "savefile/SafeSave.h"
+#include "savefile/SaveErrors.h"
+#include "savefile/Sections.h"
+#include "savefile/WholeFile.h"
+#include "savefile/WriteBack.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ctime>
+#include <fstream>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string_view>
+
+namespace cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+using savefile::SaveDocument;
+
+// A text with "%1" to "%9" replaced by the values.
+std::string fill(std::string_view pattern, std::initializer_list<std::string> values)
+{
+    std::string result;
+    const std::vector<std::string> list(values);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (index < list.size()) {
+                result += list[index];
+                ++i;
+                continue;
+            }
+        }
+        result += pattern[i];
+    }
+    return result;
+}
+
+std::string str(std::uint64_t value)
+{
+    return std::to_string(value);
+}
+
+std::string hexByte(std::uint64_t value)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    return std::string("0x") + digits[(value >> 4) & 0xF] + digits[value & 0xF];
+}
+
+std::string dumped(const Json& json)
+{
+    return json.dump(2, ' ', false, Json::error_handler_t::replace);
+}
+
+// The command line of one command: its positional arguments and options.
+struct Arguments
+{
+    std::string command;
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> options; // a flag maps to ""
+};
+
+class UsageError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An error already worded for the user, with its exit status.
+class Failure : public std::runtime_error
+{
+public:
+    Failure(ExitStatus status, const std::string& message) : std::runtime_error(message), m_status(status) {}
+    ExitStatus status() const { return m_status; }
+
+private:
+    ExitStatus m_status;
+};
+
+// Options each command takes; true: it takes a value.
+const std::map<std::string, std::map<std::string, bool>>& commandOptions()
+{
+    static const std::map<std::string, std::map<std::string, bool>> options = {
+        {"info", {{"--json", false}, {"--gamedata", true}}},
+        {"check", {{"--json", false}}},
+        {"set", {{"--dry-run", false}}},
+        {"export", {{"--items", false}, {"--aoyi", true}, {"-o", true}, {"--gamedata", true}}},
+        {"import", {{"--member", true}, {"--dry-run", false}, {"--gamedata", true}}},
+    };
+    return options;
+}
+
+Arguments parse(const std::vector<std::string>& arguments)
+{
+    Arguments parsed;
+    parsed.command = arguments.front();
+    const auto known = commandOptions().find(parsed.command);
+    if (known == commandOptions().end())
+        throw UsageError(fill(text::UnknownCommand, {parsed.command}));
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.size() < 2 || argument[0] != '-') {
+            parsed.positional.push_back(argument);
+            continue;
+        }
+        const auto option = known->second.find(argument);
+        if (option == known->second.end())
+            throw UsageError(fill(text::UnknownOption, {parsed.command, argument}));
+        std::string value;
+        if (option->second) {
+            if (i + 1 >= arguments.size())
+                throw UsageError(fill(text::OptionNeedsValue, {argument}));
+            value = arguments[++i];
+        }
+        parsed.options[argument] = value;
+    }
+    return parsed;
+}
+
+bool has(const Arguments& arguments, const char* option)
+{
+    return arguments.options.count(option) != 0;
+}
+
+void requirePositional(const Arguments& arguments, std::size_t least, std::size_t most)
+{
+    if (arguments.positional.size() < least || arguments.positional.size() > most)
+        throw UsageError(fill(text::WrongArgumentCount, {arguments.command}));
+}
+
+// A member number as the user gives it, 1 to 5, as a slot 0 to 4.
+int memberSlot(const std::string& number)
+{
+    if (number.size() == 1 && number[0] >= '1' && number[0] <= '5')
+        return number[0] - '1';
+    throw UsageError(fill(text::BadMemberNumber, {number}));
+}
+
+std::string shownPath(const fs::path& path)
+{
+    return Utf8FromPath(path);
+}
+
+// ---- Loading
+
+struct LoadedSave
+{
+    SaveDocument Document;
+    savefile::FileFingerprint Fingerprint;
+    savefile::Bytes File;
+};
+
+std::string explainedSaveError(const savefile::SaveError& error)
+{
+    const std::string_view message = error.what();
+    for (const text::CoreErrorText& row : text::CoreErrorTexts) {
+        if (row.Error == message)
+            return std::string(row.Sentence);
+    }
+    return std::string(text::UnknownCoreError);
+}
+
+LoadedSave loadSave(const fs::path& path)
+{
+    const std::string shown = shownPath(path);
+    savefile::WholeFile file = savefile::ReadWholeFile(path);
+    if (file.Status == savefile::ReadStatus::NotFound)
+        throw Failure(CannotLoad, fill(text::SaveMissing, {shown}));
+    if (file.Status == savefile::ReadStatus::CannotOpen)
+        throw Failure(CannotLoad, fill(text::SaveCannotOpen, {shown}));
+    LoadedSave loaded;
+    try {
+        if (file.Status == savefile::ReadStatus::ReadFailed)
+            throw savefile::StreamReadError();
+        loaded.Document = savefile::ParseSaveFile(file.Content);
+    } catch (const savefile::SaveError& error) {
+        throw Failure(CannotLoad, fill(text::SaveRaised, {shown, explainedSaveError(error), error.what()}));
+    }
+    loaded.Document.SavePath = path;
+    if (!savefile::ReadSaveBody(loaded.Document))
+        throw Failure(CannotLoad, fill(text::SaveMalformed, {shown}));
+    loaded.Fingerprint = savefile::FingerprintOf(file.Content.data(), file.Content.size(), file.Modified);
+    loaded.File = std::move(file.Content);
+    return loaded;
+}
+
+// ---- Reference tables
+
+std::string tableErrorText(const refdata::TableError& error)
+{
+    const std::string file = shownPath(error.path());
+    switch (error.fault()) {
+    case refdata::TableFault::Missing:
+        return fill(text::TableMissing, {file});
+    case refdata::TableFault::Unreadable:
+        return fill(text::TableUnreadable, {file});
+    case refdata::TableFault::EmptyLine:
+        return fill(text::TableEmptyLine, {file, str(error.line())});
+    case refdata::TableFault::BadId:
+        return fill(text::TableBadId, {file, str(error.line()), error.text()});
+    case refdata::TableFault::TooFewFields:
+        return fill(text::TableTooFewFields,
+                    {file, str(error.line()), str(error.fieldCount()), str(error.fieldsNeeded())});
+    }
+    return error.what();
+}
+
+// The tables from --gamedata, which must be read whole, or else from where
+// the editor finds them, where a fault is a warning: the names it would
+// give are then shown as unknown.
+refdata::ReferenceTables loadTables(const Arguments& arguments, std::ostream& err)
+{
+    refdata::ReferenceTables tables;
+    const auto given = arguments.options.find("--gamedata");
+    const fs::path folder = given != arguments.options.end() ? PathFromUtf8(given->second) : FindEditorGameData();
+    try {
+        if (given != arguments.options.end()) {
+            std::error_code error;
+            if (!fs::is_directory(folder, error))
+                throw Failure(BadInput, fill(text::GameDataNotFolder, {shownPath(folder)}));
+        }
+        refdata::LoadReferenceTables(folder, tables);
+    } catch (const refdata::TableError& error) {
+        if (given != arguments.options.end())
+            throw Failure(BadInput, tableErrorText(error));
+        err << text::WarningPrefix << tableErrorText(error) << ' ' << text::TablesIncomplete << '\n';
+    }
+    return tables;
+}
+
+std::string itemName(const refdata::ReferenceTables& tables, std::uint32_t id)
+{
+    const refdata::TableEntry* entry = refdata::FindEntryForRecordId(tables.ItemInfo, id);
+    return entry ? entry->Name : std::string(text::UnknownItem);
+}
+
+std::string skillName(const refdata::ReferenceTables& tables, std::uint32_t id)
+{
+    const refdata::TableEntry* entry = refdata::FindEntryForRecordId(tables.SkillInfo, id);
+    return entry ? entry->Name : std::string(text::UnknownAoYi);
+}
+
+std::string gradeName(std::uint32_t grade)
+{
+    return grade < refdata::GradeNames.size() ? std::string(refdata::GradeNames[grade]) : str(grade);
+}
+
+std::string_view fieldCaption(std::string_view field)
+{
+    for (const text::FieldCaption& row : text::FieldCaptions) {
+        if (row.Field == field)
+            return row.Caption;
+    }
+    return field;
+}
+
+std::uint32_t fieldValue(const savefile::RoleData& role, const savefile::RoleFieldRule& field)
+{
+    if (field.FieldKind == savefile::RoleFieldRule::Kind::Number)
+        return savefile::RoleField(role, field.Offset);
+    return savefile::RoleFlag(role, field.Offset);
+}
+
+// ---- info
+
+Json infoJson(const SaveDocument& document, const refdata::ReferenceTables& tables)
+{
+    Json json;
+    json["save"] = shownPath(document.SavePath);
+    json["money"] = document.Money;
+    Json location;
+    location["id"] = document.LocationId;
+    if (const refdata::TableEntry* map = refdata::FindEntry(tables.MapInfo, document.LocationId))
+        location["name"] = map->Name;
+    else
+        location["name"] = nullptr;
+    json["location"] = location;
+    json["date"] = document.SaveDate;
+    Json members = Json::array();
+    for (int m = 0; m < savefile::PartySize; ++m) {
+        Json member;
+        member["member"] = m + 1;
+        member["name"] = document.RoleNames[m];
+        Json fields;
+        for (const savefile::RoleFieldRule& field : savefile::RoleFieldRules())
+            fields[std::string(field.Name)] = fieldValue(document.Roles[m], field);
+        member["fields"] = fields;
+        Json aoYi = Json::array();
+        for (std::size_t i = 0; i < document.AoYiHeads[m].size(); ++i) {
+            const std::uint32_t id = document.AoYiHeads[m][i].ID;
+            Json entry;
+            entry["id"] = id;
+            const refdata::TableEntry* skill = refdata::FindEntryForRecordId(tables.SkillInfo, id);
+            entry["skillName"] = skill ? Json(skill->Name) : Json(nullptr);
+            entry["name"] = document.AoYiNames[m][i];
+            aoYi.push_back(entry);
+        }
+        member["aoyi"] = aoYi;
+        members.push_back(member);
+    }
+    json["members"] = members;
+    json["nextOrder"] = document.NextOrder;
+    Json items = Json::array();
+    for (const savefile::ItemData& item : document.Items) {
+        const std::uint32_t id = item.ID;
+        Json entry;
+        entry["order"] = static_cast<std::uint32_t>(item.Order);
+        entry["id"] = id;
+        const refdata::TableEntry* known = refdata::FindEntryForRecordId(tables.ItemInfo, id);
+        entry["name"] = known ? Json(known->Name) : Json(nullptr);
+        entry["count"] = static_cast<std::uint32_t>(item.Count);
+        entry["soulSlots"] = static_cast<std::uint32_t>(item.SoulCount);
+        entry["souls"] = {static_cast<std::uint32_t>(item.soulA), static_cast<std::uint32_t>(item.soulB),
+                          static_cast<std::uint32_t>(item.soulC)};
+        entry["grade"] = static_cast<std::uint32_t>(item.QHGrade);
+        entry["bonus"] = static_cast<std::uint32_t>(item.QHNum);
+        items.push_back(entry);
+    }
+    json["items"] = items;
+    return json;
+}
+
+void infoText(const SaveDocument& document, const refdata::ReferenceTables& tables, std::ostream& out)
+{
+    out << fill(text::InfoSave, {shownPath(document.SavePath)}) << '\n';
+    out << fill(text::InfoMoney, {std::to_string(document.Money)}) << '\n';
+    const refdata::TableEntry* map = refdata::FindEntry(tables.MapInfo, document.LocationId);
+    out << fill(text::InfoLocation,
+                {std::to_string(document.LocationId), map ? map->Name : std::string(text::UnknownLocation)})
+        << '\n';
+    const auto& date = document.SaveDate;
+    out << fill(text::InfoDate, {str(date[0]) + "-" + str(date[1]) + "-" + str(date[2])}) << '\n';
+    for (int m = 0; m < savefile::PartySize; ++m) {
+        out << '\n' << fill(text::InfoMember, {str(m + 1), document.RoleNames[m]}) << '\n';
+        for (const savefile::RoleFieldRule& field : savefile::RoleFieldRules())
+            out << fill(text::InfoField, {std::string(field.Name), std::string(fieldCaption(field.Name)),
+                                          str(fieldValue(document.Roles[m], field))})
+                << '\n';
+    }
+    out << '\n' << fill(text::InfoItems, {str(document.Items.size())}) << '\n';
+    for (std::size_t i = 0; i < document.Items.size(); ++i) {
+        const savefile::ItemData& item = document.Items[i];
+        std::string souls;
+        for (const std::uint32_t soul : {item.soulA, item.soulB, item.soulC}) {
+            if (!souls.empty())
+                souls += text::SoulSeparator;
+            souls += soul == 0 ? std::string(text::NoSoul) : str(soul) + " " + itemName(tables, soul);
+        }
+        out << fill(text::InfoItem, {str(i + 1), str(item.ID), itemName(tables, item.ID), str(item.Count),
+                                     str(item.SoulCount), souls, gradeName(item.QHGrade), str(item.QHNum),
+                                     str(item.Order)})
+            << '\n';
+    }
+    out << fill(text::InfoNextOrder, {str(document.NextOrder)}) << '\n';
+    for (int m = 0; m < savefile::PartySize; ++m) {
+        const auto& heads = document.AoYiHeads[m];
+        out << '\n' << fill(text::InfoAoYi, {str(m + 1), str(heads.size())}) << '\n';
+        for (std::size_t i = 0; i < heads.size(); ++i)
+            out << fill(text::InfoAoYiEntry, {str(i + 1), str(heads[i].ID), skillName(tables, heads[i].ID),
+                                              document.AoYiNames[m][i]})
+                << '\n';
+    }
+}
+
+int runInfo(const Arguments& arguments, std::ostream& out, std::ostream& err)
+{
+    requirePositional(arguments, 1, 1);
+    const LoadedSave loaded = loadSave(PathFromUtf8(arguments.positional[0]));
+    const refdata::ReferenceTables tables = loadTables(arguments, err);
+    if (has(arguments, "--json"))
+        out << dumped(infoJson(loaded.Document, tables)) << '\n';
+    else
+        infoText(loaded.Document, tables, out);
+    return Success;
+}
+
+// ---- check
+
+std::string_view rebuildFaultText(savefile::RebuildFault fault)
+{
+    return text::RowOf(text::RebuildFaultTexts, &text::RebuildFaultText::Fault, fault).Text;
+}
+
+std::string differenceText(const savefile::WriteBackDifference& difference)
+{
+    using Kind = savefile::WriteBackDifference::Kind;
+    switch (difference.What) {
+    case Kind::ItemOrderRaised:
+        return fill(text::CheckOrderRaised, {str(difference.Index + 1), str(difference.Before), str(difference.After)});
+    case Kind::NextOrderRecomputed:
+        return fill(text::CheckNextOrder, {str(difference.Before), str(difference.After)});
+    case Kind::AoYiEndByte:
+        return fill(text::CheckAoYiEnd,
+                    {str(static_cast<std::uint64_t>(difference.Member) + 1), str(difference.Index + 1),
+                     hexByte(difference.Before)});
+    case Kind::OtherBodyBytes:
+        return fill(text::CheckOtherBytes, {str(difference.Offset), str(difference.Before), str(difference.After)});
+    case Kind::GzipHeader:
+        return std::string(text::CheckGzipHeader);
+    case Kind::Compression:
+        return std::string(text::CheckCompression);
+    case Kind::BytesAfterMember:
+        return fill(text::CheckAfterMember, {str(difference.Before)});
+    }
+    return {};
+}
+
+const char* differenceName(savefile::WriteBackDifference::Kind kind)
+{
+    using Kind = savefile::WriteBackDifference::Kind;
+    switch (kind) {
+    case Kind::ItemOrderRaised:
+        return "itemOrderRaised";
+    case Kind::NextOrderRecomputed:
+        return "nextOrderRecomputed";
+    case Kind::AoYiEndByte:
+        return "aoyiEndByte";
+    case Kind::OtherBodyBytes:
+        return "otherBodyBytes";
+    case Kind::GzipHeader:
+        return "gzipHeader";
+    case Kind::Compression:
+        return "compression";
+    case Kind::BytesAfterMember:
+        return "bytesAfterMember";
+    }
+    return "";
+}
+
+int runCheck(const Arguments& arguments, std::ostream& out)
+{
+    requirePositional(arguments, 1, 1);
+    const LoadedSave loaded = loadSave(PathFromUtf8(arguments.positional[0]));
+    const bool json = has(arguments, "--json");
+    savefile::WriteBackCheck check;
+    try {
+        check = savefile::CheckWriteBack(loaded.File, loaded.Document);
+    } catch (const savefile::RebuildError& error) {
+        const std::string reason(rebuildFaultText(error.fault()));
+        if (json)
+            out << dumped(Json{{"same", false}, {"rebuildFailed", reason}}) << '\n';
+        else
+            out << fill(text::CheckCannotRebuild, {reason}) << '\n';
+        return Differs;
+    }
+    if (json) {
+        Json differences = Json::array();
+        for (const auto& difference : check.Differences) {
+            Json entry;
+            entry["kind"] = differenceName(difference.What);
+            if (difference.Member >= 0)
+                entry["member"] = difference.Member + 1;
+            entry["index"] = difference.Index;
+            entry["before"] = difference.Before;
+            entry["after"] = difference.After;
+            entry["offset"] = difference.Offset;
+            entry["text"] = differenceText(difference);
+            differences.push_back(entry);
+        }
+        out << dumped(Json{{"same", check.Same}, {"differences", differences}}) << '\n';
+    } else {
+        out << (check.Same ? text::CheckSame : text::CheckDiffers) << '\n';
+        for (const auto& difference : check.Differences)
+            out << differenceText(difference) << '\n';
+    }
+    return check.Same ? Success : Differs;
+}
+
+// ---- Saving
+
+savefile::BackupTime localTimeNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+// Saves the edited document as the editor's save command does: the rebuild,
+// the backup of the file on disk, the write read back and checked, the
+// atomic replace. The file must still be what was loaded.
+void saveEdited(LoadedSave& loaded, std::ostream& out)
+{
+    SaveDocument& document = loaded.Document;
+    const std::string shown = shownPath(document.SavePath);
+    savefile::SaveResult result;
+    try {
+        savefile::RebuildBody(document);
+        savefile::SaveGuard guard{loaded.Fingerprint, false};
+        result = savefile::WriteSaveFile(document, guard, localTimeNow());
+    } catch (const savefile::RebuildError& error) {
+        throw Failure(CannotWrite, fill(text::SaveRebuildFailed, {std::string(rebuildFaultText(error.fault()))}));
+    } catch (const savefile::SaveError& error) {
+        throw Failure(CannotWrite, fill(text::SaveRaised, {shown, explainedSaveError(error), error.what()}));
+    }
+    switch (result.Status) {
+    case savefile::SaveStatus::Saved:
+        out << fill(text::Saved, {result.Backup.Path.empty()
+                                      ? std::string()
+                                      : fill(text::BackupMade, {shownPath(result.Backup.Path)})})
+            << '\n';
+        return;
+    case savefile::SaveStatus::ChangedOnDisk:
+        throw Failure(CannotWrite, std::string(text::SaveChangedOnDisk));
+    case savefile::SaveStatus::BackupFailed:
+        throw Failure(CannotWrite,
+                      fill(text::SaveBackupFailed,
+                           {shownPath(result.Backup.Path),
+                            std::string(text::RowOf(text::BackupTexts, &text::BackupText::Status,
+                                                    result.Backup.Status)
+                                            .Text)}));
+    case savefile::SaveStatus::VerifyFailed:
+        throw Failure(CannotWrite, std::string(text::SaveVerifyFailed));
+    case savefile::SaveStatus::CannotReplace:
+        break;
+    }
+    throw Failure(CannotWrite, fill(text::SaveCannotReplace, {shown}));
+}
+
+// ---- set
+
+std::string valueFaultText(savefile::ValueFault fault, int maxChars)
+{
+    return fill(text::RowOf(text::ValueFaultTexts, &text::ValueFaultText::Fault, fault).Text, {str(maxChars)});
+}
+
+std::string fieldList()
+{
+    std::string names;
+    for (const savefile::RoleFieldRule& field : savefile::RoleFieldRules()) {
+        if (field.FieldKind == savefile::RoleFieldRule::Kind::ReadOnly)
+            continue;
+        if (!names.empty())
+            names += ", ";
+        names += field.Name;
+    }
+    return names;
+}
+
+// One value to set, checked by its box's rules.
+struct Assignment
+{
+    std::string Target; // as given
+    std::string Shown;  // what the change line names
+    int Member = -1;    // -1: the money
+    const savefile::RoleFieldRule* Field = nullptr; // nullptr with a member: the name
+    std::uint32_t Value = 0;
+    std::string Name;
+};
+
+Assignment parseAssignment(const std::string& argument)
+{
+    const std::size_t equals = argument.find('=');
+    if (equals == std::string::npos || equals == 0)
+        throw Failure(BadInput, fill(text::NotAnAssignment, {argument}));
+    Assignment assignment;
+    assignment.Target = argument.substr(0, equals);
+    const std::string value = argument.substr(equals + 1);
+    const auto refuse = [&](const std::string& reason) {
+        throw Failure(BadInput, fill(text::BadValue, {assignment.Target, value, reason}));
+    };
+    if (assignment.Target == "money") {
+        assignment.Shown = std::string(text::MoneyName);
+        const savefile::TypedValue typed = savefile::TypedMoney(value);
+        if (typed.Fault)
+            refuse(valueFaultText(*typed.Fault, savefile::MoneyMaxDigits));
+        assignment.Value = typed.Value;
+        return assignment;
+    }
+    const std::string prefix = "member.";
+    const std::size_t dot = assignment.Target.find('.', prefix.size());
+    if (assignment.Target.compare(0, prefix.size(), prefix) != 0 || dot == std::string::npos)
+        throw Failure(BadInput, fill(text::UnknownTarget, {assignment.Target}));
+    try {
+        assignment.Member = memberSlot(assignment.Target.substr(prefix.size(), dot - prefix.size()));
+    } catch (const UsageError& error) {
+        throw Failure(BadInput, error.what());
+    }
+    const std::string field = assignment.Target.substr(dot + 1);
+    if (field == "name") {
+        assignment.Shown = fill(text::MemberValueName, {str(assignment.Member + 1), std::string(text::NameCaption)});
+        if (const auto fault =
+                savefile::CheckTypedName(value, savefile::RoleNameMinChars, savefile::RoleNameMaxChars))
+            refuse(*fault == savefile::ValueFault::Empty ? std::string(text::EmptyName)
+                                                          : valueFaultText(*fault, savefile::RoleNameMaxChars));
+        assignment.Name = value;
+        return assignment;
+    }
+    assignment.Field = savefile::FindRoleField(field);
+    if (assignment.Field == nullptr)
+        throw Failure(BadInput, fill(text::UnknownField, {field, fieldList()}));
+    if (assignment.Field->FieldKind == savefile::RoleFieldRule::Kind::ReadOnly)
+        throw Failure(BadInput, fill(text::ReadOnlyField, {field}));
+    assignment.Shown = fill(text::MemberValueName,
+                            {str(assignment.Member + 1), field + "（" + std::string(fieldCaption(field)) + "）"});
+    const savefile::TypedValue typed = savefile::TypedRoleField(*assignment.Field, value);
+    if (typed.Fault)
+        refuse(valueFaultText(*typed.Fault, assignment.Field->MaxChars));
+    assignment.Value = typed.Value;
+    return assignment;
+}
+
+int runSet(const Arguments& arguments, std::ostream& out)
+{
+    if (arguments.positional.size() < 2)
+        throw UsageError(arguments.positional.empty() ? fill(text::WrongArgumentCount, {arguments.command})
+                                                      : std::string(text::NoAssignments));
+    // Every value is checked before anything changes.
+    std::vector<Assignment> assignments;
+    for (std::size_t i = 1; i < arguments.positional.size(); ++i)
+        assignments.push_back(parseAssignment(arguments.positional[i]));
+    LoadedSave loaded = loadSave(PathFromUtf8(arguments.positional[0]));
+    SaveDocument& document = loaded.Document;
+
+    bool changed = false;
+    for (const Assignment& assignment : assignments) {
+        std::string before;
+        std::string after;
+        if (assignment.Member < 0) {
+            before = std::to_string(document.Money);
+            document.Money = static_cast<std::int32_t>(assignment.Value);
+            after = std::to_string(document.Money);
+        } else if (assignment.Field == nullptr) {
+            before = document.RoleNames[assignment.Member];
+            document.RoleNames[assignment.Member] = assignment.Name;
+            after = assignment.Name;
+        } else {
+            savefile::RoleData& role = document.Roles[assignment.Member];
+            before = str(fieldValue(role, *assignment.Field));
+            if (assignment.Field->FieldKind == savefile::RoleFieldRule::Kind::Number)
+                savefile::SetRoleField(role, assignment.Field->Offset, assignment.Value);
+            else
+                savefile::SetRoleFlag(role, assignment.Field->Offset, static_cast<std::uint8_t>(assignment.Value));
+            after = str(fieldValue(role, *assignment.Field));
+        }
+        changed = changed || before != after;
+        out << fill(text::ChangeLine, {assignment.Shown, before, after}) << '\n';
+    }
+    if (has(arguments, "--dry-run")) {
+        out << text::DryRun << '\n';
+        return Success;
+    }
+    if (!changed) {
+        out << text::NoChange << '\n';
+        return Success;
+    }
+    saveEdited(loaded, out);
+    return Success;
+}
+
+// ---- export and import
+
+void writeTextFile(const fs::path& path, const std::string& content)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(content.data(), static_cast<std::streamsize>(content.size()));
+    file.close();
+    if (!file)
+        throw Failure(CannotWrite, fill(text::CannotWriteExport, {shownPath(path)}));
+}
+
+int runExport(const Arguments& arguments, std::ostream& out, std::ostream& err)
+{
+    requirePositional(arguments, 1, 1);
+    const bool items = has(arguments, "--items");
+    const bool aoYi = has(arguments, "--aoyi");
+    if (items == aoYi)
+        throw UsageError(std::string(text::ExportNeedsOne));
+    const int member = aoYi ? memberSlot(arguments.options.at("--aoyi")) : -1;
+    const LoadedSave loaded = loadSave(PathFromUtf8(arguments.positional[0]));
+    const refdata::ReferenceTables tables = loadTables(arguments, err);
+    const std::string content = items ? savefile::ExportItems(loaded.Document, tables)
+                                      : savefile::ExportAoYi(loaded.Document, member, tables);
+    const std::size_t count = items ? loaded.Document.Items.size() : loaded.Document.AoYiHeads[member].size();
+    const auto target = arguments.options.find("-o");
+    if (target == arguments.options.end()) {
+        out << content;
+        return Success;
+    }
+    const fs::path path = PathFromUtf8(target->second);
+    writeTextFile(path, content);
+    err << fill(text::Exported, {str(count), shownPath(path)}) << '\n';
+    return Success;
+}
+
+std::string exchangeFaultText(const savefile::ExchangeError& error)
+{
+    const std::string detail = error.detail().empty() ? std::string(text::Missing) : error.detail();
+    return fill(text::RowOf(text::ExchangeFaultTexts, &text::ExchangeFaultText::Fault, error.fault()).Text,
+                {detail});
+}
+
+int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err)
+{
+    requirePositional(arguments, 2, 2);
+    std::optional<int> member;
+    if (const auto given = arguments.options.find("--member"); given != arguments.options.end())
+        member = memberSlot(given->second);
+    const fs::path source = PathFromUtf8(arguments.positional[1]);
+    LoadedSave loaded = loadSave(PathFromUtf8(arguments.positional[0]));
+    const savefile::WholeFile file = savefile::ReadWholeFile(source);
+    if (file.Status == savefile::ReadStatus::NotFound)
+        throw Failure(BadInput, fill(text::ImportFileMissing, {shownPath(source)}));
+    if (file.Status != savefile::ReadStatus::Read)
+        throw Failure(BadInput, fill(text::ImportFileUnreadable, {shownPath(source)}));
+    const refdata::ReferenceTables tables = loadTables(arguments, err);
+
+    savefile::ImportPlan plan;
+    try {
+        const std::string_view content(reinterpret_cast<const char*>(file.Content.data()), file.Content.size());
+        plan = savefile::PlanImport(loaded.Document, content, tables, member);
+    } catch (const savefile::ExchangeError& error) {
+        throw Failure(BadInput, fill(text::ImportRefused, {shownPath(source), exchangeFaultText(error)}));
+    }
+    for (const savefile::ItemData& item : plan.Items)
+        out << fill(text::ImportedItem, {str(item.ID), itemName(tables, item.ID), str(item.Count)}) << '\n';
+    for (const savefile::AoYiRecord& aoYi : plan.AoYi)
+        out << fill(text::ImportedAoYi,
+                    {str(static_cast<std::uint64_t>(plan.Member) + 1), str(aoYi.Head.ID),
+                     skillName(tables, aoYi.Head.ID), aoYi.Name})
+            << '\n';
+    for (const savefile::SkippedRecord& skipped : plan.Skipped)
+        out << fill(text::SkippedRecord,
+                    {str(skipped.Index + 1), skipped.Id ? fill(text::SkippedId, {str(*skipped.Id)}) : std::string(),
+                     std::string(text::RowOf(text::SkipReasonTexts, &text::SkipReasonText::Reason, skipped.Reason)
+                                     .Text)})
+            << '\n';
+    out << fill(text::ImportSummary, {str(plan.Total), str(plan.added()), str(plan.Skipped.size())}) << '\n';
+    if (plan.added() == 0) {
+        out << text::NothingToImport << '\n';
+        return Differs;
+    }
+    if (has(arguments, "--dry-run")) {
+        out << text::DryRun << '\n';
+        return Success;
+    }
+    savefile::ApplyImport(loaded.Document, plan);
+    saveEdited(loaded, out);
+    return Success;
+}
+
+} // namespace
+
+fs::path PathFromUtf8(const std::string& text)
+{
+    return fs::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string Utf8FromPath(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    if (arguments.empty()) {
+        err << text::ErrorPrefix << text::NoCommand << '\n';
+        return Usage;
+    }
+    const std::string& first = arguments.front();
+    if (first == "--help" || first == "-h") {
+        out << text::Usage;
+        return Success;
+    }
+    if (first == "--version" || first == "-v") {
+        out << "tamsoril-cli " TAMSORIL_VERSION "\n";
+        return Success;
+    }
+    try {
+        const Arguments parsed = parse(arguments);
+        if (parsed.command == "info")
+            return runInfo(parsed, out, err);
+        if (parsed.command == "check")
+            return runCheck(parsed, out);
+        if (parsed.command == "set")
+            return runSet(parsed, out);
+        if (parsed.command == "export")
+            return runExport(parsed, out, err);
+        return runImport(parsed, out, err);
+    } catch (const UsageError& error) {
+        err << text::ErrorPrefix << error.what() << '\n';
+        return Usage;
+    } catch (const Failure& error) {
+        err << text::ErrorPrefix << error.what() << '\n';
+        return error.status();
+    }
+}
+
+} // namespace cli

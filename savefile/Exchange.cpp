@@ -1,0 +1,346 @@
+#include "Exchange.h"
+
+#include "FieldRules.h"
+
+#include "refdata/BuiltinTables.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <set>
+
+namespace savefile {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::uint32_t MaxItemCount = 999'999'999; // nine digits
+constexpr std::uint32_t MaxBonus = std::numeric_limits<std::int32_t>::max();
+
+// Texts from a save may hold bytes that are no UTF-8; they are written with
+// the replacement character rather than refused.
+std::string dumped(const Json& json)
+{
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+Json header(std::string_view format)
+{
+    Json json;
+    json["format"] = format;
+    json["version"] = ExchangeFormatVersion;
+    return json;
+}
+
+// A whole number within 0 to max, or nothing.
+std::optional<std::uint32_t> wholeNumber(const Json& value, std::uint32_t max)
+{
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        if (n <= max)
+            return static_cast<std::uint32_t>(n);
+    } else if (value.is_number_integer()) {
+        const auto n = value.get<std::int64_t>();
+        if (n >= 0 && static_cast<std::uint64_t>(n) <= max)
+            return static_cast<std::uint32_t>(n);
+    }
+    return std::nullopt;
+}
+
+// A field of an entry: absent gives fallback; present, it must be a whole
+// number within 0 to max.
+std::optional<std::uint32_t> field(const Json& entry, const char* name, std::uint32_t max,
+                                   std::optional<std::uint32_t> fallback)
+{
+    const auto found = entry.find(name);
+    if (found == entry.end())
+        return fallback;
+    return wholeNumber(*found, max);
+}
+
+std::string shownValue(const Json& object, const char* name)
+{
+    const auto found = object.find(name);
+    return found == object.end() ? std::string() : found->dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The file's own fields: its format and version; returns the format.
+ExchangeKind readHeader(const Json& json)
+{
+    if (!json.is_object())
+        throw ExchangeError(ExchangeFault::NotAnObject);
+    const auto format = json.find("format");
+    ExchangeKind kind;
+    if (format != json.end() && *format == ItemsFormatName)
+        kind = ExchangeKind::Items;
+    else if (format != json.end() && *format == AoYiFormatName)
+        kind = ExchangeKind::AoYi;
+    else
+        throw ExchangeError(ExchangeFault::UnknownFormat, shownValue(json, "format"));
+    const auto version = json.find("version");
+    if (version == json.end() || !version->is_number_integer() || *version != ExchangeFormatVersion)
+        throw ExchangeError(ExchangeFault::UnsupportedVersion, shownValue(json, "version"));
+    return kind;
+}
+
+const Json& recordList(const Json& json, const char* name)
+{
+    const auto list = json.find(name);
+    if (list == json.end() || !list->is_array())
+        throw ExchangeError(ExchangeFault::NoRecordList, name);
+    return *list;
+}
+
+// Equipment as the item editor stores it: 0 to 3 soul slots, each slot
+// within them holding no soul or a soul item, the slots above them none, a
+// grade 0 to 6 and a bonus the bonus box takes.
+std::optional<SkipReason> readEquipment(const Json& entry, ItemData& item)
+{
+    const auto slots = field(entry, "soulSlots", MaxSoulSlots, 0);
+    if (!slots)
+        return SkipReason::BadSoulSlots;
+    std::array<std::uint32_t, 3> souls{};
+    if (const auto list = entry.find("souls"); list != entry.end()) {
+        if (!list->is_array() || list->size() > souls.size())
+            return SkipReason::BadSouls;
+        for (std::size_t k = 0; k < list->size(); ++k) {
+            const auto soul = wholeNumber((*list)[k], std::numeric_limits<std::uint32_t>::max());
+            if (!soul)
+                return SkipReason::BadSouls;
+            if (*soul != 0 && !refdata::IsSoulItem(*soul))
+                return SkipReason::NotASoul;
+            if (*soul != 0 && k >= *slots)
+                return SkipReason::SoulBeyondSlots;
+            souls[k] = *soul;
+        }
+    }
+    const auto grade = field(entry, "grade", MaxGrade, 0);
+    if (!grade)
+        return SkipReason::BadGrade;
+    const auto bonus = field(entry, "bonus", MaxBonus, 0);
+    if (!bonus)
+        return SkipReason::BadBonus;
+    item.SoulCount = *slots;
+    item.soulA = souls[0];
+    item.soulB = souls[1];
+    item.soulC = souls[2];
+    item.QHGrade = *grade;
+    item.QHNum = *bonus;
+    return std::nullopt;
+}
+
+void planItems(const SaveDocument& document, const Json& list, ImportPlan& plan)
+{
+    std::set<std::uint32_t> goodsHeld;
+    for (const ItemData& item : document.Items) {
+        const std::uint32_t id = item.ID;
+        if (!refdata::IsEquipment(id))
+            goodsHeld.insert(id);
+    }
+    std::uint32_t order = NextItemOrder(document);
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        const Json& entry = list[index];
+        SkippedRecord skipped{index, std::nullopt, SkipReason::NotAnObject};
+        const auto skip = [&](SkipReason reason) {
+            skipped.Reason = reason;
+            plan.Skipped.push_back(skipped);
+        };
+        if (!entry.is_object()) {
+            skip(SkipReason::NotAnObject);
+            continue;
+        }
+        const auto id = field(entry, "id", std::numeric_limits<std::uint32_t>::max(), std::nullopt);
+        if (!id) {
+            skip(SkipReason::BadId);
+            continue;
+        }
+        skipped.Id = *id;
+        const auto count = field(entry, "count", MaxItemCount, std::nullopt);
+        if (!count) {
+            skip(SkipReason::BadCount);
+            continue;
+        }
+        ItemData item = NewItemFromTemplate();
+        item.ID = *id;
+        item.Count = *count;
+        // Only equipment has soul slots, a grade and a bonus: other goods
+        // store 0 in all of them, and may be held once.
+        if (refdata::IsEquipment(*id)) {
+            if (const auto reason = readEquipment(entry, item)) {
+                skip(*reason);
+                continue;
+            }
+        } else if (!goodsHeld.insert(*id).second) {
+            skip(SkipReason::GoodsHeld);
+            continue;
+        }
+        item.Order = order++;
+        plan.Items.push_back(item);
+    }
+}
+
+// Whether name is one that the AoYi editor takes for id: a name typed into
+// its box, or the table's own name for the AoYi, which the editor offers
+// whatever its characters.
+std::optional<SkipReason> checkAoYiName(const std::string& name, std::uint32_t id,
+                                        const refdata::ReferenceTables& tables)
+{
+    if (name.empty())
+        return SkipReason::NameEmpty;
+    if (name.size() > MaxAoYiNameBytes)
+        return SkipReason::NameTooLong;
+    if (const refdata::TableEntry* skill = refdata::FindEntryForRecordId(tables.SkillInfo, id);
+        skill != nullptr && skill->Name == name)
+        return std::nullopt;
+    const std::optional<ValueFault> fault = CheckTypedName(name, 1, AoYiNameMaxChars);
+    if (!fault)
+        return std::nullopt;
+    switch (*fault) {
+    case ValueFault::TooLong:
+        return SkipReason::NameTooLong;
+    case ValueFault::Empty:
+        return SkipReason::NameEmpty;
+    default:
+        return SkipReason::NameBadCharacter;
+    }
+}
+
+void planAoYi(const SaveDocument& document, const Json& list, const refdata::ReferenceTables& tables,
+              ImportPlan& plan)
+{
+    std::set<std::uint32_t> held;
+    for (const AoYiHeadData& head : document.AoYiHeads[plan.Member]) {
+        const std::uint32_t id = head.ID;
+        held.insert(id);
+    }
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        const Json& entry = list[index];
+        SkippedRecord skipped{index, std::nullopt, SkipReason::NotAnObject};
+        const auto skip = [&](SkipReason reason) {
+            skipped.Reason = reason;
+            plan.Skipped.push_back(skipped);
+        };
+        if (!entry.is_object()) {
+            skip(SkipReason::NotAnObject);
+            continue;
+        }
+        const auto id = field(entry, "id", std::numeric_limits<std::uint32_t>::max(), std::nullopt);
+        if (!id) {
+            skip(SkipReason::BadId);
+            continue;
+        }
+        skipped.Id = *id;
+        const auto name = entry.find("name");
+        if (name == entry.end() || !name->is_string()) {
+            skip(SkipReason::BadName);
+            continue;
+        }
+        const std::string text = name->get<std::string>();
+        if (const auto reason = checkAoYiName(text, *id, tables)) {
+            skip(*reason);
+            continue;
+        }
+        if (!held.insert(*id).second) {
+            skip(SkipReason::AoYiHeld);
+            continue;
+        }
+        plan.AoYi.push_back(MakeAoYi(*id, text));
+    }
+}
+
+} // namespace
+
+ExchangeError::ExchangeError(ExchangeFault fault, std::string detail)
+    : std::runtime_error("the file cannot be imported"), m_fault(fault), m_detail(std::move(detail))
+{
+}
+
+std::string ExportItems(const SaveDocument& document, const refdata::ReferenceTables& tables)
+{
+    Json json = header(ItemsFormatName);
+    Json items = Json::array();
+    for (const ItemData& item : document.Items) {
+        Json entry;
+        const std::uint32_t id = item.ID;
+        entry["id"] = id;
+        if (const refdata::TableEntry* known = refdata::FindEntryForRecordId(tables.ItemInfo, id))
+            entry["itemName"] = known->Name;
+        entry["count"] = static_cast<std::uint32_t>(item.Count);
+        entry["soulSlots"] = static_cast<std::uint32_t>(item.SoulCount);
+        entry["souls"] = {static_cast<std::uint32_t>(item.soulA), static_cast<std::uint32_t>(item.soulB),
+                          static_cast<std::uint32_t>(item.soulC)};
+        entry["grade"] = static_cast<std::uint32_t>(item.QHGrade);
+        entry["bonus"] = static_cast<std::uint32_t>(item.QHNum);
+        items.push_back(std::move(entry));
+    }
+    json["items"] = std::move(items);
+    return dumped(json);
+}
+
+std::string ExportAoYi(const SaveDocument& document, int member, const refdata::ReferenceTables& tables)
+{
+    CheckMember(member);
+    Json json = header(AoYiFormatName);
+    json["member"] = member + 1;
+    Json list = Json::array();
+    const auto& heads = document.AoYiHeads[member];
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        Json entry;
+        const std::uint32_t id = heads[i].ID;
+        entry["id"] = id;
+        if (const refdata::TableEntry* known = refdata::FindEntryForRecordId(tables.SkillInfo, id))
+            entry["skillName"] = known->Name;
+        entry["name"] = document.AoYiNames[member][i];
+        list.push_back(std::move(entry));
+    }
+    json["aoyi"] = std::move(list);
+    return dumped(json);
+}
+
+ImportPlan PlanImport(const SaveDocument& document, std::string_view text, const refdata::ReferenceTables& tables,
+                      std::optional<int> member)
+{
+    Json json;
+    try {
+        json = Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& error) {
+        throw ExchangeError(ExchangeFault::NotJson, std::to_string(error.byte));
+    }
+    ImportPlan plan;
+    plan.Kind = readHeader(json);
+    if (plan.Kind == ExchangeKind::Items) {
+        const Json& list = recordList(json, "items");
+        plan.Total = list.size();
+        planItems(document, list, plan);
+        return plan;
+    }
+    const Json& list = recordList(json, "aoyi");
+    if (member) {
+        CheckMember(*member);
+        plan.Member = *member;
+    } else {
+        const auto named = json.find("member");
+        const auto number = named == json.end() ? std::nullopt : wholeNumber(*named, PartySize);
+        if (!number || *number < 1)
+            throw ExchangeError(ExchangeFault::BadMember, shownValue(json, "member"));
+        plan.Member = static_cast<int>(*number) - 1;
+    }
+    plan.Total = list.size();
+    planAoYi(document, list, tables, plan);
+    return plan;
+}
+
+void ApplyImport(SaveDocument& document, const ImportPlan& plan)
+{
+    for (const ItemData& item : plan.Items)
+        InsertItem(document, document.Items.size(), item);
+    if (plan.Kind == ExchangeKind::AoYi) {
+        for (const AoYiRecord& aoYi : plan.AoYi)
+            InsertAoYi(document, plan.Member, document.AoYiHeads[plan.Member].size(), aoYi);
+    }
+}
+
+} // namespace savefile

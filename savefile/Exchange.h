@@ -1,0 +1,132 @@
+// Export and import of a save's inventory and of one member's AoYi list as
+// JSON files, so that they can be carried from one save to another. An
+// export holds the records by their fields; an import checks every record by
+// the rules of the item editor and the AoYi editor, takes those that pass as
+// the editors' add commands would make them and lists the others with the
+// reason. The command line and the editor share this one implementation.
+//
+//   {"format": "tamsoril-items", "version": 1, "items": [
+//     {"id": 101, "itemName": "...", "count": 1, "soulSlots": 2,
+//      "souls": [2001, 2002, 0], "grade": 3, "bonus": 15}, ...]}
+//   {"format": "tamsoril-aoyi", "version": 1, "member": 1, "aoyi": [
+//     {"id": 1, "skillName": "...", "name": "..."}, ...]}
+//
+// Members are numbered 1 to 5 in the files, as the member selectors show
+// them; the names from the tables ("itemName", "skillName") are there for
+// the reader and are not read back.
+#pragma once
+
+#include "RecordEdits.h"
+#include "SaveDocument.h"
+
+#include "refdata/ReferenceTables.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace savefile {
+
+inline constexpr std::string_view ItemsFormatName = "tamsoril-items";
+inline constexpr std::string_view AoYiFormatName = "tamsoril-aoyi";
+constexpr int ExchangeFormatVersion = 1;
+
+// The inventory, in record order, as an export file's text (UTF-8).
+std::string ExportItems(const SaveDocument& document, const refdata::ReferenceTables& tables);
+// The AoYi list of member (0 to 4), in record order, as an export file's
+// text. Throws std::out_of_range for another member.
+std::string ExportAoYi(const SaveDocument& document, int member, const refdata::ReferenceTables& tables);
+
+enum class ExchangeKind
+{
+    Items,
+    AoYi,
+};
+
+// Why a whole file is refused: nothing of it is imported.
+enum class ExchangeFault
+{
+    NotJson,            // no JSON text (detail: where the parser stopped)
+    NotAnObject,        // JSON, but not an object with the format's fields
+    UnknownFormat,      // "format" is missing or names no format of ours (detail: what it says)
+    UnsupportedVersion, // "version" is missing or not one this program reads (detail: what it says)
+    NoRecordList,       // "items" or "aoyi" is missing or not a list
+    BadMember,          // an AoYi file's "member" is missing or not 1 to 5
+};
+
+class ExchangeError : public std::runtime_error
+{
+public:
+    ExchangeError(ExchangeFault fault, std::string detail = {});
+    ExchangeFault fault() const noexcept { return m_fault; }
+    // NotJson: the byte at which the parser stopped, from 1; UnknownFormat,
+    // UnsupportedVersion: the value found, as JSON ("" when missing).
+    const std::string& detail() const noexcept { return m_detail; }
+
+private:
+    ExchangeFault m_fault;
+    std::string m_detail;
+};
+
+// Why one record of a file is not imported.
+enum class SkipReason
+{
+    NotAnObject,     // the entry is no JSON object
+    BadId,           // "id" missing or not a whole number 0 to 4294967295
+    BadCount,        // "count" missing or not 0 to 999999999, as the count box takes it
+    BadSoulSlots,    // "soulSlots" not 0 to 3
+    BadSouls,        // "souls" not a list of at most three ids
+    NotASoul,        // a soul that is no soul item (ids 2001 to 2499)
+    SoulBeyondSlots, // a soul in a slot above the item's soul slots
+    BadGrade,        // "grade" not 0 to 6
+    BadBonus,        // "bonus" not 0 to 2147483647
+    GoodsHeld,       // goods (not equipment) that the inventory holds already
+    BadName,         // "name" missing or no text
+    NameEmpty,       // an empty AoYi name
+    NameTooLong,     // a name the AoYi editor does not take: over seven characters, or its bytes over the length byte
+    NameBadCharacter,// a typed name of characters that cannot be typed (ASCII)
+    AoYiHeld,        // an AoYi that the member has already
+};
+
+struct SkippedRecord
+{
+    std::size_t Index = 0;          // its place in the file's list, from 0
+    std::optional<std::uint32_t> Id; // when the entry has a valid id
+    SkipReason Reason = SkipReason::NotAnObject;
+};
+
+// What an import adds, decided before anything is changed.
+struct ImportPlan
+{
+    ExchangeKind Kind = ExchangeKind::Items;
+    int Member = -1; // AoYi: the member the list goes to, 0 to 4
+    // To append in this order; the items have their Orders, each one above
+    // the highest held, as the add command gives them.
+    std::vector<ItemData> Items;
+    std::vector<AoYiRecord> AoYi;
+    std::vector<SkippedRecord> Skipped;
+    // Records in the file.
+    std::size_t Total = 0;
+
+    std::size_t added() const { return Kind == ExchangeKind::Items ? Items.size() : AoYi.size(); }
+};
+
+// Reads an export file's text and decides what of it goes into document:
+// an items file into the inventory, an AoYi file into the AoYi list of
+// member (0 to 4), or when member is none, of the member the file names.
+// Goods already held are refused, not added to; equipment is added as often
+// as it comes; ids the tables do not list are taken as they are, as the
+// editor keeps such records. Throws ExchangeError for a file that is refused
+// whole, std::out_of_range for a member that is none.
+ImportPlan PlanImport(const SaveDocument& document, std::string_view text,
+                      const refdata::ReferenceTables& tables, std::optional<int> member = std::nullopt);
+
+// Appends what plan adds to document (for a document that has not changed
+// since the plan was made).
+void ApplyImport(SaveDocument& document, const ImportPlan& plan);
+
+} // namespace savefile

@@ -1,0 +1,163 @@
+#include "FieldRules.h"
+
+#include "refdata/Conversion.h"
+#include "refdata/ReferenceTables.h"
+
+#include <array>
+
+namespace savefile {
+
+namespace {
+
+using Kind = RoleFieldRule::Kind;
+
+constexpr RoleFieldRule number(std::string_view name, std::size_t offset)
+{
+    return {name, offset, Kind::Number, RoleNumberMaxDigits, true};
+}
+
+constexpr RoleFieldRule flag(std::string_view name, std::size_t offset)
+{
+    return {name, offset, Kind::Flag};
+}
+
+const std::array<RoleFieldRule, 22> Rules = {{
+    number("MaxHP", offsetof(RoleData, MaxHP)),
+    number("MaxMP", offsetof(RoleData, MaxMP)),
+    number("MaxAP", offsetof(RoleData, MaxAP)),
+    number("HP", offsetof(RoleData, HP)),
+    number("MP", offsetof(RoleData, MP)),
+    number("AP", offsetof(RoleData, AP)),
+    number("WuJi", offsetof(RoleData, WuJi)),
+    number("LingHui", offsetof(RoleData, LingHui)),
+    number("TiPo", offsetof(RoleData, TiPo)),
+    number("QiMai", offsetof(RoleData, QiMai)),
+    number("LingMin", offsetof(RoleData, LingMin)),
+    number("GeDang", offsetof(RoleData, GeDang)),
+    number("JiYun", offsetof(RoleData, JiYun)),
+    number("ShanJi", offsetof(RoleData, ShanJi)),
+    number("YiNian", offsetof(RoleData, YiNian)),
+    // The level box takes two characters of any kind: "-1" is stored as its
+    // 32-bit pattern, a letter is no number.
+    {"Level", offsetof(RoleData, Level), Kind::Number, LevelMaxChars, false},
+    number("Exp", offsetof(RoleData, Exp)),
+    number("QLunExp", offsetof(RoleData, QLunExp)),
+    number("QLunLevel", offsetof(RoleData, QLunLevel)),
+    flag("isJoin", offsetof(RoleData, isJoin)),
+    flag("isFight", offsetof(RoleData, isFight)),
+    {"isDeath", offsetof(RoleData, isDeath), Kind::ReadOnly},
+}};
+
+// The code points of a UTF-8 text, or nothing when it is not UTF-8.
+template <typename Visit> bool forEachCodePoint(std::string_view utf8, Visit visit)
+{
+    if (!refdata::IsValidUtf8(utf8))
+        return false;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        std::size_t length = 1;
+        char32_t code = lead;
+        if (lead >= 0xF0) {
+            length = 4;
+            code = lead & 0x07;
+        } else if (lead >= 0xE0) {
+            length = 3;
+            code = lead & 0x0F;
+        } else if (lead >= 0xC0) {
+            length = 2;
+            code = lead & 0x1F;
+        }
+        for (std::size_t k = 1; k < length; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        visit(code);
+        i += length;
+    }
+    return true;
+}
+
+} // namespace
+
+std::span<const RoleFieldRule> RoleFieldRules()
+{
+    return Rules;
+}
+
+const RoleFieldRule* FindRoleField(std::string_view name)
+{
+    for (const RoleFieldRule& rule : RoleFieldRules()) {
+        if (rule.Name == name)
+            return &rule;
+    }
+    return nullptr;
+}
+
+std::optional<std::size_t> Utf16Length(std::string_view utf8)
+{
+    std::size_t units = 0;
+    if (!forEachCodePoint(utf8, [&](char32_t code) { units += code > 0xFFFF ? 2 : 1; }))
+        return std::nullopt;
+    return units;
+}
+
+TypedValue TypedNumber(std::string_view text, int maxChars, bool digitsOnly)
+{
+    if (text.empty())
+        return {ValueFault::Empty};
+    const std::optional<std::size_t> length = Utf16Length(text);
+    if (!length)
+        return {ValueFault::NotUtf8};
+    if (*length > static_cast<std::size_t>(maxChars))
+        return {ValueFault::TooLong};
+    if (digitsOnly) {
+        for (const char c : text) {
+            if (c < '0' || c > '9')
+                return {ValueFault::NotDigits};
+        }
+    }
+    const std::optional<std::int32_t> value = refdata::TryParseInt32(text);
+    if (!value)
+        return {ValueFault::NotANumber};
+    return {std::nullopt, static_cast<std::uint32_t>(*value)};
+}
+
+TypedValue TypedMoney(std::string_view text)
+{
+    return TypedNumber(text, MoneyMaxDigits, true);
+}
+
+TypedValue TypedRoleField(const RoleFieldRule& field, std::string_view text)
+{
+    switch (field.FieldKind) {
+    case Kind::Number:
+        return TypedNumber(text, field.MaxChars, field.DigitsOnly);
+    case Kind::Flag:
+        if (text == "0" || text == "1")
+            return {std::nullopt, static_cast<std::uint32_t>(text[0] - '0')};
+        return {text.empty() ? ValueFault::Empty : ValueFault::NotAFlag};
+    case Kind::ReadOnly:
+        break;
+    }
+    return {ValueFault::NotAFlag};
+}
+
+std::optional<ValueFault> CheckTypedName(std::string_view utf8, int minChars, int maxChars)
+{
+    if (utf8.empty())
+        return ValueFault::Empty;
+    bool typeable = true;
+    std::size_t units = 0;
+    if (!forEachCodePoint(utf8, [&](char32_t code) {
+            typeable = typeable && IsNameCharacter(code);
+            units += code > 0xFFFF ? 2 : 1;
+        }))
+        return ValueFault::NotUtf8;
+    if (!typeable)
+        return ValueFault::BadCharacter;
+    if (units > static_cast<std::size_t>(maxChars))
+        return ValueFault::TooLong;
+    if (units < static_cast<std::size_t>(minChars))
+        return ValueFault::TooShort;
+    return std::nullopt;
+}
+
+} // namespace savefile

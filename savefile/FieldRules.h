@@ -1,0 +1,104 @@
+// What the editor's boxes take for the values a player types: the money, a
+// member's name and the fields of its RoleData by name, an item's count and
+// an AoYi's name. The windows limit their boxes by these rules and the
+// command line checks a value given to it against the same ones, so that
+// both store the same values.
+#pragma once
+
+#include "Records.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace savefile {
+
+// Characters the money box takes: digits only.
+constexpr int MoneyMaxDigits = 9;
+// Characters a number box of the character page takes (digits only), and the
+// level box (any characters).
+constexpr int RoleNumberMaxDigits = 9;
+constexpr int LevelMaxChars = 2;
+// A member's name: at most six characters, and the editor asks for two.
+constexpr int RoleNameMaxChars = 6;
+constexpr int RoleNameMinChars = 2;
+// An item's count: digits only.
+constexpr int ItemCountMaxDigits = 9;
+// A typed AoYi name.
+constexpr int AoYiNameMaxChars = 7;
+// Soul slots of an equipment item, and the highest reinforcement grade.
+constexpr std::uint32_t MaxSoulSlots = 3;
+constexpr std::uint32_t MaxGrade = 6;
+
+// Whether a character may be typed into a name box: every character outside
+// ASCII (code 127 and above, such as the Chinese characters of an input
+// method); letters, digits, blanks and punctuation may not.
+constexpr bool IsNameCharacter(char32_t character)
+{
+    return character >= 127;
+}
+
+// One field of RoleData as the character page shows it.
+struct RoleFieldRule
+{
+    enum class Kind
+    {
+        Number,   // a 32-bit field typed into a box
+        Flag,     // a one-byte flag shown by a check box: 0 or 1
+        ReadOnly, // a one-byte flag the editor never changes
+    };
+    std::string_view Name; // the field's name in RoleData
+    std::size_t Offset;
+    Kind FieldKind;
+    int MaxChars = 0;        // Number: what the box takes
+    bool DigitsOnly = false; // Number
+};
+
+// Every named field of RoleData, in the order of the record.
+std::span<const RoleFieldRule> RoleFieldRules();
+// The field with that name (exactly as RoleData spells it), or nullptr.
+const RoleFieldRule* FindRoleField(std::string_view name);
+
+// Why a typed value is refused.
+enum class ValueFault
+{
+    Empty,        // nothing typed
+    TooLong,      // more characters than the box takes
+    NotDigits,    // the box takes digits only
+    NotANumber,   // not a signed 32-bit decimal number
+    BadCharacter, // a character that may not be typed into a name
+    TooShort,     // a name shorter than the editor asks for
+    NotUtf8,      // the text is not UTF-8
+    NotAFlag,     // a check box stands for 0 or 1 only
+};
+
+// A typed value that the editor stores, or why it is refused.
+struct TypedValue
+{
+    std::optional<ValueFault> Fault;
+    std::uint32_t Value = 0; // the 32-bit pattern stored
+};
+
+// A number typed into a box that takes maxChars characters (digits only, or
+// any characters), converted as the box converts it: a signed 32-bit
+// decimal number, stored as its 32-bit pattern.
+TypedValue TypedNumber(std::string_view text, int maxChars, bool digitsOnly);
+// The money as the money box takes it.
+TypedValue TypedMoney(std::string_view text);
+// A value for a field of the character page: a number as its box takes it,
+// a flag as 0 or 1. A read-only field refuses every value (NotAFlag).
+TypedValue TypedRoleField(const RoleFieldRule& field, std::string_view text);
+
+// Why a name is refused, or nothing for a name that the editor's name box
+// takes: UTF-8, minChars to maxChars characters, each a name character.
+std::optional<ValueFault> CheckTypedName(std::string_view utf8, int minChars, int maxChars);
+
+// The number of UTF-16 code units of a UTF-8 text, which is how the boxes
+// count characters (a character beyond U+FFFF counts twice); nothing for
+// text that is not UTF-8.
+std::optional<std::size_t> Utf16Length(std::string_view utf8);
+
+} // namespace savefile

@@ -1,0 +1,283 @@
+// tamsoril-cli's commands on saves written by the fixture builder: what info
+// shows, the exit status of check for each kind of save, set by the boxes'
+// rules with one backup, the export and import between two saves, and the
+// errors, after each of which no file has changed.
+#include "SaveFixture.h"
+
+#include "cli/Cli.h"
+#include "savefile/Container.h"
+#include "savefile/Gzip.h"
+#include "savefile/Sections.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using fixture::Bytes;
+
+namespace {
+
+struct Result
+{
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string utf8(const fs::path& path)
+{
+    return cli::Utf8FromPath(path);
+}
+
+Result run(std::vector<std::string> arguments)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::Run(arguments, out, err);
+    return {status, out.str(), err.str()};
+}
+
+void writeText(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::size_t filesIn(const fs::path& folder)
+{
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+savefile::SaveDocument readBack(const fs::path& path)
+{
+    savefile::OpenResult opened = savefile::OpenSaveFile(path);
+    if (!opened.document || !savefile::ReadSaveBody(*opened.document))
+        throw std::runtime_error("the save does not read back");
+    return std::move(*opened.document);
+}
+
+// A folder with a save, its tables and room for exports; the path has a
+// blank and Chinese characters, as a player's may.
+class CliTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = dir.path() / fs::path(u8"存档 目录");
+        fs::create_directories(folder / "GameData");
+        writeText(folder / "GameData" / "ItemInfo.dat", "101|试剑|剑\n205|试甲|甲\n740|试药|药\n2001|试魂|魂\n");
+        writeText(folder / "GameData" / "MapInfo.dat", "7|试验场\n");
+        writeText(folder / "GameData" / "SkillInfo.dat", "1|试招一|一\n2|试招二|二\n");
+        save = folder / fs::path(u8"存档一.sav");
+        writeSave(save, fixture::SampleBody());
+    }
+
+    void writeSave(const fs::path& path, const fixture::BodyPlan& plan)
+    {
+        fixture::WriteFileBytes(path, fixture::BuildSaveFile({12345, 7, {2013, 9, 6}}, fixture::BuildBody(plan)));
+    }
+
+    std::string gameData() const { return utf8(folder / "GameData"); }
+
+    fixture::TempDir dir;
+    fs::path folder;
+    fs::path save;
+};
+
+} // namespace
+
+TEST_F(CliTest, InfoShowsWhatTheSaveHolds)
+{
+    const Result result = run({"info", utf8(save), "--json", "--gamedata", gameData()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto json = nlohmann::json::parse(result.out);
+    EXPECT_EQ(json["money"], 12345);
+    EXPECT_EQ(json["location"]["id"], 7);
+    EXPECT_EQ(json["location"]["name"], "试验场");
+    EXPECT_EQ(json["date"], nlohmann::json({2013, 9, 6}));
+    ASSERT_EQ(json["members"].size(), 5u);
+    const fixture::BodyPlan plan = fixture::SampleBody();
+    EXPECT_EQ(json["members"][0]["name"], "凤天凌");
+    EXPECT_EQ(json["members"][2]["fields"]["HP"], plan.Roles[2].Data.HP);
+    EXPECT_EQ(json["members"][2]["fields"]["QLunLevel"], plan.Roles[2].Data.QLunLevel);
+    EXPECT_EQ(json["members"][2]["fields"].size(), 22u);
+    EXPECT_EQ(json["members"][0]["aoyi"][0]["skillName"], "试招一");
+    EXPECT_EQ(json["members"][0]["aoyi"][1]["name"], "凌云");
+    ASSERT_EQ(json["items"].size(), 4u);
+    EXPECT_EQ(json["items"][0],
+              nlohmann::json::parse(R"({"order": 1, "id": 101, "name": "试剑", "count": 1, "soulSlots": 2,
+                                        "souls": [2001, 2002, 0], "grade": 3, "bonus": 15})"));
+    EXPECT_TRUE(json["items"][2]["name"].is_null()) << "801 is not in the table";
+
+    const Result text = run({"info", utf8(save), "--gamedata", gameData()});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_NE(text.out.find("存档地点：7（试验场）"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("编号 101 试剑"), std::string::npos);
+}
+
+struct CheckCase
+{
+    const char* name;
+    int status;
+    const char* says; // in the output, or the error output for status 2
+};
+
+class CheckStatus : public CliTest, public testing::WithParamInterface<CheckCase>
+{
+};
+
+TEST_P(CheckStatus, TellsWhetherTheSaveWritesBackTheSame)
+{
+    const std::string name = GetParam().name;
+    fixture::BodyPlan plan = fixture::SampleBody();
+    Bytes file = fixture::BuildSaveFile({1, 7, {1, 2, 3}}, fixture::BuildBody(plan));
+    if (name == "OrdersNormalised") {
+        plan.Items[2].Order = 1;
+        file = fixture::BuildSaveFile({1, 7, {1, 2, 3}}, fixture::BuildBody(plan));
+    } else if (name == "AoYiEndByte") {
+        plan.AoYi[2][1].EndByte = 0x0C;
+        file = fixture::BuildSaveFile({1, 7, {1, 2, 3}}, fixture::BuildBody(plan));
+    } else if (name == "BytesAfterMember") {
+        file.insert(file.end(), {1, 2, 3});
+    } else if (name == "ShorterThanHeader") {
+        file.resize(savefile::SaveHeaderSize - 1);
+    } else if (name == "BadGzip") {
+        file[savefile::SaveHeaderSize + 20] ^= 0xFF;
+    } else if (name == "NoSections") {
+        file = fixture::BuildSaveFile({}, Bytes(100, 0x41));
+    }
+    if (name != "Missing")
+        fixture::WriteFileBytes(save, file);
+    else
+        fs::remove(save);
+    const Result result = run({"check", utf8(save)});
+    EXPECT_EQ(result.status, GetParam().status) << result.out << result.err;
+    EXPECT_NE((result.status == 2 ? result.err : result.out).find(GetParam().says), std::string::npos)
+        << result.out << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CheckStatus,
+    testing::Values(CheckCase{"Unedited", 0, "逐字节相同"},
+                    CheckCase{"OrdersNormalised", 1, "第 3 件物品的 Order 1 与前面的物品重复，写回时提高为 101"},
+                    CheckCase{"AoYiEndByte", 1, "人物 3 的第 2 个奥义的结束字节是 0x0C"},
+                    CheckCase{"BytesAfterMember", 1, "之后的 3 个字节"},
+                    CheckCase{"Missing", 2, "找不到存档文件"},
+                    CheckCase{"ShorterThanHeader", 2, "Stream read error"},
+                    CheckCase{"BadGzip", 2, "Data error"},
+                    CheckCase{"NoSections", 2, "不是本编辑器能够读取的存档"}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CliTest, SetWritesTheValuesWithOneBackup)
+{
+    const Result dry = run({"set", utf8(save), "money=999", "--dry-run"});
+    EXPECT_EQ(dry.status, 0);
+    EXPECT_NE(dry.out.find("金钱：12345 → 999"), std::string::npos) << dry.out;
+    EXPECT_EQ(filesIn(folder), 2u) << "a dry run writes nothing";
+
+    const Result result = run({"set", utf8(save), "money=999", "member.2.HP=4321", "member.2.Level=-1",
+                               "member.3.name=凤天", "member.1.isFight=1"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const savefile::SaveDocument written = readBack(save);
+    EXPECT_EQ(written.Money, 999);
+    EXPECT_EQ(written.Roles[1].HP, 4321u);
+    EXPECT_EQ(written.Roles[1].Level, 4294967295u);
+    EXPECT_EQ(written.RoleNames[2], "凤天");
+    EXPECT_EQ(written.Roles[0].isFight, 1);
+    std::size_t backups = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        backups += entry.path().extension() == ".bak";
+    EXPECT_EQ(backups, 1u);
+}
+
+TEST_F(CliTest, SetRefusesWhatTheBoxesRefuseAndWritesNothing)
+{
+    const Bytes before = fixture::ReadFileBytes(save);
+    for (const std::string assignment :
+         {"money=1000000000", "money=-1", "member.1.HP=12a", "member.1.Level=abc", "member.1.name=Tom",
+          "member.1.name=凤", "member.0.HP=1", "member.1.isDeath=1", "member.1.Strength=5", "member.1.isJoin=2",
+          "gold=5", "money"}) {
+        const Result result = run({"set", utf8(save), "member.1.HP=5", assignment});
+        EXPECT_EQ(result.status, cli::BadInput) << assignment;
+        EXPECT_NE(result.err.find("错误"), std::string::npos) << assignment;
+    }
+    EXPECT_EQ(fixture::ReadFileBytes(save), before);
+    EXPECT_EQ(filesIn(folder), 2u);
+}
+
+TEST_F(CliTest, ExportThenImportIntoAnotherSave)
+{
+    fixture::BodyPlan otherPlan = fixture::SampleBody();
+    otherPlan.Items = {fixture::MakeItem(3, 740, 2)};
+    otherPlan.AoYi[3] = {};
+    const fs::path other = folder / "other.sav";
+    writeSave(other, otherPlan);
+
+    const fs::path items = folder / "items.json";
+    ASSERT_EQ(run({"export", utf8(save), "--items", "-o", utf8(items), "--gamedata", gameData()}).status, 0);
+    const Result imported = run({"import", utf8(other), utf8(items), "--gamedata", gameData()});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(imported.out.find("跳过第 2 条记录（编号 740）：道具已存在"), std::string::npos) << imported.out;
+
+    const fs::path aoYi = folder / "aoyi.json";
+    ASSERT_EQ(run({"export", utf8(save), "--aoyi", "3", "-o", utf8(aoYi)}).status, 0);
+    ASSERT_EQ(run({"import", utf8(other), utf8(aoYi), "--member", "4"}).status, 0);
+
+    const savefile::SaveDocument source = readBack(save);
+    const savefile::SaveDocument target = readBack(other);
+    ASSERT_EQ(target.Items.size(), 4u);
+    EXPECT_EQ(std::memcmp(&target.Items[1].ID, &source.Items[0].ID, 8), 0);
+    EXPECT_EQ(std::memcmp(&target.Items[1].QHGrade, &source.Items[0].QHGrade, 8), 0);
+    EXPECT_EQ(std::memcmp(&target.Items[1].SoulCount, &source.Items[0].SoulCount, 4), 0);
+    EXPECT_EQ(std::memcmp(&target.Items[1].soulA, &source.Items[0].soulA, 12), 0);
+    EXPECT_EQ(target.AoYiNames[3], source.AoYiNames[2]);
+    ASSERT_EQ(target.AoYiHeads[3].size(), 3u);
+    EXPECT_EQ(target.AoYiHeads[3][2].ID, source.AoYiHeads[2][2].ID);
+
+    // Again: everything is held now, nothing is written.
+    const Bytes now = fixture::ReadFileBytes(other);
+    EXPECT_EQ(run({"import", utf8(other), utf8(aoYi), "--member", "4"}).status, cli::Differs);
+    EXPECT_EQ(fixture::ReadFileBytes(other), now);
+}
+
+TEST_F(CliTest, ARefusedImportFileChangesNothing)
+{
+    const Bytes before = fixture::ReadFileBytes(save);
+    const struct
+    {
+        std::string content;
+        const char* says;
+    } files[] = {
+        {"{\"format\": \"tamsoril-items\", \"version\": 1, \"items\": [", "不是有效的 JSON"},
+        {std::string("\x89PNG\r\n\x1A\n", 8), "不是有效的 JSON"},
+        {R"({"format": "tamsoril-skills", "version": 1, "items": []})", "\"tamsoril-skills\""},
+        {R"({"format": "tamsoril-items", "version": 3, "items": []})", "“version”为 3"},
+    };
+    const fs::path file = folder / "import.json";
+    for (const auto& c : files) {
+        writeText(file, c.content);
+        const Result result = run({"import", utf8(save), utf8(file)});
+        EXPECT_EQ(result.status, cli::BadInput);
+        EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+    }
+    EXPECT_EQ(run({"import", utf8(save), utf8(folder / "none.json")}).status, cli::BadInput);
+    EXPECT_EQ(fixture::ReadFileBytes(save), before);
+    EXPECT_EQ(filesIn(folder), 3u);
+}
+
+TEST(Cli, CommandLineErrorsAndInformation)
+{
+    EXPECT_EQ(run({}).status, cli::Usage);
+    EXPECT_EQ(run({"frobnicate"}).status, cli::Usage);
+    EXPECT_EQ(run({"info"}).status, cli::Usage);
+    EXPECT_EQ(run({"info", "a.sav", "--bogus"}).status, cli::Usage);
+    EXPECT_EQ(run({"export", "a.sav"}).status, cli::Usage);
+    EXPECT_EQ(run({"export", "a.sav", "--aoyi", "6"}).status, cli::Usage);
+    const Result help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("tamsoril-cli info SAVE"), std::string::npos);
+    EXPECT_EQ(run({"--version"}).out, "tamsoril-cli " TAMSORIL_VERSION "\n");
+}

@@ -1,0 +1,181 @@
+// Export and import in the main window: an import is one undoable step and
+// tells what it skipped and why, a refused file changes nothing, an export
+// writes beside the save; and the command line's set writes the same bytes
+// as the same edits typed into the windows.
+#include "WindowFixture.h"
+
+#include "cli/Cli.h"
+#include "savefile/Exchange.h"
+#include "ui/platform/QtConversions.h"
+
+#include <QComboBox>
+#include <QTest>
+
+#include <sstream>
+
+using namespace windowtest;
+namespace fs = std::filesystem;
+
+class ExchangeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        w = std::make_unique<Window>();
+        save = w->dir / "slot.sav";
+        WriteSave(save, {}, fixture::SampleBody());
+        w->load(save);
+        QVERIFY(w->dialogs.messages.isEmpty());
+    }
+    void cleanup() { w.reset(); }
+
+    void importOfItemsIsOneStepAndTellsWhatWasSkipped();
+    void importOfAoYiGoesToTheMemberShown();
+    void refusedFileChangesNothing_data();
+    void refusedFileChangesNothing();
+    void exportWritesBesideTheSave();
+    void commandLineSetWritesWhatTheWindowsWrite();
+
+private:
+    fs::path importFile(const std::string& text)
+    {
+        const fs::path path = w->dir / "import.json";
+        WriteTextFile(path, text);
+        w->dialogs.importFileNames << ui::fromPath(path);
+        return path;
+    }
+    const savefile::SaveDocument& document() const { return *w->form->document(); }
+    int steps() const { return w->form->editor().undoStack().count(); }
+
+    std::unique_ptr<Window> w;
+    fs::path save;
+};
+
+void ExchangeTest::importOfItemsIsOneStepAndTellsWhatWasSkipped()
+{
+    importFile(R"({"format": "tamsoril-items", "version": 1, "items": [
+        {"id": 205, "count": 1},
+        {"id": 740, "count": 9},
+        {"id": 101, "count": 2, "soulSlots": 1, "souls": [2001], "grade": 2, "bonus": 5}]})");
+    const int before = steps();
+    w->form->importItems();
+    QCOMPARE(document().Items.size(), std::size_t(6));
+    QCOMPARE(document().Items[5].soulA, 2001u);
+    QCOMPARE(steps(), before + 1);
+    QCOMPARE(w->dialogs.messages.size(), 1);
+    const RecordedMessage& message = w->dialogs.messages[0];
+    QCOMPARE(message.icon, QMessageBox::Warning);
+    QVERIFY2(message.text.contains(QStringLiteral("已导入 2 条记录（文件中共 3 条）。")), qPrintable(message.text));
+    QVERIFY(message.text.contains(QStringLiteral("第 2 条（编号 740）：道具已存在，不可重复添加！")));
+
+    w->form->editor().undoStack().undo();
+    QCOMPARE(document().Items.size(), std::size_t(4));
+    w->form->editor().undoStack().redo();
+    QCOMPARE(document().Items.size(), std::size_t(6));
+}
+
+void ExchangeTest::importOfAoYiGoesToTheMemberShown()
+{
+    auto* members = w->child<QComboBox>("ComboBox2");
+    members->setCurrentIndex(4);
+    emit members->activated(4);
+    // Written for member 1, taken by member 5, who holds id 1 already.
+    importFile(R"({"format": "tamsoril-aoyi", "version": 1, "member": 1, "aoyi": [
+        {"id": 1, "name": "天罡剑"}, {"id": 3, "name": "试招"}]})");
+    const int before = steps();
+    w->form->importAoYi();
+    QCOMPARE(steps(), before + 1);
+    QCOMPARE(document().AoYiHeads[4].size(), std::size_t(2));
+    QCOMPARE(document().AoYiNames[4][1], std::string("试招"));
+    QCOMPARE(document().AoYiHeads[0].size(), std::size_t(2));
+    QVERIFY(w->dialogs.messages.constLast().text.contains(QStringLiteral("同一角色的奥义不允许重复添加！")));
+    w->form->editor().undoStack().undo();
+    QCOMPARE(document().AoYiHeads[4].size(), std::size_t(1));
+}
+
+void ExchangeTest::refusedFileChangesNothing_data()
+{
+    QTest::addColumn<bool>("aoYi");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("no JSON") << false << QStringLiteral("PK\x03\x04 zip") << QStringLiteral("不是有效的 JSON");
+    QTest::newRow("cut short") << false << QStringLiteral(R"({"format": "tamsoril-items", "version": 1, )")
+                               << QStringLiteral("不是有效的 JSON");
+    QTest::newRow("other format") << false << QStringLiteral(R"({"format": "inventory", "version": 1})")
+                                  << QStringLiteral("“format”为 \"inventory\"");
+    QTest::newRow("newer version") << true
+                                   << QStringLiteral(R"({"format": "tamsoril-aoyi", "version": 2, "aoyi": []})")
+                                   << QStringLiteral("只读取版本 1");
+    QTest::newRow("AoYi for items") << false
+                                    << QStringLiteral(R"({"format": "tamsoril-aoyi", "version": 1, "aoyi": []})")
+                                    << QStringLiteral("不是物品的导出文件");
+    QTest::newRow("nothing to add") << true
+                                    << QStringLiteral(R"({"format": "tamsoril-aoyi", "version": 1, "aoyi": [{"id": 2, "name": "a"}]})")
+                                    << QStringLiteral("没有可导入的记录");
+}
+
+void ExchangeTest::refusedFileChangesNothing()
+{
+    QFETCH(bool, aoYi);
+    QFETCH(QString, content);
+    QFETCH(QString, says);
+    importFile(ui::toUtf8(content));
+    const savefile::SaveDocument before = document();
+    const int stepsBefore = steps();
+    if (aoYi)
+        w->form->importAoYi();
+    else
+        w->form->importItems();
+    QVERIFY(SameContent(document(), before));
+    QCOMPARE(steps(), stepsBefore);
+    QCOMPARE(w->dialogs.messages.size(), 1);
+    QVERIFY2(w->dialogs.messages[0].text.contains(says), qPrintable(w->dialogs.messages[0].text));
+    // A cancelled choice does nothing at all.
+    w->form->importItems();
+    QCOMPARE(w->dialogs.messages.size(), 1);
+}
+
+void ExchangeTest::exportWritesBesideTheSave()
+{
+    const fs::path items = w->dir / "items.json";
+    w->dialogs.exportFileNames << ui::fromPath(items);
+    w->form->exportItems();
+    QVERIFY(w->dialogs.suggestedExports.constLast().endsWith(QStringLiteral("slot-items.json")));
+    QCOMPARE(w->dialogs.messages.constLast().icon, QMessageBox::Information);
+    QVERIFY(w->dialogs.messages.constLast().text.startsWith(QStringLiteral("已导出 4 条记录")));
+    const fixture::Bytes written = fixture::ReadFileBytes(items);
+    const savefile::ImportPlan plan = savefile::PlanImport(
+        document(), std::string(reinterpret_cast<const char*>(written.data()), written.size()), {});
+    QCOMPARE(plan.Total, std::size_t(4));
+
+    w->dialogs.exportFileNames << ui::fromPath(w->dir / "aoyi.json");
+    w->form->exportAoYi();
+    QVERIFY(w->dialogs.suggestedExports.constLast().endsWith(QStringLiteral("slot-aoyi-1.json")));
+    QVERIFY(fs::exists(w->dir / "aoyi.json"));
+}
+
+void ExchangeTest::commandLineSetWritesWhatTheWindowsWrite()
+{
+    const fs::path copy = w->dir / "copy.sav";
+    fs::copy_file(save, copy);
+    w->type("Edit25", QStringLiteral("999"));
+    w->showPage("TabSheet1");
+    w->type("Edit3", QStringLiteral("4321"));
+    w->type("Edit2", QStringLiteral("-1"));
+    w->type("Edit1", QStringLiteral("凤天"));
+    w->click("Button2");
+    QCOMPARE(w->dialogs.messages.constLast().text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("保存完成！"));
+
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::Run({"set", cli::Utf8FromPath(copy), "money=999", "member.1.HP=4321",
+                                 "member.1.Level=-1", "member.1.name=凤天"},
+                                out, err);
+    QCOMPARE(status, 0);
+    QVERIFY(fixture::ReadFileBytes(copy) == fixture::ReadFileBytes(save));
+}
+
+WINDOW_TEST_MAIN(ExchangeTest)
+#include "ExchangeTest.moc"

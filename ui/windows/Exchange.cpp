@@ -1,0 +1,148 @@
+// Export and import of the inventory and of the AoYi list of the member that
+// the AoYi page shows: the file is chosen through the dialog seam, the core
+// writes or reads it, and an import goes into the document model as one
+// undoable step; the outcome is told in a message box.
+#include "ui/windows/MainForm.h"
+
+#include "ui/document/AoYiListModel.h"
+#include "ui/platform/PlatformDialogs.h"
+#include "ui/platform/QtConversions.h"
+#include "ui/text/Messages.h"
+
+#include "savefile/Exchange.h"
+#include "savefile/WholeFile.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <fstream>
+
+namespace ui {
+
+namespace {
+
+// Beside the save, named after it: "slot01-items.json", "slot01-aoyi-2.json".
+QString suggestedExport(const savefile::SaveDocument& document, const QString& what)
+{
+    const QFileInfo save(fromPath(document.SavePath));
+    return save.dir().filePath(save.completeBaseName() + QLatin1Char('-') + what + QStringLiteral(".json"));
+}
+
+bool writeFile(const std::filesystem::path& path, const std::string& content)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(content.data(), static_cast<std::streamsize>(content.size()));
+    file.close();
+    return static_cast<bool>(file);
+}
+
+// The message that tells what an import added and what it skipped and why.
+QString importReport(const savefile::ImportPlan& plan)
+{
+    QString text = plan.added() == 0 ? translated(NothingImportedMessage).arg(plan.Total)
+                                     : translated(ImportDoneMessage).arg(plan.added()).arg(plan.Total);
+    if (plan.Skipped.empty())
+        return text;
+    text += QLatin1Char('\n') + translated(ImportSkippedHeading);
+    for (const savefile::SkippedRecord& skipped : plan.Skipped) {
+        const QString id = skipped.Id ? translated(ImportSkippedId).arg(*skipped.Id) : QString();
+        text += QLatin1Char('\n') + translated(ImportSkippedLine)
+                                        .arg(skipped.Index + 1)
+                                        .arg(id, translated(SkipReasonTextOf(skipped.Reason)));
+    }
+    return text;
+}
+
+} // namespace
+
+void TForm1::exportItems()
+{
+    m_errors.run(this, [this] {
+        const savefile::SaveDocument* save = document();
+        if (save == nullptr)
+            return;
+        const QString path = m_dialogs.chooseExportFile(this, suggestedExport(*save, QStringLiteral("items")));
+        if (path.isEmpty())
+            return;
+        if (!writeFile(toPath(path), savefile::ExportItems(*save, m_tables))) {
+            showError(translated(ExportFailureMessage).arg(QDir::toNativeSeparators(path)));
+            return;
+        }
+        m_dialogs.showMessage(this, translated(NoticeTitle), QMessageBox::Information,
+                              translated(ExportDoneMessage).arg(save->Items.size()).arg(QDir::toNativeSeparators(path)));
+    });
+}
+
+void TForm1::exportAoYi()
+{
+    m_errors.run(this, [this] {
+        const savefile::SaveDocument* save = document();
+        const int member = m_aoYiModel->member();
+        if (save == nullptr || member < 0)
+            return;
+        const QString path =
+            m_dialogs.chooseExportFile(this, suggestedExport(*save, QStringLiteral("aoyi-%1").arg(member + 1)));
+        if (path.isEmpty())
+            return;
+        if (!writeFile(toPath(path), savefile::ExportAoYi(*save, member, m_tables))) {
+            showError(translated(ExportFailureMessage).arg(QDir::toNativeSeparators(path)));
+            return;
+        }
+        m_dialogs.showMessage(
+            this, translated(NoticeTitle), QMessageBox::Information,
+            translated(ExportDoneMessage).arg(save->AoYiHeads[member].size()).arg(QDir::toNativeSeparators(path)));
+    });
+}
+
+void TForm1::importItems()
+{
+    m_errors.run(this, [this] { importFile(savefile::ExchangeKind::Items); });
+}
+
+void TForm1::importAoYi()
+{
+    m_errors.run(this, [this] { importFile(savefile::ExchangeKind::AoYi); });
+}
+
+void TForm1::importFile(savefile::ExchangeKind kind)
+{
+    const savefile::SaveDocument* save = document();
+    const int member = kind == savefile::ExchangeKind::AoYi ? m_aoYiModel->member() : -1;
+    if (save == nullptr || (kind == savefile::ExchangeKind::AoYi && member < 0))
+        return;
+    const QString path =
+        m_dialogs.chooseImportFile(this, QFileInfo(fromPath(save->SavePath)).absolutePath());
+    if (path.isEmpty())
+        return;
+    const QString shown = QDir::toNativeSeparators(path);
+    const savefile::WholeFile file = savefile::ReadWholeFile(toPath(path));
+    if (file.Status != savefile::ReadStatus::Read) {
+        showError(translated(ImportUnreadableMessage).arg(shown));
+        return;
+    }
+    savefile::ImportPlan plan;
+    try {
+        const std::string_view content(reinterpret_cast<const char*>(file.Content.data()), file.Content.size());
+        // An AoYi list goes to the member shown, whichever the file names;
+        // an AoYi file given for the items is refused below for its kind.
+        plan = savefile::PlanImport(*save, content, m_tables, std::max(member, 0));
+    } catch (const savefile::ExchangeError& error) {
+        const QString detail = error.detail().empty() ? translated(ImportValueMissing) : fromUtf8(error.detail());
+        showError(translated(ImportRefusedMessage).arg(shown, translated(ExchangeFaultTextOf(error.fault())).arg(detail)));
+        return;
+    }
+    if (plan.Kind != kind) {
+        showError(translated(ImportRefusedMessage)
+                      .arg(shown, translated(kind == savefile::ExchangeKind::Items ? ImportNotItemsReason
+                                                                                    : ImportNotAoYiReason)));
+        return;
+    }
+    m_editor.importRecords(plan);
+    m_dialogs.showMessage(this, translated(NoticeTitle),
+                          plan.Skipped.empty() ? QMessageBox::Information : QMessageBox::Warning,
+                          importReport(plan));
+}
+
+} // namespace ui
