@@ -93,4 +93,12 @@ private:
     std::filesystem::path m_path;
 };
 
+// A copy of a field of a packed record. The test macros bind what they compare
+// to references, and a reference to a packed field may be misaligned.
+template <typename T>
+constexpr T Value(T field)
+{
+    return field;
+}
+
 } // namespace fixture

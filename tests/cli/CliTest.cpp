@@ -101,8 +101,8 @@ TEST_F(CliTest, InfoShowsWhatTheSaveHolds)
     ASSERT_EQ(json["members"].size(), 5u);
     const fixture::BodyPlan plan = fixture::SampleBody();
     EXPECT_EQ(json["members"][0]["name"], "凤天凌");
-    EXPECT_EQ(json["members"][2]["fields"]["HP"], plan.Roles[2].Data.HP);
-    EXPECT_EQ(json["members"][2]["fields"]["QLunLevel"], plan.Roles[2].Data.QLunLevel);
+    EXPECT_EQ(json["members"][2]["fields"]["HP"], fixture::Value(plan.Roles[2].Data.HP));
+    EXPECT_EQ(json["members"][2]["fields"]["QLunLevel"], fixture::Value(plan.Roles[2].Data.QLunLevel));
     EXPECT_EQ(json["members"][2]["fields"].size(), 22u);
     EXPECT_EQ(json["members"][0]["aoyi"][0]["skillName"], "试招一");
     EXPECT_EQ(json["members"][0]["aoyi"][1]["name"], "凌云");
@@ -183,8 +183,8 @@ TEST_F(CliTest, SetWritesTheValuesWithOneBackup)
     ASSERT_EQ(result.status, 0) << result.err;
     const savefile::SaveDocument written = readBack(save);
     EXPECT_EQ(written.Money, 999);
-    EXPECT_EQ(written.Roles[1].HP, 4321u);
-    EXPECT_EQ(written.Roles[1].Level, 4294967295u);
+    EXPECT_EQ(fixture::Value(written.Roles[1].HP), 4321u);
+    EXPECT_EQ(fixture::Value(written.Roles[1].Level), 4294967295u);
     EXPECT_EQ(written.RoleNames[2], "凤天");
     EXPECT_EQ(written.Roles[0].isFight, 1);
     std::size_t backups = 0;
@@ -235,7 +235,7 @@ TEST_F(CliTest, ExportThenImportIntoAnotherSave)
     EXPECT_EQ(std::memcmp(&target.Items[1].soulA, &source.Items[0].soulA, 12), 0);
     EXPECT_EQ(target.AoYiNames[3], source.AoYiNames[2]);
     ASSERT_EQ(target.AoYiHeads[3].size(), 3u);
-    EXPECT_EQ(target.AoYiHeads[3][2].ID, source.AoYiHeads[2][2].ID);
+    EXPECT_EQ(fixture::Value(target.AoYiHeads[3][2].ID), fixture::Value(source.AoYiHeads[2][2].ID));
 
     // Again: everything is held now, nothing is written.
     const Bytes now = fixture::ReadFileBytes(other);

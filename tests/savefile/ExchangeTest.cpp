@@ -66,16 +66,16 @@ TEST(Exchange, ItemsGoToAnotherSaveAsTheAddCommandMakesThem)
     for (std::size_t i = 0; i < 3; ++i) {
         const ItemData& got = target.Items[i + 1];
         const ItemData& want = source.Items[fromSource[i]];
-        EXPECT_EQ(got.ID, want.ID);
-        EXPECT_EQ(got.Count, want.Count);
-        EXPECT_EQ(got.SoulCount, want.SoulCount);
-        EXPECT_EQ(got.soulA, want.soulA);
-        EXPECT_EQ(got.soulB, want.soulB);
-        EXPECT_EQ(got.soulC, want.soulC);
-        EXPECT_EQ(got.QHGrade, want.QHGrade);
-        EXPECT_EQ(got.QHNum, want.QHNum);
-        EXPECT_EQ(got.Order, 8 + i) << "one above the highest held, as each add gives it";
-        EXPECT_EQ(got.endFlag, 0x0B);
+        EXPECT_EQ(fixture::Value(got.ID), fixture::Value(want.ID));
+        EXPECT_EQ(fixture::Value(got.Count), fixture::Value(want.Count));
+        EXPECT_EQ(fixture::Value(got.SoulCount), fixture::Value(want.SoulCount));
+        EXPECT_EQ(fixture::Value(got.soulA), fixture::Value(want.soulA));
+        EXPECT_EQ(fixture::Value(got.soulB), fixture::Value(want.soulB));
+        EXPECT_EQ(fixture::Value(got.soulC), fixture::Value(want.soulC));
+        EXPECT_EQ(fixture::Value(got.QHGrade), fixture::Value(want.QHGrade));
+        EXPECT_EQ(fixture::Value(got.QHNum), fixture::Value(want.QHNum));
+        EXPECT_EQ(fixture::Value(got.Order), 8 + i) << "one above the highest held, as each add gives it";
+        EXPECT_EQ(fixture::Value(got.endFlag), 0x0B);
     }
 }
 
@@ -98,7 +98,7 @@ TEST(Exchange, AoYiGoToTheNamedMemberAndTheMemberGiven)
     ApplyImport(target, other);
     const auto& heads = target.AoYiHeads[4];
     ASSERT_EQ(heads.size(), 2u);
-    EXPECT_EQ(heads[1].ID, 2u);
+    EXPECT_EQ(fixture::Value(heads[1].ID), 2u);
     EXPECT_EQ(target.AoYiNames[4][1], "凌云");
     EXPECT_EQ(heads[1].bNameSize, 6);
 }
@@ -167,10 +167,10 @@ TEST(Exchange, GoodsStoreNoEquipmentValues)
     const ImportPlan plan =
         PlanImport(document, itemsFile(R"({"id": 900, "count": 3, "soulSlots": 2, "grade": 4, "bonus": 9})"), {});
     ASSERT_EQ(plan.Items.size(), 1u);
-    EXPECT_EQ(plan.Items[0].Count, 3u);
-    EXPECT_EQ(plan.Items[0].SoulCount, 0u);
-    EXPECT_EQ(plan.Items[0].QHGrade, 0u);
-    EXPECT_EQ(plan.Items[0].QHNum, 0u);
+    EXPECT_EQ(fixture::Value(plan.Items[0].Count), 3u);
+    EXPECT_EQ(fixture::Value(plan.Items[0].SoulCount), 0u);
+    EXPECT_EQ(fixture::Value(plan.Items[0].QHGrade), 0u);
+    EXPECT_EQ(fixture::Value(plan.Items[0].QHNum), 0u);
 }
 
 struct FileCase
