@@ -100,6 +100,16 @@ bool mayBeReplaced(const fs::path& path)
     return true;
 }
 
+// The full path of a file, with drive and folder: ReplaceFileW (Wine's at
+// least) refuses a name relative to the current folder or without a drive,
+// such as a save named on the command line.
+fs::path fullPath(const fs::path& path)
+{
+    std::error_code ec;
+    fs::path full = fs::absolute(path, ec);
+    return ec ? path : full;
+}
+
 bool moveIntoPlace(const fs::path& from, const fs::path& to)
 {
     return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
@@ -133,7 +143,7 @@ bool createTemporary(const fs::path& target, fs::path& path, HANDLE& handle)
 ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const std::uint8_t> bytes,
                                      const ReplaceCheck& check)
 {
-    const fs::path target = replacedFile(requested);
+    const fs::path target = fullPath(replacedFile(requested));
     const DWORD attributes = ::GetFileAttributesW(target.c_str());
     const bool targetExists = attributes != INVALID_FILE_ATTRIBUTES;
     if (!targetExists) {
@@ -184,9 +194,10 @@ ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const 
     return ReplaceOutcome::CannotReplace;
 }
 
-PlaceOutcome PlaceNewFile(const fs::path& target, std::span<const std::uint8_t> bytes,
+PlaceOutcome PlaceNewFile(const fs::path& requested, std::span<const std::uint8_t> bytes,
                           const ReplaceCheck& check)
 {
+    const fs::path target = fullPath(requested);
     HANDLE handle = INVALID_HANDLE_VALUE;
     fs::path temporaryPath;
     if (!createTemporary(target, temporaryPath, handle))
