@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -33,7 +34,7 @@ protected:
     fs::path level(int n) const
     {
         fs::path folder = root;
-        for (int i = 4; i > n; --i)
+        for (int i = 4; i >= std::max(n, 1); --i)
             folder /= "l" + std::to_string(i);
         return n == 0 ? folder / "save" : folder;
     }

@@ -59,6 +59,10 @@ QString GameFolderSetting()
 
 void RememberGameFolder(const QString& folder)
 {
+    if (folder.isEmpty()) {
+        settings().remove(QString::fromLatin1(GameFolderKey));
+        return;
+    }
     settings().setValue(QString::fromLatin1(GameFolderKey), QFileInfo(folder).absoluteFilePath());
 }
 

@@ -27,6 +27,7 @@ void RememberRecentSave(const QString& savePath);
 // The game folder whose GameData the tables were last read from (chosen by
 // hand or found near a save), or an empty text.
 QString GameFolderSetting();
+// An empty text forgets it.
 void RememberGameFolder(const QString& folder);
 
 // The language code kept ("zh_CN", "zh_TW", "en"), or an empty text.

@@ -162,7 +162,7 @@ void TForm2::FormCreate()
 
     ComboBox1->setCurrentIndex(0);
     ComboBox2->setCurrentIndex(0);
-    ComboBox1Change();
+    applyItemRuleWhenTablesInUse();
 }
 
 void TForm2::tablesReplaced()
@@ -173,7 +173,16 @@ void TForm2::tablesReplaced()
     fillSelectors();
     ComboBox1->setCurrentIndex(0);
     ComboBox2->setCurrentIndex(0);
-    ComboBox1Change();
+    applyItemRuleWhenTablesInUse();
+}
+
+void TForm2::applyItemRuleWhenTablesInUse()
+{
+    // An item table that is read but empty has no entry whose id the rule
+    // could read, which is an error; without any tables, as at a start
+    // before the save that brings them, there is nothing to say yet.
+    if (m_context.TablesInUse.origin() != GameTables::Origin::None)
+        ComboBox1Change();
 }
 
 void TForm2::fillSelectors()

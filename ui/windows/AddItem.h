@@ -67,6 +67,8 @@ private:
     // Other tables are in use: an edit in progress is dropped and the
     // selectors show the new tables.
     void tablesReplaced();
+    // The item rule for the entry selected after filling.
+    void applyItemRuleWhenTablesInUse();
     void ComboBox1Change();
     void SpinEdit1Change();
     void ComboBox2Change();
