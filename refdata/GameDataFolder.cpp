@@ -23,6 +23,12 @@ bool HasCompleteGameData(const fs::path& folder)
     return MissingGameDataFiles(folder).empty();
 }
 
+bool IsDemoGameData(const fs::path& folder)
+{
+    std::error_code error;
+    return !folder.empty() && fs::is_regular_file(folder / fs::path(DemoMarkerName), error);
+}
+
 std::vector<fs::path> GameDataPlacesNear(const fs::path& savePath)
 {
     std::error_code error;

@@ -18,6 +18,13 @@ inline constexpr std::string_view GameDataFolderName = "GameData";
 // The three table files that a GameData folder holds, in loading order.
 inline constexpr std::array<std::string_view, 3> GameDataFiles = {"ItemInfo.dat", "MapInfo.dat", "SkillInfo.dat"};
 
+// A file of this name in a GameData folder marks its tables as the demo's:
+// invented, for the saves beside them only.
+inline constexpr std::string_view DemoMarkerName = "Demo.txt";
+
+// Whether the tables in folder are the demo's.
+bool IsDemoGameData(const std::filesystem::path& folder);
+
 // How many folders above the save's own folder are searched for GameData.
 inline constexpr int SearchedParentFolders = 3;
 

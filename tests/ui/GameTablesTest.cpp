@@ -161,6 +161,16 @@ void GameTablesTest::demoSaveFindsItsTables()
     form->openSave(ui::fromPath(demo / "demo.sav"));
     QVERIFY(dialogs->messages.isEmpty());
     QCOMPARE(location(), QStringLiteral("镜湖山庄"));
+
+    // They are the demo's alone: not remembered, and not used for a save
+    // away from them, which is shown with ids only.
+    QVERIFY(ui::GameFolderSetting().isEmpty());
+    form->openSave(ui::fromPath(writeSave(dir->path() / "copies" / "slot01.sav")));
+    QCOMPARE(dialogs->messages.size(), 1);
+    QVERIFY(dialogs->messages[0].text.startsWith(QStringLiteral("找不到游戏的参考表")));
+    QCOMPARE(location(), QString());
+    QCOMPARE(firstItemName(), QStringLiteral("(未知物品)"));
+    QCOMPARE(form2->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->count(), 0);
 }
 
 void GameTablesTest::noTablesAnywhereIsSaidOnce()

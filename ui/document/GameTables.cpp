@@ -47,6 +47,24 @@ std::optional<fs::path> GameTables::tablesForSave(const fs::path& savePath) cons
     return near;
 }
 
+bool GameTables::demoTablesAwayFrom(const fs::path& savePath) const
+{
+    if (m_origin != Origin::Demo)
+        return false;
+    const std::optional<fs::path> near = refdata::FindGameDataNear(savePath);
+    return !near || !sameFolder(*near, m_folder);
+}
+
+void GameTables::clear()
+{
+    m_tables = {};
+    m_itemIndex = refdata::TableIndex(m_tables.ItemInfo);
+    m_skillIndex = refdata::TableIndex(m_tables.SkillInfo);
+    m_origin = Origin::None;
+    m_folder.clear();
+    emit replaced();
+}
+
 void GameTables::load(const fs::path& folder, Origin origin)
 {
     refdata::ReferenceTables read;

@@ -2,7 +2,8 @@
 // the rule that decides when a save brings tables of its own: the program's
 // own GameData comes first; else a GameData near the save (the game keeps
 // its saves inside its folder) replaces tables of a game folder chosen or
-// found before, since the save's own game is the surer guess.
+// found before, since the save's own game is the surer guess. The demo's
+// tables serve only the saves near them.
 #pragma once
 
 #include "refdata/ReferenceTables.h"
@@ -27,6 +28,7 @@ public:
         None,       // no complete GameData was found: the tables are empty
         Program,    // the GameData beside the program
         GameFolder, // a game folder chosen by hand, remembered, or found near a save
+        Demo,       // the demo's tables, found near a save: for the saves near them only
     };
 
     // programGameData: the GameData folder beside the program.
@@ -51,11 +53,16 @@ public:
     // they are to replace the tables in use: a complete one near the save,
     // unless the program's own are in use or it is the folder in use.
     std::optional<std::filesystem::path> tablesForSave(const std::filesystem::path& savePath) const;
+    // Whether the tables in use are the demo's and the save at savePath
+    // lies away from them, so that it must not be shown with them.
+    bool demoTablesAwayFrom(const std::filesystem::path& savePath) const;
 
     // Reads the tables in folder and puts them in use with origin, then
     // signals replaced(), also when a table fails: that error is thrown
     // afterwards as TableError, the tables holding what was read.
     void load(const std::filesystem::path& folder, Origin origin);
+    // Puts no tables in use, and signals replaced().
+    void clear();
 
 signals:
     // The tables, their indexes and their folder have changed.

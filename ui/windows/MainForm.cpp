@@ -347,6 +347,9 @@ void TForm1::adoptTablesOf(const std::filesystem::path& savePath)
         m_errors.run(this, [&] { useGameFolderTables(*gameData); });
         return;
     }
+    // The demo's invented names belong to the demo save alone.
+    if (m_gameTables.demoTablesAwayFrom(savePath))
+        m_gameTables.clear();
     if (m_gameTables.origin() != GameTables::Origin::None || m_toldNoTables)
         return;
     m_toldNoTables = true;
@@ -379,6 +382,11 @@ QString TForm1::missingTableFiles(const std::filesystem::path& folder)
 
 void TForm1::useGameFolderTables(const std::filesystem::path& gameData)
 {
+    // The demo's folder is no game folder to come back to.
+    if (refdata::IsDemoGameData(gameData)) {
+        m_gameTables.load(gameData, GameTables::Origin::Demo);
+        return;
+    }
     RememberGameFolder(fromPath(refdata::GameFolderOf(gameData)));
     m_gameTables.load(gameData, GameTables::Origin::GameFolder);
 }

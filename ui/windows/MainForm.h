@@ -158,7 +158,8 @@ private:
     // Puts the tables that the save at savePath brings in use, when it brings
     // any; says once a run when no tables are in use at all.
     void adoptTablesOf(const std::filesystem::path& savePath);
-    // Reads the tables of a game folder and remembers the folder.
+    // Reads the tables of a game folder and remembers the folder, unless
+    // they are the demo's.
     void useGameFolderTables(const std::filesystem::path& gameData);
     // The table files that folder lacks, as a list to read.
     static QString missingTableFiles(const std::filesystem::path& folder);
