@@ -171,6 +171,17 @@ void GameTablesTest::demoSaveFindsItsTables()
     QCOMPARE(location(), QString());
     QCOMPARE(firstItemName(), QStringLiteral("(未知物品)"));
     QCOMPARE(form2->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->count(), 0);
+
+    // With a game folder remembered, the save away from the demo gets its
+    // tables back.
+    const fs::path game = dir->path() / "game";
+    writeTables(game / "GameData", "游戏里");
+    ui::RememberGameFolder(ui::fromPath(game));
+    form->openSave(ui::fromPath(demo / "demo.sav"));
+    QCOMPARE(location(), QStringLiteral("镜湖山庄"));
+    form->openSave(ui::fromPath(dir->path() / "copies" / "slot01.sav"));
+    QCOMPARE(location(), QStringLiteral("游戏里"));
+    QCOMPARE(dialogs->messages.size(), 1);
 }
 
 void GameTablesTest::noTablesAnywhereIsSaidOnce()

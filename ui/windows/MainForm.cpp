@@ -347,9 +347,14 @@ void TForm1::adoptTablesOf(const std::filesystem::path& savePath)
         m_errors.run(this, [&] { useGameFolderTables(*gameData); });
         return;
     }
-    // The demo's invented names belong to the demo save alone.
-    if (m_gameTables.demoTablesAwayFrom(savePath))
-        m_gameTables.clear();
+    // The demo's invented names belong to the demo save alone: a save away
+    // from them gets the game folder's tables back, or none.
+    if (m_gameTables.demoTablesAwayFrom(savePath)) {
+        if (const auto remembered = refdata::GameDataOfGameFolder(toPath(GameFolderSetting())))
+            m_errors.run(this, [&] { m_gameTables.load(*remembered, GameTables::Origin::GameFolder); });
+        else
+            m_gameTables.clear();
+    }
     if (m_gameTables.origin() != GameTables::Origin::None || m_toldNoTables)
         return;
     m_toldNoTables = true;
