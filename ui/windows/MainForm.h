@@ -61,9 +61,10 @@ class TForm1 : public QWidget
 public:
     // Builds the window and loads the reference tables: from programGameData,
     // the GameData folder beside the program, when it holds all three
-    // files, else from the game folder chosen before. A save loaded while
-    // neither gave tables brings those of a GameData near it. An error in
-    // the tables is shown and the window is usable all the same.
+    // files, else from the game folder chosen before. Unless the program's
+    // own are in use, a save loaded later brings the tables of a GameData
+    // near it. An error in the tables is shown and the window is usable all
+    // the same.
     TForm1(PlatformDialogs& dialogs, std::filesystem::path programGameData, QWidget* parent = nullptr);
     ~TForm1() override;
 
