@@ -67,6 +67,9 @@ private:
         form->setAoYiDialog(form3.get());
     }
     fs::path programGameData() const { return dir->path() / "program" / "GameData"; }
+    // A folder with no tables near it: it and the three above it lie in the
+    // test's own folder, whatever the system's temporary folder holds.
+    fs::path away() const { return dir->path() / "x" / "y" / "z" / "copies"; }
     // A save at path, with the location 7 and the sample body.
     fs::path writeSave(const fs::path& path) const
     {
@@ -112,7 +115,7 @@ void GameTablesTest::saveInTheGameFolderBringsItsTablesAndTheyAreRememberedForTh
 
     // The next start reads them before any save, and shows with them a save
     // that has no tables of its own.
-    const fs::path elsewhere = writeSave(dir->path() / "copies" / "slot02.sav");
+    const fs::path elsewhere = writeSave(away() / "slot02.sav");
     start();
     QCOMPARE(form->gameTables().folder(), game / "GameData");
     QCOMPARE(form->tables().MapInfo.size(), std::size_t{1});
@@ -165,7 +168,7 @@ void GameTablesTest::demoSaveFindsItsTables()
     // They are the demo's alone: not remembered, and not used for a save
     // away from them, which is shown with ids only.
     QVERIFY(ui::GameFolderSetting().isEmpty());
-    form->openSave(ui::fromPath(writeSave(dir->path() / "copies" / "slot01.sav")));
+    form->openSave(ui::fromPath(writeSave(away() / "slot01.sav")));
     QCOMPARE(dialogs->messages.size(), 1);
     QVERIFY(dialogs->messages[0].text.startsWith(QStringLiteral("找不到游戏的参考表")));
     QCOMPARE(location(), QString());
@@ -179,14 +182,14 @@ void GameTablesTest::demoSaveFindsItsTables()
     ui::RememberGameFolder(ui::fromPath(game));
     form->openSave(ui::fromPath(demo / "demo.sav"));
     QCOMPARE(location(), QStringLiteral("镜湖山庄"));
-    form->openSave(ui::fromPath(dir->path() / "copies" / "slot01.sav"));
+    form->openSave(ui::fromPath(away() / "slot01.sav"));
     QCOMPARE(location(), QStringLiteral("游戏里"));
     QCOMPARE(dialogs->messages.size(), 1);
 }
 
 void GameTablesTest::noTablesAnywhereIsSaidOnce()
 {
-    const fs::path game = dir->path() / "game";
+    const fs::path game = dir->path() / "x" / "game";
     const fs::path save = writeSave(game / "save" / "slot01.sav");
     // A GameData without its skill table does not count.
     writeTables(game / "GameData", "不用");
@@ -199,7 +202,8 @@ void GameTablesTest::noTablesAnywhereIsSaidOnce()
     QCOMPARE(message.icon, QMessageBox::Warning);
     QVERIFY(message.text.startsWith(QStringLiteral("找不到游戏的参考表")));
     const QStringList lines = message.text.split(QLatin1Char('\n'));
-    for (const fs::path& place : {programGameData(), game / "save" / "GameData", dir->path() / "GameData"})
+    for (const fs::path& place : {programGameData(), game / "save" / "GameData", dir->path() / "x" / "GameData",
+                                  dir->path() / "GameData"})
         QVERIFY2(lines.contains(shown(place)), qPrintable(message.text));
     QVERIFY2(lines.contains(shown(game / "GameData") + QStringLiteral("（缺少 SkillInfo.dat）")),
              qPrintable(message.text));
@@ -248,7 +252,7 @@ void GameTablesTest::bothDialogsAreFilledAgainFromNewTables()
 
 void GameTablesTest::gameFolderChosenByHand()
 {
-    const fs::path save = writeSave(dir->path() / "copies" / "slot01.sav");
+    const fs::path save = writeSave(away() / "slot01.sav");
     start();
     form->openSave(ui::fromPath(save));
     QCOMPARE(dialogs->messages.size(), 1); // no tables found
