@@ -1,6 +1,6 @@
 // The program entry: the command line, the application, then the main
 // window, which loads the reference tables, then the dialogs, which fill their
-// lists from them; a save named on the command line is loaded; then the event
+// lists from them (and again whenever other tables come into use); a save named on the command line is loaded; then the event
 // loop until the main window is closed.
 #include "ui/platform/Application.h"
 #include "ui/platform/ErrorHandler.h"
@@ -90,11 +90,11 @@ int main(int argc, char* argv[])
     ui::QtPlatformDialogs dialogs;
     app.setDialogs(dialogs);
 
-    // GameData beside the executable, as the game keeps it; else the copy
-    // that an installed editor brings.
+    // GameData beside the executable, as the game keeps it; without one
+    // there, the window reads the game folder chosen before, or the tables
+    // near the save it loads.
     const std::filesystem::path gameData =
-        refdata::FindGameDataFolder(ui::toPath(QCoreApplication::applicationDirPath()),
-                                    ui::toPath(QStringLiteral(TAMSORIL_INSTALLED_GAMEDATA)));
+        ui::toPath(QCoreApplication::applicationDirPath()) / refdata::GameDataFolderName;
     ui::TForm1 form1(dialogs, gameData);
     // The dialogs fill their selectors from the tables that form1 has loaded:
     // the item editor first, then the AoYi editor.

@@ -65,6 +65,7 @@ public:
     QString chooseSaveFile(QWidget*) override { return nextFile; }
     QString chooseExportFile(QWidget*, const QString&) override { return {}; }
     QString chooseImportFile(QWidget*, const QString&) override { return {}; }
+    QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
     void openUrl(const QUrl&) override {}
     int runDialog(QDialog&) override { return 0; }
 

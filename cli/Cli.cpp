@@ -223,13 +223,27 @@ std::string tableErrorText(const refdata::TableError& error)
 }
 
 // The tables from --gamedata, which must be read whole, or else from where
-// the editor finds them, where a fault is a warning: the names it would
-// give are then shown as unknown.
-refdata::ReferenceTables loadTables(const Arguments& arguments, std::ostream& err)
+// the editor finds those of the save at savePath, where a fault or finding
+// none is a warning: the names it would give are then shown as unknown.
+refdata::ReferenceTables loadTables(const Arguments& arguments, const fs::path& savePath, std::ostream& err)
 {
     refdata::ReferenceTables tables;
     const auto given = arguments.options.find("--gamedata");
-    const fs::path folder = given != arguments.options.end() ? PathFromUtf8(given->second) : FindEditorGameData();
+    fs::path folder;
+    if (given != arguments.options.end()) {
+        folder = PathFromUtf8(given->second);
+    } else if (const std::optional<fs::path> found = FindEditorGameData(savePath)) {
+        folder = *found;
+    } else {
+        std::string places;
+        for (const fs::path& place : EditorGameDataPlaces(savePath)) {
+            if (!places.empty())
+                places += text::ListSeparator;
+            places += shownPath(place);
+        }
+        err << text::WarningPrefix << fill(text::TablesNotFound, {places}) << '\n';
+        return tables;
+    }
     try {
         if (given != arguments.options.end()) {
             std::error_code error;
@@ -383,7 +397,7 @@ int runInfo(const Arguments& arguments, std::ostream& out, std::ostream& err)
 {
     requirePositional(arguments, 1, 1);
     const LoadedSave loaded = loadSave(PathFromUtf8(arguments.positional[0]));
-    const refdata::ReferenceTables tables = loadTables(arguments, err);
+    const refdata::ReferenceTables tables = loadTables(arguments, PathFromUtf8(arguments.positional[0]), err);
     if (has(arguments, "--json"))
         out << dumped(infoJson(loaded.Document, tables)) << '\n';
     else
@@ -689,7 +703,7 @@ int runExport(const Arguments& arguments, std::ostream& out, std::ostream& err)
         throw UsageError(std::string(text::ExportNeedsOne));
     const int member = aoYi ? memberSlot(arguments.options.at("--aoyi")) : -1;
     const LoadedSave loaded = loadSave(PathFromUtf8(arguments.positional[0]));
-    const refdata::ReferenceTables tables = loadTables(arguments, err);
+    const refdata::ReferenceTables tables = loadTables(arguments, PathFromUtf8(arguments.positional[0]), err);
     const std::string content = items ? savefile::ExportItems(loaded.Document, tables)
                                       : savefile::ExportAoYi(loaded.Document, member, tables);
     const std::size_t count = items ? loaded.Document.Items.size() : loaded.Document.AoYiHeads[member].size();
@@ -724,7 +738,7 @@ int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err)
         throw Failure(BadInput, fill(text::ImportFileMissing, {shownPath(source)}));
     if (file.Status != savefile::ReadStatus::Read)
         throw Failure(BadInput, fill(text::ImportFileUnreadable, {shownPath(source)}));
-    const refdata::ReferenceTables tables = loadTables(arguments, err);
+    const refdata::ReferenceTables tables = loadTables(arguments, PathFromUtf8(arguments.positional[0]), err);
 
     savefile::ImportPlan plan;
     try {

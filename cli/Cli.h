@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,14 @@ enum ExitStatus
 // exit status. Nothing is written to any file when it returns an error.
 int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
-// The GameData folder that the editor reads its tables from when it runs
-// from the same folder as this program: beside the executable, else the
-// installed one.
-std::filesystem::path FindEditorGameData();
+// The places where the tables of the save at savePath are looked for, as the
+// editor looks when it runs from the same folder as this program: the
+// GameData beside the executable, then those in the save's folder and the
+// three above it. (The game folder that the editor remembers lies in its
+// settings and is not looked at.)
+std::vector<std::filesystem::path> EditorGameDataPlaces(const std::filesystem::path& savePath);
+// The first of those places that holds all three table files.
+std::optional<std::filesystem::path> FindEditorGameData(const std::filesystem::path& savePath);
 
 // A path from UTF-8 text, and back.
 std::filesystem::path PathFromUtf8(const std::string& text);

@@ -1,5 +1,5 @@
 // Where the program finds the reference tables: as the editor finds them,
-// from the folder of the executable.
+// beside the executable, else near the save.
 #include "cli/Cli.h"
 
 #include "refdata/GameDataFolder.h"
@@ -38,9 +38,24 @@ std::filesystem::path executableFolder()
 
 } // namespace
 
-std::filesystem::path FindEditorGameData()
+std::vector<std::filesystem::path> EditorGameDataPlaces(const std::filesystem::path& savePath)
 {
-    return refdata::FindGameDataFolder(executableFolder(), PathFromUtf8(TAMSORIL_INSTALLED_GAMEDATA));
+    std::vector<std::filesystem::path> places;
+    const std::filesystem::path program = executableFolder();
+    if (!program.empty())
+        places.push_back(program / refdata::GameDataFolderName);
+    for (const std::filesystem::path& place : refdata::GameDataPlacesNear(savePath))
+        places.push_back(place);
+    return places;
+}
+
+std::optional<std::filesystem::path> FindEditorGameData(const std::filesystem::path& savePath)
+{
+    for (const std::filesystem::path& place : EditorGameDataPlaces(savePath)) {
+        if (refdata::HasCompleteGameData(place))
+            return place;
+    }
+    return std::nullopt;
 }
 
 } // namespace cli

@@ -30,7 +30,7 @@ inline constexpr std::string_view Usage = R"(用法：
   tamsoril-cli --help | --version
 
 --gamedata DIR 指定参考表（ItemInfo.dat、MapInfo.dat、SkillInfo.dat）所在的文件夹；
-未指定时与编辑器一样，使用程序旁边的 GameData，或安装的参考表。
+未指定时与编辑器一样，使用程序旁边的 GameData，否则使用存档所在文件夹或其上三层中的 GameData。
 --dry-run 只显示将会作出的修改，不写入任何文件。
 
 退出状态：0 成功；1 check 发现写回后不同，或 import 没有可导入的记录；
@@ -77,6 +77,9 @@ inline constexpr std::string_view TableBadId = "参考表文件 %1 的第 %2 行
 inline constexpr std::string_view TableTooFewFields = "参考表文件 %1 的第 %2 行只有 %3 项，应有 %4 项。";
 inline constexpr std::string_view GameDataNotFolder = "参考表文件夹不存在：%1";
 inline constexpr std::string_view TablesIncomplete = "参考表未能全部读取，名称可能显示为未知。";
+// The places looked in.
+inline constexpr std::string_view TablesNotFound = "找不到参考表（GameData 文件夹），名称显示为未知。已查找：%1";
+inline constexpr std::string_view ListSeparator = "、";
 
 // info.
 inline constexpr std::string_view InfoSave = "存档：%1";

@@ -50,6 +50,7 @@ public:
     QString chooseSaveFile(QWidget*) override { return {}; }
     QString chooseExportFile(QWidget*, const QString&) override { return {}; }
     QString chooseImportFile(QWidget*, const QString&) override { return {}; }
+    QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
     void openUrl(const QUrl&) override {}
     int runDialog(QDialog&) override { return 0; }
 

@@ -1,17 +1,57 @@
-// Where the reference tables are read from: the GameData folder beside the
-// executable, as the game keeps it, or else the one that an installed copy
-// of the program brings along.
+// Where the reference tables are read from: a GameData folder that holds all
+// three table files. The game keeps one in its own folder, beside its
+// executable and above the folder of its saves; the editor looks beside
+// itself, in the game folder chosen before, and near the save it loads.
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace refdata {
 
-// executableFolder/GameData when that is a folder; else installedFolder when
-// that is one; else executableFolder/GameData, whose missing tables are then
-// reported by name. A relative installedFolder is taken from
-// executableFolder, so that an installed tree can be moved as a whole.
-std::filesystem::path FindGameDataFolder(const std::filesystem::path& executableFolder,
-                                         const std::filesystem::path& installedFolder);
+// The name of the folder that holds the tables.
+inline constexpr std::string_view GameDataFolderName = "GameData";
+
+// The three table files that a GameData folder holds, in loading order.
+inline constexpr std::array<std::string_view, 3> GameDataFiles = {"ItemInfo.dat", "MapInfo.dat", "SkillInfo.dat"};
+
+// A file of this name in a GameData folder marks its tables as the demo's:
+// invented, for the saves beside them only.
+inline constexpr std::string_view DemoMarkerName = "Demo.txt";
+
+// Whether the tables in folder are the demo's.
+bool IsDemoGameData(const std::filesystem::path& folder);
+
+// How many folders above the save's own folder are searched for GameData.
+inline constexpr int SearchedParentFolders = 3;
+
+// The names of the table files that folder does not hold as files, in
+// loading order; all three when folder is no folder.
+std::vector<std::string_view> MissingGameDataFiles(const std::filesystem::path& folder);
+
+// Whether folder holds all three table files.
+bool HasCompleteGameData(const std::filesystem::path& folder);
+
+// The GameData folders where the tables of the save at savePath may be: in
+// the save's own folder, then in each of the three folders above it, nearest
+// first (fewer at the top of the file system). A relative savePath is taken
+// from the current folder.
+std::vector<std::filesystem::path> GameDataPlacesNear(const std::filesystem::path& savePath);
+
+// The first of GameDataPlacesNear(savePath) that holds all three files.
+std::optional<std::filesystem::path> FindGameDataNear(const std::filesystem::path& savePath);
+
+// The tables of a game folder: its GameData when that is complete, else the
+// folder itself when it holds the three files (a GameData folder chosen as
+// the game folder); nothing otherwise.
+std::optional<std::filesystem::path> GameDataOfGameFolder(const std::filesystem::path& gameFolder);
+
+// The game folder that a tables folder belongs to, as it is remembered: the
+// folder above a GameData, else the tables folder itself, so that
+// GameDataOfGameFolder finds the same tables again.
+std::filesystem::path GameFolderOf(const std::filesystem::path& gameDataFolder);
 
 } // namespace refdata

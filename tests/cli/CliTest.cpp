@@ -118,6 +118,40 @@ TEST_F(CliTest, InfoShowsWhatTheSaveHolds)
     EXPECT_NE(text.out.find("编号 101 试剑"), std::string::npos);
 }
 
+TEST_F(CliTest, TablesAreFoundNearTheSaveUnlessNamed)
+{
+    // One folder below the tables, as the game keeps its saves.
+    const fs::path below = folder / "save" / fs::path(u8"存档二.sav");
+    fs::create_directories(below.parent_path());
+    fs::copy_file(save, below);
+    const Result found = run({"info", utf8(below), "--json"});
+    ASSERT_EQ(found.status, 0) << found.err;
+    EXPECT_EQ(nlohmann::json::parse(found.out)["location"]["name"], "试验场");
+    EXPECT_EQ(found.err, "");
+
+    // --gamedata wins over the tables near the save.
+    const fs::path other = dir.path() / "other";
+    fs::create_directories(other);
+    for (const char* table : {"ItemInfo.dat", "SkillInfo.dat"})
+        fs::copy_file(folder / "GameData" / table, other / table);
+    writeText(other / "MapInfo.dat", "7|别处\n");
+    const Result named = run({"info", utf8(below), "--json", "--gamedata", utf8(other)});
+    ASSERT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(nlohmann::json::parse(named.out)["location"]["name"], "别处");
+
+    // Four folders below: not found, which is a warning naming where it
+    // looked; the names are unknown.
+    const fs::path far = folder / "a" / "b" / "c" / "d" / "far.sav";
+    fs::create_directories(far.parent_path());
+    fs::copy_file(save, far);
+    const Result none = run({"info", utf8(far), "--json"});
+    ASSERT_EQ(none.status, 0) << none.err;
+    EXPECT_TRUE(nlohmann::json::parse(none.out)["location"]["name"].is_null());
+    EXPECT_NE(none.err.find("警告：找不到参考表"), std::string::npos) << none.err;
+    EXPECT_NE(none.err.find(utf8(folder / "a" / "GameData")), std::string::npos) << none.err;
+    EXPECT_EQ(none.err.find(utf8(folder / "GameData")), std::string::npos) << none.err;
+}
+
 struct CheckCase
 {
     const char* name;

@@ -172,7 +172,7 @@ void MainWindowTest::tableErrorAtStartIsShownAndStartGoesOn()
 {
     fixture::TempDir dir;
     WriteGameData(dir / "GameData");
-    fs::remove(dir / "GameData" / "ItemInfo.dat");
+    WriteTextFile(dir / "GameData" / "ItemInfo.dat", "101|试剑|一把剑\n102|试刀\n103|试枪|一杆枪\n");
     ScriptedDialogs dialogs;
     ui::TForm1 form(dialogs, dir / "GameData");
 
@@ -180,10 +180,12 @@ void MainWindowTest::tableErrorAtStartIsShownAndStartGoesOn()
     QCOMPARE(dialogs.messages[0].title, QStringLiteral("Tamsoril"));
     QCOMPARE(dialogs.messages[0].icon, QMessageBox::Critical);
     QCOMPARE(dialogs.messages[0].text,
-             QStringLiteral("找不到参考表文件：%1")
+             QStringLiteral("参考表文件 %1 的第 2 行只有 2 项，应有 3 项。")
                  .arg(QDir::toNativeSeparators(ui::fromPath(dir / "GameData" / "ItemInfo.dat"))));
-    QVERIFY(form.tables().ItemInfo.empty() && form.tables().MapInfo.empty() &&
-            form.tables().SkillInfo.empty());
+    // The table holds what was read; those after it stay empty.
+    QCOMPARE(form.tables().ItemInfo.size(), std::size_t{3});
+    QCOMPARE(form.tables().ItemInfo[1].Name, std::string("试刀"));
+    QVERIFY(form.tables().MapInfo.empty() && form.tables().SkillInfo.empty());
     QVERIFY(form.findChild<QPushButton*>("Button1")->isEnabled());
 }
 

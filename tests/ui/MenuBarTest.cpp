@@ -320,7 +320,10 @@ void MenuBarTest::aboutNamesTheVersions()
     action("AboutAction")->trigger();
     QCOMPARE(w->dialogs.messages.last().title, QStringLiteral("关于 Tamsoril"));
     QVERIFY(lastMessage().startsWith(QStringLiteral("Tamsoril " TAMSORIL_VERSION "\n")));
-    QVERIFY(lastMessage().endsWith(QStringLiteral("Qt ") + QString::fromLatin1(qVersion())));
+    QVERIFY(lastMessage().contains(QStringLiteral("Qt ") + QString::fromLatin1(qVersion()) + QLatin1Char('\n')));
+    // And where the tables came from.
+    QVERIFY(lastMessage().endsWith(QStringLiteral("参考表：") +
+                                   QDir::toNativeSeparators(ui::fromPath(w->dir.path() / "GameData"))));
 }
 
 WINDOW_TEST_MAIN(MenuBarTest)

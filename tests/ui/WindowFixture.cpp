@@ -61,6 +61,12 @@ QString ScriptedDialogs::chooseImportFile(QWidget*, const QString&)
     return importFileNames.isEmpty() ? QString() : importFileNames.takeFirst();
 }
 
+QString ScriptedDialogs::chooseFolder(QWidget*, const QString&, const QString& folder)
+{
+    folderStarts.append(folder);
+    return folderNames.isEmpty() ? QString() : folderNames.takeFirst();
+}
+
 void ScriptedDialogs::openUrl(const QUrl& url)
 {
     openedUrls.append(url);

@@ -45,6 +45,9 @@ public:
     QString chooseSaveFile(QWidget* owner) override;
     QString chooseExportFile(QWidget* owner, const QString& suggestedPath) override;
     QString chooseImportFile(QWidget* owner, const QString& folder) override;
+    // Answers with the queued folders (none left: a cancel), recording where
+    // the dialog started.
+    QString chooseFolder(QWidget* owner, const QString& title, const QString& folder) override;
     void openUrl(const QUrl& url) override;
     // Hands the dialog to dialogHandler, which plays the user; without one
     // the dialog is cancelled.
@@ -57,6 +60,8 @@ public:
     QStringList exportFileNames;
     QStringList importFileNames;
     QStringList suggestedExports;
+    QStringList folderNames;
+    QStringList folderStarts;
     QList<QMessageBox::StandardButton> answers;
     QList<RecordedMessage> messages;
     QList<RecordedMessage> questions;

@@ -93,4 +93,10 @@ QVariant ItemTableModel::headerData(int section, Qt::Orientation orientation, in
     return {};
 }
 
+void ItemTableModel::tablesReplaced()
+{
+    beginResetModel();
+    endResetModel();
+}
+
 } // namespace ui

@@ -24,6 +24,9 @@ class ItemTableModel : public QAbstractTableModel
 public:
     ItemTableModel(const SaveEditor& editor, const refdata::TableIndex& items, QObject* parent = nullptr);
 
+    // The item table behind the index has been replaced: every row is
+    // built again.
+    void tablesReplaced();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -1,5 +1,5 @@
 // The platform's modal parts that the windows use: message boxes, the
-// file-open dialog and the browser. The windows receive one object of this
+// file dialogs, the folder dialog and the browser. The windows receive one object of this
 // interface, so tests can answer the dialogs and record the messages.
 #pragma once
 
@@ -41,6 +41,10 @@ public:
     // The JSON file to import, chosen in an open dialog that starts in
     // folder; an empty text when the user cancels.
     virtual QString chooseImportFile(QWidget* owner, const QString& folder) = 0;
+
+    // A folder chosen in a folder dialog titled title that starts in folder;
+    // an empty text when the user cancels.
+    virtual QString chooseFolder(QWidget* owner, const QString& title, const QString& folder) = 0;
 
     // Opens a web address in the user's browser, or a local folder in the
     // file manager.

@@ -91,6 +91,20 @@ QString QtPlatformDialogs::chooseImportFile(QWidget* owner, const QString& folde
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtPlatformDialogs::chooseFolder(QWidget* owner, const QString& title, const QString& folder)
+{
+    QFileDialog dialog(owner, title);
+    dialog.setObjectName(QStringLiteral("FolderDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 void QtPlatformDialogs::openUrl(const QUrl& url)
 {
     QDesktopServices::openUrl(url);

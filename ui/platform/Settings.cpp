@@ -12,6 +12,7 @@ namespace {
 
 const char* const FolderKey = "OpenDialog1/folder";
 const char* const LanguageKey = "Interface/language";
+const char* const GameFolderKey = "Game/folder";
 const char* const RecentKey = "RecentSaves/files";
 
 // An INI file in the user's settings folder on every platform (on Linux
@@ -49,6 +50,20 @@ void RememberRecentSave(const QString& savePath)
     files.removeAll(path);
     files.prepend(path);
     settings().setValue(QString::fromLatin1(RecentKey), files.mid(0, KeptRecentSaves));
+}
+
+QString GameFolderSetting()
+{
+    return settings().value(QString::fromLatin1(GameFolderKey)).toString();
+}
+
+void RememberGameFolder(const QString& folder)
+{
+    if (folder.isEmpty()) {
+        settings().remove(QString::fromLatin1(GameFolderKey));
+        return;
+    }
+    settings().setValue(QString::fromLatin1(GameFolderKey), QFileInfo(folder).absoluteFilePath());
 }
 
 QString LanguageSetting()

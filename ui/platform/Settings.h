@@ -1,6 +1,7 @@
 // What the editor keeps across runs in the user's settings: the folder of
 // the last save loaded, so that the open dialog starts there next time, the
-// saves opened last, and the interface language the user chose.
+// saves opened last, the game folder whose tables were used, and the
+// interface language the user chose.
 #pragma once
 
 #include <QString>
@@ -22,6 +23,12 @@ constexpr int KeptRecentSaves = 8;
 QStringList RecentSaves();
 // Puts the save at savePath first in the list of recent saves.
 void RememberRecentSave(const QString& savePath);
+
+// The game folder whose GameData the tables were last read from (chosen by
+// hand or found near a save), or an empty text.
+QString GameFolderSetting();
+// An empty text forgets it.
+void RememberGameFolder(const QString& folder);
 
 // The language code kept ("zh_CN", "zh_TW", "en"), or an empty text.
 QString LanguageSetting();

@@ -72,6 +72,25 @@ inline constexpr const char* AboutCaption = QT_TRANSLATE_NOOP("Messages", "关�
 // The version, the maker's name and address, Qt's version.
 inline constexpr const char* AboutMessage =
     QT_TRANSLATE_NOOP("Messages", "Tamsoril %1\n存档编辑器\n\n制作：%2\n%3\n\nQt %4");
+// After the about text: the folder the tables in use were read from.
+inline constexpr const char* AboutTablesLine = QT_TRANSLATE_NOOP("Messages", "参考表：%1");
+inline constexpr const char* AboutNoTablesLine = QT_TRANSLATE_NOOP("Messages", "参考表：未找到");
+
+// The game's tables. When none are found for a save: one line per folder
+// looked in.
+inline constexpr const char* NoTablesMessage = QT_TRANSLATE_NOOP(
+    "Messages", "找不到游戏的参考表（GameData 文件夹），物品、奥义和地点只显示编号。\n"
+                "已查找：\n%1\n\n可用“文件 ▸ 选择游戏目录…”指定游戏目录。");
+// After a folder that is there but lacks table files: the files' names.
+inline constexpr const char* TablesMissingFilesNote = QT_TRANSLATE_NOOP("Messages", "（缺少 %1）");
+// Between the names of a list.
+inline constexpr const char* ListSeparator = QT_TRANSLATE_NOOP("Messages", "、");
+inline constexpr const char* GameFolderDialogCaption = QT_TRANSLATE_NOOP("Messages", "选择游戏目录");
+// The folder chosen, then the files its GameData lacks.
+inline constexpr const char* GameFolderRefusedMessage =
+    QT_TRANSLATE_NOOP("Messages", "%1 中没有完整的 GameData 文件夹（缺少 %2），未更换参考表。");
+// The GameData folder read.
+inline constexpr const char* GameFolderUsedMessage = QT_TRANSLATE_NOOP("Messages", "已读取 %1 中的参考表。");
 
 // The steps of the edit history, as the Edit menu and the history window
 // name them. "%1" of a member's step is the member's label; of an item's,

@@ -525,6 +525,46 @@ Qt %4</translation>
         <source>删除奥义：%1（%2）</source>
         <translation>Delete AoYi: %1 (%2)</translation>
     </message>
+    <message>
+        <source>参考表：%1</source>
+        <translation>Tables: %1</translation>
+    </message>
+    <message>
+        <source>参考表：未找到</source>
+        <translation>Tables: none found</translation>
+    </message>
+    <message>
+        <source>找不到游戏的参考表（GameData 文件夹），物品、奥义和地点只显示编号。
+已查找：
+%1
+
+可用“文件 ▸ 选择游戏目录…”指定游戏目录。</source>
+        <translation>The game&apos;s tables (a GameData folder) were not found: items, AoYi and locations show their ids only.
+Looked in:
+%1
+
+Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</translation>
+    </message>
+    <message>
+        <source>（缺少 %1）</source>
+        <translation> (missing %1)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>选择游戏目录</source>
+        <translation>Choose the game folder</translation>
+    </message>
+    <message>
+        <source>%1 中没有完整的 GameData 文件夹（缺少 %2），未更换参考表。</source>
+        <translation>%1 holds no complete GameData folder (missing %2); the tables were not changed.</translation>
+    </message>
+    <message>
+        <source>已读取 %1 中的参考表。</source>
+        <translation>The tables in %1 have been read.</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPlatformDialogs</name>
@@ -758,6 +798,10 @@ Qt %4</translation>
     <message>
         <source>导入(&amp;M)</source>
         <translation>I&amp;mport</translation>
+    </message>
+    <message>
+        <source>选择游戏目录(&amp;G)…</source>
+        <translation>Choose &amp;game folder…</translation>
     </message>
 </context>
 <context>

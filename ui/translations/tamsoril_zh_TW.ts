@@ -525,6 +525,46 @@ Qt %4</translation>
         <source>删除奥义：%1（%2）</source>
         <translation>刪除奧義：%1（%2）</translation>
     </message>
+    <message>
+        <source>参考表：%1</source>
+        <translation>參考表：%1</translation>
+    </message>
+    <message>
+        <source>参考表：未找到</source>
+        <translation>參考表：未找到</translation>
+    </message>
+    <message>
+        <source>找不到游戏的参考表（GameData 文件夹），物品、奥义和地点只显示编号。
+已查找：
+%1
+
+可用“文件 ▸ 选择游戏目录…”指定游戏目录。</source>
+        <translation>找不到遊戲的參考表（GameData 資料夾），物品、奧義和地點只顯示編號。
+已尋找：
+%1
+
+可用「檔案 ▸ 選擇遊戲目錄…」指定遊戲目錄。</translation>
+    </message>
+    <message>
+        <source>（缺少 %1）</source>
+        <translation>（缺少 %1）</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>选择游戏目录</source>
+        <translation>選擇遊戲目錄</translation>
+    </message>
+    <message>
+        <source>%1 中没有完整的 GameData 文件夹（缺少 %2），未更换参考表。</source>
+        <translation>%1 中沒有完整的 GameData 資料夾（缺少 %2），未更換參考表。</translation>
+    </message>
+    <message>
+        <source>已读取 %1 中的参考表。</source>
+        <translation>已讀取 %1 中的參考表。</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPlatformDialogs</name>
@@ -758,6 +798,10 @@ Qt %4</translation>
     <message>
         <source>导入(&amp;M)</source>
         <translation>匯入(&amp;M)</translation>
+    </message>
+    <message>
+        <source>选择游戏目录(&amp;G)…</source>
+        <translation>選擇遊戲目錄(&amp;G)…</translation>
     </message>
 </context>
 <context>

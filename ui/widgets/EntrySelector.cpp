@@ -123,9 +123,10 @@ EntrySelector::~EntrySelector() = default;
 int EntrySelector::popupWidth()
 {
     // The entries are in place by the time the user opens the list; entries
-    // added later for an edit are short and not measured again.
-    if (!m_popupWidthSet && count() > 0) {
-        m_popupWidthSet = true;
+    // added later for an edit are short and not measured again. A new list
+    // (other tables) is measured anew.
+    if (m_measuredModel != model() && count() > 0) {
+        m_measuredModel = model();
         view()->setMinimumWidth(view()->sizeHintForColumn(0) + 24);
     }
     return std::max(width(), view()->minimumWidth());

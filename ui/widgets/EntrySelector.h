@@ -10,7 +10,9 @@
 // and leaves the previous choice as it was.
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QComboBox>
+#include <QPointer>
 
 class QFrame;
 class QLineEdit;
@@ -52,7 +54,8 @@ private:
     void closeFinder();
     int popupWidth();
 
-    bool m_popupWidthSet = false;
+    // The list whose entries the pop-up's width was measured for.
+    QPointer<const QAbstractItemModel> m_measuredModel;
     QFrame* m_findPopup = nullptr;
     QLineEdit* m_findEdit = nullptr;
     QListView* m_findList = nullptr;

@@ -2,6 +2,7 @@
 // rules, the two openings and OK, cancel and close.
 #include "ui/windows/AddItem.h"
 
+#include "ui/document/GameTables.h"
 #include "ui/document/SaveEditor.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
@@ -69,6 +70,7 @@ TForm2::TForm2(const DialogContext& context)
     connect(Button1, &QPushButton::clicked, this, guarded(&TForm2::Button1Click));
     connect(Button2, &QPushButton::clicked, this, guarded(&TForm2::Button2Click));
     followInventory();
+    connect(&context.TablesInUse, &GameTables::replaced, this, guarded(&TForm2::tablesReplaced));
     m_errors.run(this, [this] { FormCreate(); });
 }
 
@@ -154,6 +156,37 @@ std::array<QComboBox*, 3> TForm2::soulSlots() const
 
 void TForm2::FormCreate()
 {
+    fillSelectors();
+    for (std::size_t grade = 0; grade < refdata::GradeNames.size(); ++grade)
+        ComboBox2->addItem(fromUtf8(refdata::GradeNames[grade]), static_cast<std::uint32_t>(grade));
+
+    ComboBox1->setCurrentIndex(0);
+    ComboBox2->setCurrentIndex(0);
+    applyItemRuleWhenTablesInUse();
+}
+
+void TForm2::tablesReplaced()
+{
+    hide();
+    // The entries kept for a stored soul or grade belong to the edit.
+    removeKeptEntries();
+    fillSelectors();
+    ComboBox1->setCurrentIndex(0);
+    ComboBox2->setCurrentIndex(0);
+    applyItemRuleWhenTablesInUse();
+}
+
+void TForm2::applyItemRuleWhenTablesInUse()
+{
+    // An item table that is read but empty has no entry whose id the rule
+    // could read, which is an error; without any tables, as at a start
+    // before the save that brings them, there is nothing to say yet.
+    if (m_context.TablesInUse.origin() != GameTables::Origin::None)
+        ComboBox1Change();
+}
+
+void TForm2::fillSelectors()
+{
     const refdata::ReferenceTable& items = m_context.Tables.ItemInfo;
     // The selectors show the table through models that build each entry's
     // text when it is shown: a large table costs nothing per entry here.
@@ -163,13 +196,8 @@ void TForm2::FormCreate()
         slot->setModel(new EntryListModel(items, translated(NoSoulEntry), souls, slot));
         slot->setCurrentIndex(0);
     }
+    // A model of the selector replaced here is its child: setModel deletes it.
     ComboBox1->setModel(new EntryListModel(items, ComboBox1));
-    for (std::size_t grade = 0; grade < refdata::GradeNames.size(); ++grade)
-        ComboBox2->addItem(fromUtf8(refdata::GradeNames[grade]), static_cast<std::uint32_t>(grade));
-
-    ComboBox1->setCurrentIndex(0);
-    ComboBox2->setCurrentIndex(0);
-    ComboBox1Change();
 }
 
 void TForm2::ComboBox1Change()

@@ -2,7 +2,8 @@
 // page, or composes a new item, and writes the result into the inventory and
 // into the page's list. It is created once, after the main window has loaded
 // the reference tables, and is shown without disabling the main window,
-// hidden and shown again.
+// hidden and shown again. When other tables come into use, its selectors are
+// filled again from them.
 #pragma once
 
 #include "ui/platform/ErrorHandler.h"
@@ -61,6 +62,13 @@ private:
     void followInventory();
     void showSoulCount(std::uint32_t count);
     void FormCreate();
+    // Fills the item and soul selectors from the item table.
+    void fillSelectors();
+    // Other tables are in use: an edit in progress is dropped and the
+    // selectors show the new tables.
+    void tablesReplaced();
+    // The item rule for the entry selected after filling.
+    void applyItemRuleWhenTablesInUse();
     void ComboBox1Change();
     void SpinEdit1Change();
     void ComboBox2Change();

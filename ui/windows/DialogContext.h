@@ -1,6 +1,7 @@
 // What the two editor dialogs reach of the program, instead of the main
 // window: the document model, the reference tables and their indexes, the
-// error handler, the dialog seam and the window they belong to.
+// tables' source that says when they are replaced, the error handler, the
+// dialog seam and the window they belong to.
 #pragma once
 
 class QWidget;
@@ -13,6 +14,7 @@ class TableIndex;
 namespace ui {
 
 class ErrorHandler;
+class GameTables;
 class PlatformDialogs;
 class SaveEditor;
 
@@ -22,6 +24,8 @@ struct DialogContext
     const refdata::ReferenceTables& Tables;
     const refdata::TableIndex& ItemIndex;
     const refdata::TableIndex& SkillIndex;
+    // Holds the three above and signals when other tables replace them.
+    const GameTables& TablesInUse;
     const ErrorHandler& Errors;
     PlatformDialogs& Dialogs;
     // The main window: the item editor is its child, the AoYi editor

@@ -2,6 +2,8 @@
 // save-information page and the maker's link.
 #include "ui/windows/MainForm.h"
 
+#include "ui/document/AoYiListModel.h"
+#include "ui/document/ItemTableModel.h"
 #include "ui/platform/MakerInfo.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
@@ -16,6 +18,7 @@
 
 #include "refdata/BuiltinTables.h"
 #include "refdata/Conversion.h"
+#include "refdata/GameDataFolder.h"
 #include "savefile/Container.h"
 
 #include <QAction>
@@ -55,9 +58,10 @@ QStringList droppedFiles(const QMimeData* data)
 
 } // namespace
 
-TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path gameDataFolder, QWidget* parent)
-    : QWidget(parent), m_dialogs(dialogs), m_errors(dialogs), m_gameDataFolder(std::move(gameDataFolder)),
-      m_editor(m_session.editor())
+TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path programGameData, QWidget* parent)
+    : QWidget(parent), m_dialogs(dialogs), m_errors(dialogs), m_gameTables(std::move(programGameData)),
+      m_tables(m_gameTables.tables()), m_itemIndex(m_gameTables.itemIndex()),
+      m_skillIndex(m_gameTables.skillIndex()), m_editor(m_session.editor())
 {
     createControls();
     connectHandlers();
@@ -70,9 +74,7 @@ TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path gameDataFolder, Q
         edit->setAcceptDrops(false);
     move(screen()->availableGeometry().center() - rect().center());
     m_errors.run(this, [this] { FormCreate(); });
-    // Also after a table that failed: the tables hold what was read.
-    m_itemIndex = refdata::TableIndex(m_tables.ItemInfo);
-    m_skillIndex = refdata::TableIndex(m_tables.SkillInfo);
+    connect(&m_gameTables, &GameTables::replaced, this, guarded(&TForm1::tablesReplaced));
 }
 
 TForm1::~TForm1()
@@ -225,7 +227,7 @@ void TForm1::connectHandlers()
 void TForm1::FormCreate()
 {
     PageControl1->setCurrentWidget(TabSheet3);
-    refdata::LoadReferenceTables(m_gameDataFolder, m_tables);
+    m_gameTables.loadAtStart(toPath(GameFolderSetting()));
 }
 
 void TForm1::warnAndReturnFocus(QWidget* control, const QString& text)
@@ -311,6 +313,8 @@ void TForm1::loadSave(const QString& chosen)
 
 void TForm1::documentLoaded()
 {
+    // The save's own tables first, so that the pages show it with them.
+    adoptTablesOf(document()->SavePath);
     fillMemberSelectors();
     ComboBox1Change();
     fillAoYiPage();
@@ -334,6 +338,74 @@ void TForm1::documentLoaded()
     setWindowModified(m_editor.isModified());
     PageControl1->setCurrentWidget(TabSheet3);
     selectFirstItemRow();
+}
+
+void TForm1::adoptTablesOf(const std::filesystem::path& savePath)
+{
+    if (const std::optional<std::filesystem::path> gameData = m_gameTables.tablesForSave(savePath)) {
+        // An error in them is shown; the load goes on with what was read.
+        m_errors.run(this, [&] { useGameFolderTables(*gameData); });
+        return;
+    }
+    // The demo's invented names belong to the demo save alone: a save away
+    // from them gets the game folder's tables back, or none.
+    if (m_gameTables.demoTablesAwayFrom(savePath)) {
+        if (const auto remembered = refdata::GameDataOfGameFolder(toPath(GameFolderSetting())))
+            m_errors.run(this, [&] { m_gameTables.load(*remembered, GameTables::Origin::GameFolder); });
+        else
+            m_gameTables.clear();
+    }
+    if (m_gameTables.origin() != GameTables::Origin::None || m_toldNoTables)
+        return;
+    m_toldNoTables = true;
+    // Every place looked in, with the files missing where a GameData folder
+    // is but is not complete.
+    std::vector<std::filesystem::path> places{m_gameTables.programGameData()};
+    const QString remembered = GameFolderSetting();
+    if (!remembered.isEmpty())
+        places.push_back(toPath(remembered) / refdata::GameDataFolderName);
+    for (const std::filesystem::path& place : refdata::GameDataPlacesNear(savePath))
+        places.push_back(place);
+    QStringList lines;
+    for (const std::filesystem::path& place : places) {
+        QString line = QDir::toNativeSeparators(fromPath(place));
+        if (QFileInfo(fromPath(place)).isDir())
+            line += translated(TablesMissingFilesNote).arg(missingTableFiles(place));
+        lines << line;
+    }
+    m_dialogs.showMessage(this, translated(NoticeTitle), QMessageBox::Warning,
+                          translated(NoTablesMessage).arg(lines.join(QLatin1Char('\n'))));
+}
+
+QString TForm1::missingTableFiles(const std::filesystem::path& folder)
+{
+    QStringList names;
+    for (const std::string_view name : refdata::MissingGameDataFiles(folder))
+        names << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    return names.join(translated(ListSeparator));
+}
+
+void TForm1::useGameFolderTables(const std::filesystem::path& gameData)
+{
+    // The demo's folder is no game folder to come back to.
+    if (refdata::IsDemoGameData(gameData)) {
+        m_gameTables.load(gameData, GameTables::Origin::Demo);
+        return;
+    }
+    RememberGameFolder(fromPath(refdata::GameFolderOf(gameData)));
+    m_gameTables.load(gameData, GameTables::Origin::GameFolder);
+}
+
+void TForm1::tablesReplaced()
+{
+    // The lists build their cells from the tables when shown; the location
+    // name is looked up once.
+    m_itemModel->tablesReplaced();
+    m_aoYiModel->tablesReplaced();
+    itemRowsGone();
+    aoYiRowsGone();
+    if (document())
+        showLocationName();
 }
 
 void TForm1::Button2Click()
@@ -415,6 +487,11 @@ void TForm1::showSaveInformation()
     const auto& date = document()->SaveDate;
     Edit24->setText(QStringLiteral("%1-%2-%3").arg(date[0]).arg(date[1]).arg(date[2]));
     showText(Edit25, QString::number(document()->Money));
+    showLocationName();
+}
+
+void TForm1::showLocationName()
+{
     // A location that the map table does not list has no name to show: the
     // name of the save shown before is no name of this one.
     const refdata::TableEntry* map = refdata::FindEntry(m_tables.MapInfo, document()->LocationId);

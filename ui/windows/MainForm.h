@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ui/Version.h"
+#include "ui/document/GameTables.h"
 #include "ui/document/SaveEditor.h"
 #include "ui/document/SaveSession.h"
 #include "ui/platform/ErrorHandler.h"
@@ -58,23 +59,29 @@ class TForm1 : public QWidget
     Q_OBJECT
 
 public:
-    // Builds the window and loads the reference tables from gameDataFolder; an
-    // error in them is shown and the window is usable all the same.
-    TForm1(PlatformDialogs& dialogs, std::filesystem::path gameDataFolder, QWidget* parent = nullptr);
+    // Builds the window and loads the reference tables: from programGameData,
+    // the GameData folder beside the program, when it holds all three
+    // files, else from the game folder chosen before. Unless the program's
+    // own are in use, a save loaded later brings the tables of a GameData
+    // near it. An error in the tables is shown and the window is usable all
+    // the same.
+    TForm1(PlatformDialogs& dialogs, std::filesystem::path programGameData, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // What the dialogs reach of the program.
     DialogContext dialogContext()
     {
-        return {m_editor, m_tables, m_itemIndex, m_skillIndex, m_errors, m_dialogs, *this};
+        return {m_editor, m_tables, m_itemIndex, m_skillIndex, m_gameTables, m_errors, m_dialogs, *this};
     }
     // The dialogs that are created after this window.
     void setItemDialog(TForm2* dialog) { Form2 = dialog; }
     void setAoYiDialog(TForm3* dialog);
 
     const refdata::ReferenceTables& tables() const { return m_tables; }
-    // Lookup by id in the item and skill tables, built once the tables are
-    // read; they never change after.
+    // The tables in use and where they came from.
+    const GameTables& gameTables() const { return m_gameTables; }
+    // Lookup by id in the item and skill tables, rebuilt whenever other
+    // tables come into use.
     const refdata::TableIndex& itemIndex() const { return m_itemIndex; }
     const refdata::TableIndex& skillIndex() const { return m_skillIndex; }
     // The loaded save, or nullptr before the first load.
@@ -149,6 +156,16 @@ private:
     void loadSave(const QString& path);
     // Fills the pages from a save that has just been put in force.
     void documentLoaded();
+    // Puts the tables that the save at savePath brings in use, when it brings
+    // any; says once a run when no tables are in use at all.
+    void adoptTablesOf(const std::filesystem::path& savePath);
+    // Reads the tables of a game folder and remembers the folder, unless
+    // they are the demo's.
+    void useGameFolderTables(const std::filesystem::path& gameData);
+    // The table files that folder lacks, as a list to read.
+    static QString missingTableFiles(const std::filesystem::path& folder);
+    // Other tables are in use: the pages show the loaded save with them.
+    void tablesReplaced();
 
     // A handler that runs inside the top-level error handler, for connect().
     auto guarded(void (TForm1::*handler)()) { return m_errors.guard(this, handler); }
@@ -164,6 +181,8 @@ private:
     void fillRecentMenu();
     void openSaveFolder();
     void restoreBackup();
+    // Picks the game folder whose tables are used, by hand.
+    void chooseGameFolder();
     void showHistory();
     void chooseLanguage(Language language);
     void showAbout();
@@ -173,6 +192,7 @@ private:
     void createSaveInfoPage();
     void showThumbnail();
     void showSaveInformation();
+    void showLocationName();
     void Edit25Change();
     void Edit25Exit();
     void Label27Click();
@@ -282,10 +302,13 @@ private:
 
     PlatformDialogs& m_dialogs;
     ErrorHandler m_errors;
-    std::filesystem::path m_gameDataFolder;
-    refdata::ReferenceTables m_tables;
-    refdata::TableIndex m_itemIndex;
-    refdata::TableIndex m_skillIndex;
+    GameTables m_gameTables;
+    // Those of m_gameTables, which keep their place when replaced.
+    const refdata::ReferenceTables& m_tables;
+    const refdata::TableIndex& m_itemIndex;
+    const refdata::TableIndex& m_skillIndex;
+    // That no tables were found has been said (once a run).
+    bool m_toldNoTables = false;
     // The loaded save, its file and its document model.
     SaveSession m_session;
     SaveEditor& m_editor;

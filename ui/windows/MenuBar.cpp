@@ -1,5 +1,6 @@
 // The main window's menu bar: the load and save commands with the recent
-// saves, the save's folder and the restore of a backup; undo, redo and the
+// saves, the save's folder and the restore of a backup, the choice of the
+// game folder whose tables are used; undo, redo and the
 // edit history; the interface language; the about box.
 #include "ui/windows/MainForm.h"
 
@@ -10,6 +11,7 @@
 #include "ui/text/Messages.h"
 #include "ui/windows/RestoreBackup.h"
 
+#include "refdata/GameDataFolder.h"
 #include "savefile/Backups.h"
 
 #include <QAction>
@@ -88,6 +90,10 @@ void TForm1::createMenus()
     connect(OpenFolderAction, &QAction::triggered, this, guarded(&TForm1::openSaveFolder));
     RestoreAction = addCommand(file, "RestoreAction", tr("恢复备份(&B)…"));
     connect(RestoreAction, &QAction::triggered, this, guarded(&TForm1::restoreBackup));
+    file->addSeparator();
+    // Also before any save is loaded: the tables do not depend on one.
+    connect(addCommand(file, "GameFolderAction", tr("选择游戏目录(&G)…")), &QAction::triggered, this,
+            guarded(&TForm1::chooseGameFolder));
     file->addSeparator();
     // The inventory, or the AoYi of the member that the AoYi page shows, to
     // and from a file.
@@ -189,6 +195,32 @@ void TForm1::restoreBackup()
                                   .arg(QDir::toNativeSeparators(fromPath(backup)), fromPath(save.filename())));
 }
 
+void TForm1::chooseGameFolder()
+{
+    // Starts in the game folder of the tables in use, else in the save's.
+    QString start;
+    if (!m_gameTables.folder().empty())
+        start = fromPath(refdata::GameFolderOf(m_gameTables.folder()));
+    else if (document() != nullptr)
+        start = fromPath(document()->SavePath.parent_path());
+    const QString chosen = m_dialogs.chooseFolder(this, translated(GameFolderDialogCaption), start);
+    if (chosen.isEmpty())
+        return;
+    const std::filesystem::path folder = toPath(chosen);
+    const std::optional<std::filesystem::path> gameData = refdata::GameDataOfGameFolder(folder);
+    if (!gameData) {
+        showError(translated(GameFolderRefusedMessage)
+                      .arg(QDir::toNativeSeparators(chosen),
+                           missingTableFiles(folder / refdata::GameDataFolderName)));
+        return;
+    }
+    // A table that fails is shown by the error handler; the pages show what
+    // was read.
+    useGameFolderTables(*gameData);
+    m_dialogs.showMessage(this, translated(NoticeTitle), QMessageBox::Information,
+                          translated(GameFolderUsedMessage).arg(QDir::toNativeSeparators(fromPath(*gameData))));
+}
+
 void TForm1::showHistory()
 {
     if (HistoryWindow == nullptr) {
@@ -225,10 +257,15 @@ void TForm1::chooseLanguage(Language language)
 
 void TForm1::showAbout()
 {
+    const QString tables =
+        m_gameTables.folder().empty()
+            ? translated(AboutNoTablesLine)
+            : translated(AboutTablesLine).arg(QDir::toNativeSeparators(fromPath(m_gameTables.folder())));
     m_dialogs.showMessage(this, translated(AboutCaption), QMessageBox::Information,
                           translated(AboutMessage)
-                              .arg(QStringLiteral(TAMSORIL_VERSION), MakerName(), MakerUrl(),
-                                   QString::fromLatin1(qVersion())));
+                                  .arg(QStringLiteral(TAMSORIL_VERSION), MakerName(), MakerUrl(),
+                                       QString::fromLatin1(qVersion())) +
+                              QStringLiteral("\n\n") + tables);
 }
 
 } // namespace ui

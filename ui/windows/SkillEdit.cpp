@@ -1,5 +1,6 @@
 #include "ui/windows/SkillEdit.h"
 
+#include "ui/document/GameTables.h"
 #include "ui/document/SaveEditor.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
@@ -50,6 +51,7 @@ TForm3::TForm3(const DialogContext& context) : QDialog(nullptr), m_context(conte
     connect(Button1, &QPushButton::clicked, this, guarded(&TForm3::Button1Click));
     connect(Button2, &QPushButton::clicked, this, guarded(&TForm3::Button2Click));
     followAoYiLists();
+    connect(&context.TablesInUse, &GameTables::replaced, this, guarded(&TForm3::tablesReplaced));
     m_errors.run(this, [this] { FormCreate(); });
 }
 
@@ -119,6 +121,13 @@ void TForm3::FormCreate()
     ComboBox1->setModel(new EntryListModel(m_context.Tables.SkillInfo, ComboBox1));
     ComboBox1->setCurrentIndex(0);
     ComboBox1Change();
+}
+
+void TForm3::tablesReplaced()
+{
+    if (isVisible())
+        finish();
+    FormCreate();
 }
 
 void TForm3::ComboBox1Change()

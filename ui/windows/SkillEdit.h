@@ -1,7 +1,8 @@
 // The AoYi editor dialog Form3: picks an AoYi from the SkillInfo table and
 // takes its name, for the rename and add commands of the main window's AoYi
 // page. It is a window of its own, shown without being modal; while it is
-// shown the main window is disabled.
+// shown the main window is disabled. When other tables come into use, its
+// selector is filled again from them.
 #pragma once
 
 #include "ui/platform/ErrorHandler.h"
@@ -52,6 +53,9 @@ private:
     void createControls();
     void followAoYiLists();
     void FormCreate();
+    // Other tables are in use: a rename or add in progress is dropped and
+    // the selector shows the new SkillInfo table.
+    void tablesReplaced();
     void ComboBox1Change();
     void Button1Click();
     void Button2Click();
