@@ -93,6 +93,19 @@ mode_t currentUmask()
     return mask;
 }
 
+// Gives the open file the permissions mode. A file system that keeps no
+// permissions of its own (FAT) refuses the change but shows every file with
+// the same ones, so the file counts as having them when it shows them.
+bool hasMode(int fd, mode_t mode)
+{
+    if (::fchmod(fd, mode) == 0)
+        return true;
+    struct stat st
+    {
+    };
+    return ::fstat(fd, &st) == 0 && (st.st_mode & 07777) == mode;
+}
+
 // A temporary name of its own, not one made from the target's: a target
 // whose name is near the file system's 255 bytes (a long save name, or its
 // backup's longer one) still gets a temporary file beside it.
@@ -121,6 +134,10 @@ ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const 
     {
     };
     const bool targetExists = ::stat(target.c_str(), &targetStat) == 0;
+    // Only a target that is not there is written anew; one that cannot be
+    // looked at would lose its permissions.
+    if (!targetExists && errno != ENOENT)
+        return ReplaceOutcome::CannotReplace;
     if (targetExists) {
         if (!S_ISREG(targetStat.st_mode))
             return ReplaceOutcome::CannotReplace;
@@ -139,13 +156,14 @@ ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const 
 
     // The new file keeps the old one's permissions (and owner, where allowed).
     if (targetExists) {
-        ::fchmod(temporary.fd(), targetStat.st_mode & 07777);
+        if (!hasMode(temporary.fd(), targetStat.st_mode & 07777))
+            return ReplaceOutcome::CannotReplace;
         if (::fchown(temporary.fd(), targetStat.st_uid, targetStat.st_gid) != 0) {
             // Only a privileged user may give a file away; the file then
             // belongs to the user who wrote it, as with any rewrite.
         }
-    } else {
-        ::fchmod(temporary.fd(), 0666 & ~currentUmask());
+    } else if (!hasMode(temporary.fd(), 0666 & ~currentUmask())) {
+        return ReplaceOutcome::CannotReplace;
     }
 
     if (!writeAll(temporary.fd(), bytes) || ::fsync(temporary.fd()) != 0 || !temporary.close())
@@ -168,6 +186,8 @@ PlaceOutcome PlaceNewFile(const fs::path& target, std::span<const std::uint8_t> 
     if (fd < 0)
         return PlaceOutcome::CannotCreate;
     TemporaryFile temporary(pattern, fd);
+    // A new file that cannot be given the usual permissions keeps those it
+    // was made with, which let only its owner read it: nothing is lost.
     ::fchmod(temporary.fd(), 0666 & ~currentUmask());
 
     if (!writeAll(temporary.fd(), bytes) || ::fsync(temporary.fd()) != 0 || !temporary.close())
