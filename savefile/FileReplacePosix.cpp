@@ -27,7 +27,9 @@ public:
     {
         if (m_fd >= 0)
             ::close(m_fd);
-        if (!m_renamed)
+        // A refused removal is tried once more: a file left here would lie
+        // beside the save until a later save in the folder clears it.
+        if (!m_renamed && ::unlink(m_path.c_str()) != 0 && errno != ENOENT)
             ::unlink(m_path.c_str());
     }
     TemporaryFile(const TemporaryFile&) = delete;

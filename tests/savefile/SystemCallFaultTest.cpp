@@ -61,13 +61,35 @@ const std::set<std::string> OtherCalls = {
     "getpid",      "gettid",      "clock_gettime", "prlimit64", "sched_yield",
 };
 
+// A fault that sends the save down one of its failure paths, so that the
+// calls made there fail in turn too: the Occurrence-th call after the
+// save's first line fails with Error.
+struct FirstFault
+{
+    std::string Call;
+    std::string Error;
+    int Occurrence = 0;
+};
+
+const FirstFault FailurePaths[] = {
+    {"", "", 0},             // none: the save's own path
+    {"fsync", "EIO", 1},     // the new save's bytes are not flushed
+    {"renameat2", "EIO", 1}, // the backup does not get its name
+    {"rename", "EXDEV", 1},  // the new save does not replace the old one
+};
+
 struct Fault
 {
     std::size_t Scenario;
-    std::string Call;
-    int When; // counted from the program's start
-    std::string Error;
+    std::vector<std::string> Injections; // strace's inject options, the first fault's first
+    std::string Traced;                  // the calls in strace's log
+    std::string Shown;
 };
+
+std::string injection(const std::string& call, const std::string& error, int when)
+{
+    return "inject=" + call + ":error=" + error + ":when=" + std::to_string(when);
+}
 
 TEST(SystemCallFaults, EveryFileCallOfASaveFailsInTurn)
 {
@@ -78,6 +100,7 @@ TEST(SystemCallFaults, EveryFileCallOfASaveFailsInTurn)
     fixture::TempDir dir;
     const std::vector<scenario::Scenario> scenarios = scenario::Scenarios(4096);
     std::vector<Fault> faults;
+    int plainRuns = 0;
     for (std::size_t s = 0; s < scenarios.size(); ++s) {
         const scenario::Scenario& sc = scenarios[s];
         const fs::path folder = dir / ("plain-" + std::to_string(s));
@@ -87,23 +110,58 @@ TEST(SystemCallFaults, EveryFileCallOfASaveFailsInTurn)
         const traced::Run plain = traced::RunTraced(folder, {}, sc.Command, logs);
         ASSERT_EQ(plain.ExitCode, 0) << sc.Name << ": " << plain.Err;
         ASSERT_TRUE(scenario::Problems(sc, folder, plain, {}).empty()) << sc.Name;
+        const traced::CallCounts plainCounts = traced::CountCalls(plain.Log, sc.Marker);
+        ASSERT_FALSE(plainCounts.From.empty()) << sc.Name << ": the log has no line " << sc.Marker;
 
-        const traced::CallCounts counts = traced::CountCalls(plain.Log, sc.Marker);
-        ASSERT_FALSE(counts.From.empty()) << sc.Name << ": the log has no line " << sc.Marker;
-        std::string calls;
-        for (const auto& [call, count] : counts.From) {
-            const auto errors = FileCallErrors.find(call);
-            if (errors == FileCallErrors.end()) {
-                EXPECT_TRUE(OtherCalls.count(call)) << sc.Name << ": no errors are listed for the call " << call;
-                continue;
+        for (const FirstFault& path : FailurePaths) {
+            std::vector<std::string> first;
+            std::string shown;
+            traced::CallCounts counts = plainCounts;
+            if (!path.Call.empty()) {
+                if (plainCounts.From.count(path.Call) == 0 || plainCounts.From.at(path.Call) < path.Occurrence)
+                    continue; // this save does not take that path
+                const int before = plainCounts.Before.count(path.Call) ? plainCounts.Before.at(path.Call) : 0;
+                first = {"-e", injection(path.Call, path.Error, before + path.Occurrence)};
+                shown = path.Call + " " + path.Error + ", then ";
+                // The calls of the failure path, from a run that takes it.
+                const fs::path pathFolder = dir / ("path-" + std::to_string(plainRuns));
+                const fs::path pathLogs = dir / ("path-log-" + std::to_string(plainRuns));
+                ++plainRuns;
+                scenario::PrepareFolder(sc, pathFolder);
+                fs::create_directory(pathLogs);
+                const traced::Run failing = traced::RunTraced(pathFolder, first, sc.Command, pathLogs);
+                ASSERT_NE(failing.ExitCode, 0) << sc.Name << ": " << shown;
+                ASSERT_TRUE(scenario::Problems(sc, pathFolder, failing, {}).empty()) << sc.Name << ": " << shown;
+                // Only the calls from the first fault on: those before it
+                // are the save's own path.
+                counts = traced::CountCalls(failing.Log, "(INJECTED)");
             }
-            calls += " " + call + " ×" + std::to_string(count);
-            const int before = counts.Before.count(call) ? counts.Before.at(call) : 0;
-            for (int n = before + 1; n <= before + count; ++n)
-                for (const std::string& error : errors->second)
-                    faults.push_back({s, call, n, error});
+            std::string calls;
+            for (const auto& [call, count] : counts.From) {
+                const auto errors = FileCallErrors.find(call);
+                if (errors == FileCallErrors.end()) {
+                    EXPECT_TRUE(OtherCalls.count(call))
+                        << sc.Name << ": no errors are listed for the call " << call;
+                    continue;
+                }
+                calls += " " + call + " ×" + std::to_string(count);
+                // strace fails one occurrence of a call at a time.
+                if (call == path.Call)
+                    continue;
+                const int before = counts.Before.count(call) ? counts.Before.at(call) : 0;
+                for (int n = before + 1; n <= before + count; ++n) {
+                    for (const std::string& error : errors->second) {
+                        Fault fault{s, first, "trace=" + call + (path.Call.empty() ? "" : "," + path.Call),
+                                    shown + call + " #" + std::to_string(n) + " " + error};
+                        fault.Injections.push_back("-e");
+                        fault.Injections.push_back(injection(call, error, n));
+                        faults.push_back(std::move(fault));
+                    }
+                }
+            }
+            std::cout << sc.Name << (path.Call.empty() ? "" : ", after " + path.Call + " " + path.Error)
+                      << ": the file calls of the save:" << calls << '\n';
         }
-        std::cout << sc.Name << ": the file calls of the save:" << calls << '\n';
     }
 
     std::atomic<int> injected{0};
@@ -116,25 +174,25 @@ TEST(SystemCallFaults, EveryFileCallOfASaveFailsInTurn)
         const fs::path logs = dir / ("log-" + std::to_string(i));
         scenario::PrepareFolder(sc, folder);
         fs::create_directory(logs);
-        const traced::Run run = traced::RunTraced(
-            folder,
-            {"-e", "trace=" + fault.Call,
-             "-e", "inject=" + fault.Call + ":error=" + fault.Error + ":when=" + std::to_string(fault.When)},
-            sc.Command, logs);
+        std::vector<std::string> options = fault.Injections;
+        options.push_back("-e");
+        options.push_back(fault.Traced);
+        const traced::Run run = traced::RunTraced(folder, options, sc.Command, logs);
         const std::vector<std::string> hits = traced::InjectedCalls(run.Log);
         scenario::Expectation expectation;
         // A failed write of the program's own message loses that message only.
-        expectation.MessageLost = !hits.empty() && (hits[0].find(" write(1,") != std::string::npos ||
-                                                    hits[0].find(" write(2,") != std::string::npos);
+        for (const std::string& hit : hits)
+            expectation.MessageLost = expectation.MessageLost || hit.find(" write(1,") != std::string::npos ||
+                                      hit.find(" write(2,") != std::string::npos;
         std::vector<std::string> found = scenario::Problems(sc, folder, run, expectation);
-        if (hits.size() != 1)
+        if (hits.size() != fault.Injections.size() / 2)
             found.push_back("the fault was not injected (the calls differ from the plain run)");
         injected += static_cast<int>(hits.size());
         if (!found.empty()) {
             const std::lock_guard<std::mutex> guard(lock);
             for (const std::string& text : found)
-                problems.push_back(sc.Name + ", " + fault.Call + " #" + std::to_string(fault.When) + " " +
-                                   fault.Error + ": " + text + (hits.empty() ? "" : "\n    " + hits[0]));
+                problems.push_back(sc.Name + ", " + fault.Shown + ": " + text +
+                                   (hits.empty() ? "" : "\n    " + hits.back()));
         }
         std::error_code ec;
         fs::remove_all(folder, ec);
