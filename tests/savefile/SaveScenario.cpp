@@ -47,6 +47,7 @@ std::vector<Scenario> Scenarios(std::size_t opaqueSize)
     Scenario first;
     first.Name = "first save after a load";
     first.Command = {TAMSORIL_CLI_PROGRAM, "set", SaveName, "money=" + std::to_string(CliMoney)};
+    first.NextCommand = {TAMSORIL_CLI_PROGRAM, "set", SaveName, "money=999"};
     // The program's first look at the save.
     first.Marker = "(AT_FDCWD, \"" + SaveName + "\"";
     first.Loaded = loaded;
@@ -59,6 +60,7 @@ std::vector<Scenario> Scenarios(std::size_t opaqueSize)
     Scenario later;
     later.Name = "later save";
     later.Command = {SAVE_TWICE_PROGRAM, SaveName, std::to_string(FirstMoney), std::to_string(LaterMoney)};
+    later.NextCommand = later.Command;
     later.Marker = "write(1, \"later save\\n\"";
     later.Loaded = loaded;
     later.Before = savedWithMoney(loaded, FirstMoney);

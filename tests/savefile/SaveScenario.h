@@ -27,6 +27,8 @@ struct Scenario
 {
     std::string Name;
     std::vector<std::string> Command; // run in the save's folder
+    // A save that changes the file whatever the run left, for after it.
+    std::vector<std::string> NextCommand;
     // The first line of strace's log that belongs to the save.
     std::string Marker;
     Bytes Loaded; // the save as the program loads it; every backup holds these bytes

@@ -1,5 +1,7 @@
 #include "TracedRun.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
@@ -46,11 +48,8 @@ pid_t start(const fs::path& folder, const std::vector<std::string>& argv, const 
     return pid;
 }
 
-Run finish(pid_t pid, const fs::path& out, const fs::path& err)
+Run ended(int status, const fs::path& out, const fs::path& err)
 {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
     Run run;
     if (WIFSIGNALED(status))
         run.Signal = WTERMSIG(status);
@@ -59,6 +58,14 @@ Run finish(pid_t pid, const fs::path& out, const fs::path& err)
     run.Out = readText(out);
     run.Err = readText(err);
     return run;
+}
+
+Run finish(pid_t pid, const fs::path& out, const fs::path& err)
+{
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return ended(status, out, err);
 }
 
 // The name of the call on a log line "PID name(...", or empty for the
@@ -111,8 +118,17 @@ Run RunTraced(const fs::path& folder, const std::vector<std::string>& straceOpti
 Run RunKilledAfter(const fs::path& folder, const std::vector<std::string>& command,
                    std::chrono::microseconds delay, const fs::path& logFolder)
 {
+    const auto deadline = std::chrono::steady_clock::now() + delay;
     const pid_t pid = start(folder, command, logFolder / "out", logFolder / "err");
-    std::this_thread::sleep_for(delay);
+    int status = 0;
+    for (;;) {
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= decltype(left)::zero())
+            break;
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return ended(status, logFolder / "out", logFolder / "err");
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(1)));
+    }
     // A program that has ended but not been waited for is still there to
     // be sent the signal, which then does nothing.
     ::kill(pid, SIGKILL);
