@@ -59,6 +59,7 @@ const std::set<std::string> OtherCalls = {
     "mmap",        "munmap",      "mremap",       "brk",        "mprotect",   "madvise",
     "futex",       "exit_group",  "getrandom",    "rt_sigaction", "rt_sigprocmask", "umask",
     "getpid",      "gettid",      "clock_gettime", "prlimit64", "sched_yield",
+    "pipe2",       "sigaltstack",
 };
 
 // A fault that sends the save down one of its failure paths, so that the
@@ -77,6 +78,11 @@ const FirstFault FailurePaths[] = {
     {"renameat2", "EIO", 1}, // the backup does not get its name
     {"rename", "EXDEV", 1},  // the new save does not replace the old one
 };
+
+// The calls that the sanitizer build's checks make themselves (writes to a
+// pipe that probe memory, and its closing): failing those would test the
+// sanitizer, so that build fails the others only.
+const std::set<std::string> SanitizerCalls = {"write", "close"};
 
 struct Fault
 {
@@ -142,6 +148,10 @@ TEST(SystemCallFaults, EveryFileCallOfASaveFailsInTurn)
                 if (errors == FileCallErrors.end()) {
                     EXPECT_TRUE(OtherCalls.count(call))
                         << sc.Name << ": no errors are listed for the call " << call;
+                    continue;
+                }
+                if (traced::SanitizerBuild && SanitizerCalls.count(call)) {
+                    calls += " (" + call + " ×" + std::to_string(count) + ", not failed in this build)";
                     continue;
                 }
                 calls += " " + call + " ×" + std::to_string(count);

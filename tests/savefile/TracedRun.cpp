@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -26,12 +27,30 @@ std::string readText(const fs::path& path)
 // Starts argv in folder with its output going to the two files; returns the
 // child's process id.
 pid_t start(const fs::path& folder, const std::vector<std::string>& argv, const fs::path& out,
-            const fs::path& err)
+            const fs::path& err, bool underTracer = false)
 {
     std::vector<char*> args;
     for (const std::string& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
+    // LeakSanitizer cannot run under a tracer; the sanitizer build's other
+    // checks can.
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string entry = *variable;
+        if (underTracer && entry.rfind("ASAN_OPTIONS=", 0) == 0)
+            continue;
+        environment.push_back(entry);
+    }
+    if (underTracer) {
+        const char* options = std::getenv("ASAN_OPTIONS");
+        environment.push_back(std::string("ASAN_OPTIONS=") + (options ? std::string(options) + ":" : "") +
+                              "detect_leaks=0");
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
     const std::string folderText = folder.native();
     const std::string outText = out.native();
     const std::string errText = err.native();
@@ -42,7 +61,7 @@ pid_t start(const fs::path& folder, const std::vector<std::string>& argv, const 
         if (outFd < 0 || errFd < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0 ||
             ::chdir(folderText.c_str()) != 0)
             ::_exit(126);
-        ::execvp(args[0], args.data());
+        ::execvpe(args[0], args.data(), envp.data());
         ::_exit(127);
     }
     return pid;
@@ -109,7 +128,7 @@ Run RunTraced(const fs::path& folder, const std::vector<std::string>& straceOpti
     argv.insert(argv.end(), straceOptions.begin(), straceOptions.end());
     argv.push_back("--");
     argv.insert(argv.end(), command.begin(), command.end());
-    Run run = finish(start(folder, argv, logFolder / "out", logFolder / "err"), logFolder / "out",
+    Run run = finish(start(folder, argv, logFolder / "out", logFolder / "err", true), logFolder / "out",
                      logFolder / "err");
     run.Log = readText(log);
     return run;

@@ -12,6 +12,19 @@
 
 namespace traced {
 
+// Whether the programs are built with AddressSanitizer.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SanitizerBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool SanitizerBuild = true;
+#else
+constexpr bool SanitizerBuild = false;
+#endif
+#else
+constexpr bool SanitizerBuild = false;
+#endif
+
 // Why strace cannot be used here (not installed, or not allowed to trace),
 // or empty when it can.
 std::string WhyNoStrace();
