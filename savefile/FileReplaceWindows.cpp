@@ -191,9 +191,14 @@ void RemoveLeftTemporaryFiles(const fs::path& folder)
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!isTemporaryName(it->path().filename().native()))
             continue;
+        // A link or a folder of that name is nobody's temporary file.
+        const DWORD attributes = ::GetFileAttributesW(it->path().c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES ||
+            (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
+            continue;
         // Opened without sharing, which fails while a writer holds the file;
-        // deleted when this handle is closed. A link of that name is opened
-        // as the link itself, and a folder not at all.
+        // deleted when this handle is closed (the link itself, should one
+        // have taken the name meanwhile).
         const HANDLE file = ::CreateFileW(it->path().c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
                                           FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (file != INVALID_HANDLE_VALUE)
