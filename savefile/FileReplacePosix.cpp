@@ -143,9 +143,10 @@ int createTemporary(const fs::path& folder, std::string& path, int& lockFd)
         if (fd < 0)
             return -1;
         lockFd = -1;
-        // Without locks (a file system that has none) the file is written
-        // all the same; clean-ups then leave it alone, as they cannot lock
-        // it either.
+        // Without a lock (a file system that has none) the file is written
+        // all the same: clean-ups there cannot lock it either and leave it
+        // alone, and one that does remove it makes the rename fail, which
+        // leaves the old save as it was.
         if (::flock(fd, LOCK_EX) != 0)
             return fd;
         // A clean-up may have locked and removed the file between its
