@@ -33,7 +33,9 @@ constexpr std::size_t TemporaryRandomChars = 6; // mkstemp's XXXXXX
 class TemporaryFile
 {
 public:
-    TemporaryFile(std::string path, int fd, int lockFd) : m_path(std::move(path)), m_fd(fd), m_lockFd(lockFd) {}
+    TemporaryFile(std::string path, int fd, int lockFd) : m_path(std::move(path)), m_fd(fd), m_lockFd(lockFd)
+    {
+    }
     ~TemporaryFile()
     {
         if (m_fd >= 0)

@@ -38,8 +38,9 @@ struct Kill
 TEST(KilledSave, LeavesTheOldSaveOrTheNewOneAndTheNextSaveClearsUp)
 {
     if (traced::SanitizerBuild)
-        GTEST_SKIP() << "The saves were not killed: a killed program reports nothing, and the sanitizer build "
-                        "runs them several times slower.";
+        GTEST_SKIP()
+            << "The saves were not killed: a killed program reports nothing, and the sanitizer build "
+               "runs them several times slower.";
     const std::string why = traced::WhyNoStrace();
     if (!why.empty())
         GTEST_SKIP() << "The saves were not killed: " << why << ".";
@@ -73,7 +74,8 @@ TEST(KilledSave, LeavesTheOldSaveOrTheNewOneAndTheNextSaveClearsUp)
             fs::remove_all(folder);
             scenario::PrepareFolder(sc, folder);
             const auto start = Clock::now();
-            const traced::Run run = traced::RunKilledAfter(folder, sc.Command, std::chrono::seconds(600), logs);
+            const traced::Run run =
+                traced::RunKilledAfter(folder, sc.Command, std::chrono::seconds(600), logs);
             duration = std::min(duration, Clock::now() - start);
             ASSERT_EQ(run.ExitCode, 0) << sc.Name << ": " << run.Err;
         }
@@ -96,12 +98,12 @@ TEST(KilledSave, LeavesTheOldSaveOrTheNewOneAndTheNextSaveClearsUp)
         scenario::PrepareFolder(sc, folder);
         fs::create_directory(logs);
         const traced::Run run =
-            kill.Call.empty()
-                ? traced::RunKilledAfter(folder, sc.Command, kill.Delay, logs)
-                : traced::RunTraced(folder,
-                                    {"-e", "trace=" + kill.Call, "-e",
-                                     "inject=" + kill.Call + ":signal=KILL:when=" + std::to_string(kill.When)},
-                                    sc.Command, logs);
+            kill.Call.empty() ? traced::RunKilledAfter(folder, sc.Command, kill.Delay, logs)
+                              : traced::RunTraced(folder,
+                                                  {"-e", "trace=" + kill.Call, "-e",
+                                                   "inject=" + kill.Call +
+                                                       ":signal=KILL:when=" + std::to_string(kill.When)},
+                                                  sc.Command, logs);
         const bool wasKilled = run.Signal == SIGKILL;
         std::vector<std::string> found = scenario::Problems(sc, folder, run, {wasKilled, false});
         // A run that was not killed (a call such as getrandom is not made
@@ -114,16 +116,17 @@ TEST(KilledSave, LeavesTheOldSaveOrTheNewOneAndTheNextSaveClearsUp)
         }
         if (!scenario::TemporaryFiles(folder).empty()) {
             ++leftBehind;
-            const traced::Run next = traced::RunKilledAfter(folder, sc.NextCommand, std::chrono::seconds(600), logs);
+            const traced::Run next =
+                traced::RunKilledAfter(folder, sc.NextCommand, std::chrono::seconds(600), logs);
             if (next.ExitCode != 0)
                 found.push_back("the next save failed: " + next.Err);
             for (const fs::path& file : scenario::TemporaryFiles(folder))
                 found.push_back("the next save left " + file.filename().string());
         }
         if (!found.empty()) {
-            const std::string where =
-                kill.Call.empty() ? "after " + std::to_string(kill.Delay.count()) + " µs"
-                                  : "at " + kill.Call + " #" + std::to_string(kill.When);
+            const std::string where = kill.Call.empty()
+                                          ? "after " + std::to_string(kill.Delay.count()) + " µs"
+                                          : "at " + kill.Call + " #" + std::to_string(kill.When);
             const std::lock_guard<std::mutex> guard(lock);
             for (const std::string& text : found)
                 problems.push_back(sc.Name + ", killed " + where + ": " + text);

@@ -116,7 +116,8 @@ std::vector<std::string> Problems(const Scenario& scenario, const fs::path& fold
     const Bytes save = fixture::ReadFileBytes(folder / SaveName);
     const bool replaced = save == scenario.After;
     if (!replaced && save != scenario.Before)
-        problem("the save is neither the old file nor the new one (" + std::to_string(save.size()) + " bytes)");
+        problem("the save is neither the old file nor the new one (" + std::to_string(save.size()) +
+                " bytes)");
 
     if (!expectation.Killed) {
         if (run.Signal != 0)

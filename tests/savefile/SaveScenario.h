@@ -31,9 +31,9 @@ struct Scenario
     std::vector<std::string> NextCommand;
     // The first line of strace's log that belongs to the save.
     std::string Marker;
-    Bytes Loaded; // the save as the program loads it; every backup holds these bytes
-    Bytes Before; // the save when the part under test begins
-    Bytes After;  // the save as that part means to write it
+    Bytes Loaded;             // the save as the program loads it; every backup holds these bytes
+    Bytes Before;             // the save when the part under test begins
+    Bytes After;              // the save as that part means to write it
     bool MakesBackup = false; // a save replaced by the run has a backup made by it
     bool HasBackup = false;   // a backup exists before the part under test
     std::string SavedText;    // on standard output after a save

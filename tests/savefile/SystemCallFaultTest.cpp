@@ -56,10 +56,10 @@ const std::map<std::string, std::vector<std::string>> FileCallErrors = {
 
 // Calls that are not about files, or cannot fail.
 const std::set<std::string> OtherCalls = {
-    "mmap",        "munmap",      "mremap",       "brk",        "mprotect",   "madvise",
-    "futex",       "exit_group",  "getrandom",    "rt_sigaction", "rt_sigprocmask", "umask",
-    "getpid",      "gettid",      "clock_gettime", "prlimit64", "sched_yield",
-    "pipe2",       "sigaltstack",
+    "mmap",           "munmap",      "mremap",     "brk",         "mprotect",
+    "madvise",        "futex",       "exit_group", "getrandom",   "rt_sigaction",
+    "rt_sigprocmask", "umask",       "getpid",     "gettid",      "clock_gettime",
+    "prlimit64",      "sched_yield", "pipe2",      "sigaltstack",
 };
 
 // A fault that sends the save down one of its failure paths, so that the
@@ -78,7 +78,7 @@ const FirstFault FailurePaths[] = {
     {"renameat2", "EIO", 1}, // the backup does not get its name
     // A file system without the flag: the backup gets its name by a link.
     {"renameat2", "EINVAL", 1},
-    {"rename", "EXDEV", 1},  // the new save does not replace the old one
+    {"rename", "EXDEV", 1}, // the new save does not replace the old one
 };
 
 // The calls that the sanitizer build's checks make themselves (writes to a
@@ -126,7 +126,8 @@ TEST(SystemCallFaults, EveryFileCallOfASaveFailsInTurn)
             std::string shown;
             traced::CallCounts counts = plainCounts;
             if (!path.Call.empty()) {
-                if (plainCounts.From.count(path.Call) == 0 || plainCounts.From.at(path.Call) < path.Occurrence)
+                if (plainCounts.From.count(path.Call) == 0 ||
+                    plainCounts.From.at(path.Call) < path.Occurrence)
                     continue; // this save does not take that path
                 const int before = plainCounts.Before.count(path.Call) ? plainCounts.Before.at(path.Call) : 0;
                 first = {"-e", injection(path.Call, path.Error, before + path.Occurrence)};
@@ -138,7 +139,8 @@ TEST(SystemCallFaults, EveryFileCallOfASaveFailsInTurn)
                 scenario::PrepareFolder(sc, pathFolder);
                 fs::create_directory(pathLogs);
                 const traced::Run failing = traced::RunTraced(pathFolder, first, sc.Command, pathLogs);
-                ASSERT_TRUE(scenario::Problems(sc, pathFolder, failing, {}).empty()) << sc.Name << ": " << shown;
+                ASSERT_TRUE(scenario::Problems(sc, pathFolder, failing, {}).empty())
+                    << sc.Name << ": " << shown;
                 // Only the calls from the first fault on: those before it
                 // are the save's own path.
                 counts = traced::CountCalls(failing.Log, "(INJECTED)");

@@ -110,7 +110,8 @@ std::string callName(const std::string& line)
 std::string WhyNoStrace()
 {
     const fs::path folder = fs::temp_directory_path();
-    const pid_t pid = start(folder, {"strace", "-f", "-qq", "-o", "/dev/null", "true"}, "/dev/null", "/dev/null");
+    const pid_t pid =
+        start(folder, {"strace", "-f", "-qq", "-o", "/dev/null", "true"}, "/dev/null", "/dev/null");
     int status = 0;
     ::waitpid(pid, &status, 0);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
@@ -146,7 +147,8 @@ Run RunKilledAfter(const fs::path& folder, const std::vector<std::string>& comma
             break;
         if (::waitpid(pid, &status, WNOHANG) == pid)
             return ended(status, logFolder / "out", logFolder / "err");
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(1)));
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(1)));
     }
     // A program that has ended but not been waited for is still there to
     // be sent the signal, which then does nothing.
