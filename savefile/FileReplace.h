@@ -32,8 +32,9 @@ using ReplaceCheck = std::function<bool(const std::filesystem::path&)>;
 // the old one's permissions (and, where the platform keeps them, its
 // attributes and security).
 //
-// On every outcome but Replaced the target is untouched and no temporary
-// file remains. An exception thrown by check passes through, with the same
+// Temporary files that earlier saves left in the folder are removed first
+// (RemoveLeftTemporaryFiles). On every outcome but Replaced the target is
+// untouched and no temporary file remains. An exception thrown by check passes through, with the same
 // guarantee.
 ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                                      const ReplaceCheck& check = {});
@@ -56,5 +57,16 @@ enum class PlaceOutcome
 // guarantee.
 PlaceOutcome PlaceNewFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                           const ReplaceCheck& check = {});
+
+// Whether name (a file name without its folder) is that of a temporary file
+// that ReplaceFileAtomically or PlaceNewFile make.
+bool IsTemporaryFileName(const std::filesystem::path& name);
+
+// Removes the temporary files in folder that a save which was killed or
+// crashed has left: files of the temporary name that no running save is
+// still writing (each writer holds its file locked until it has its name or
+// is removed). Nothing else is touched; what cannot be removed stays.
+// ReplaceFileAtomically does this first in its target's folder.
+void RemoveLeftTemporaryFiles(const std::filesystem::path& folder);
 
 } // namespace savefile

@@ -2,6 +2,13 @@
 // fsync, rename over the target, then fsync the folder. A new file that must
 // not replace anything gets its name by a rename that refuses an existing
 // name (Linux), or by a hard link, which refuses it too.
+//
+// A temporary file is locked (flock) from its creation until it has its name
+// or is removed. A save first removes the temporary files in its folder that
+// nobody holds locked: those that a killed or crashed editor left. The lock
+// rather than the files' age tells them apart, because several editors and
+// tamsoril-cli may save in one folder at once and any of them may have
+// started after a save that is still being written.
 #include "FilePaths.h"
 #include "FileReplace.h"
 
@@ -10,6 +17,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,17 +26,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr char TemporaryPrefix[] = ".tamsoril.tmp-";
+constexpr std::size_t TemporaryRandomChars = 6; // mkstemp's XXXXXX
+
 // A temporary file beside the target; removed unless it has replaced it.
 class TemporaryFile
 {
 public:
-    TemporaryFile(std::string path, int fd) : m_path(std::move(path)), m_fd(fd) {}
+    TemporaryFile(std::string path, int fd, int lockFd) : m_path(std::move(path)), m_fd(fd), m_lockFd(lockFd)
+    {
+    }
     ~TemporaryFile()
     {
         if (m_fd >= 0)
             ::close(m_fd);
-        if (!m_renamed)
+        // A refused removal is tried once more: a file left here would lie
+        // beside the save until a later save in the folder clears it.
+        if (!m_renamed && ::unlink(m_path.c_str()) != 0 && errno != ENOENT)
             ::unlink(m_path.c_str());
+        // Removed or renamed under the lock, so that no clean-up takes the
+        // file while it still has its temporary name.
+        if (m_lockFd >= 0)
+            ::close(m_lockFd);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -66,6 +85,7 @@ public:
 private:
     std::string m_path;
     int m_fd;
+    int m_lockFd; // a second descriptor of the file that keeps it locked after m_fd is closed
     bool m_renamed = false;
 };
 
@@ -93,12 +113,56 @@ mode_t currentUmask()
     return mask;
 }
 
+// Gives the open file the permissions mode. A file system that keeps no
+// permissions of its own (FAT) refuses the change but shows every file with
+// the same ones, so the file counts as having them when it shows them.
+bool hasMode(int fd, mode_t mode)
+{
+    if (::fchmod(fd, mode) == 0)
+        return true;
+    struct stat st
+    {
+    };
+    return ::fstat(fd, &st) == 0 && (st.st_mode & 07777) == mode;
+}
+
 // A temporary name of its own, not one made from the target's: a target
 // whose name is near the file system's 255 bytes (a long save name, or its
 // backup's longer one) still gets a temporary file beside it.
 std::string temporaryPattern(const fs::path& folder)
 {
-    return (folder / ".tamsoril.tmp-XXXXXX").native();
+    return (folder / (std::string(TemporaryPrefix) + std::string(TemporaryRandomChars, 'X'))).native();
+}
+
+// Creates a new temporary file in folder, open for writing and locked;
+// returns its descriptor and sets path and lockFd, or returns -1 when the
+// file system refuses.
+int createTemporary(const fs::path& folder, std::string& path, int& lockFd)
+{
+    for (;;) {
+        path = temporaryPattern(folder);
+        const int fd = ::mkstemp(path.data());
+        if (fd < 0)
+            return -1;
+        lockFd = -1;
+        // Without a lock (a file system that has none) the file is written
+        // all the same: clean-ups there cannot lock it either and leave it
+        // alone, and one that does remove it makes the rename fail, which
+        // leaves the old save as it was.
+        if (::flock(fd, LOCK_EX) != 0)
+            return fd;
+        // A clean-up may have locked and removed the file between its
+        // creation and the lock: then another one is made.
+        struct stat st
+        {
+        };
+        if (::fstat(fd, &st) == 0 && st.st_nlink == 0) {
+            ::close(fd);
+            continue;
+        }
+        lockFd = ::dup(fd);
+        return fd;
+    }
 }
 
 // Makes a rename or link in folder durable; the name is in place either way.
@@ -111,7 +175,52 @@ void syncFolder(const fs::path& folder)
     }
 }
 
+// Whether name has the pattern of this editor's temporary files.
+bool isTemporaryName(const std::string& name)
+{
+    const std::size_t prefix = sizeof TemporaryPrefix - 1;
+    if (name.size() != prefix + TemporaryRandomChars || name.compare(0, prefix, TemporaryPrefix) != 0)
+        return false;
+    for (std::size_t i = prefix; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool IsTemporaryFileName(const fs::path& name)
+{
+    return isTemporaryName(name.native());
+}
+
+void RemoveLeftTemporaryFiles(const fs::path& folder)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!isTemporaryName(it->path().filename().native()))
+            continue;
+        const std::string path = it->path().native();
+        // O_NOFOLLOW: a link of that name is nobody's temporary file.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // Locked: no writer holds it. The name must still be that file's: a
+        // writer that has just finished has given the file the save's name.
+        struct stat held
+        {
+        };
+        struct stat named
+        {
+        };
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+}
 
 ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const std::uint8_t> bytes,
                                      const ReplaceCheck& check)
@@ -121,6 +230,10 @@ ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const 
     {
     };
     const bool targetExists = ::stat(target.c_str(), &targetStat) == 0;
+    // Only a target that is not there is written anew; one that cannot be
+    // looked at would lose its permissions.
+    if (!targetExists && errno != ENOENT)
+        return ReplaceOutcome::CannotReplace;
     if (targetExists) {
         if (!S_ISREG(targetStat.st_mode))
             return ReplaceOutcome::CannotReplace;
@@ -131,21 +244,24 @@ ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const 
     }
 
     const fs::path folder = folderOf(target);
-    std::string pattern = temporaryPattern(folder);
-    const int fd = ::mkstemp(pattern.data());
+    RemoveLeftTemporaryFiles(folder);
+    std::string path;
+    int lockFd = -1;
+    const int fd = createTemporary(folder, path, lockFd);
     if (fd < 0)
         return ReplaceOutcome::CannotReplace;
-    TemporaryFile temporary(pattern, fd);
+    TemporaryFile temporary(path, fd, lockFd);
 
     // The new file keeps the old one's permissions (and owner, where allowed).
     if (targetExists) {
-        ::fchmod(temporary.fd(), targetStat.st_mode & 07777);
+        if (!hasMode(temporary.fd(), targetStat.st_mode & 07777))
+            return ReplaceOutcome::CannotReplace;
         if (::fchown(temporary.fd(), targetStat.st_uid, targetStat.st_gid) != 0) {
             // Only a privileged user may give a file away; the file then
             // belongs to the user who wrote it, as with any rewrite.
         }
-    } else {
-        ::fchmod(temporary.fd(), 0666 & ~currentUmask());
+    } else if (!hasMode(temporary.fd(), 0666 & ~currentUmask())) {
+        return ReplaceOutcome::CannotReplace;
     }
 
     if (!writeAll(temporary.fd(), bytes) || ::fsync(temporary.fd()) != 0 || !temporary.close())
@@ -163,11 +279,14 @@ PlaceOutcome PlaceNewFile(const fs::path& target, std::span<const std::uint8_t> 
                           const ReplaceCheck& check)
 {
     const fs::path folder = folderOf(target);
-    std::string pattern = temporaryPattern(folder);
-    const int fd = ::mkstemp(pattern.data());
+    std::string path;
+    int lockFd = -1;
+    const int fd = createTemporary(folder, path, lockFd);
     if (fd < 0)
         return PlaceOutcome::CannotCreate;
-    TemporaryFile temporary(pattern, fd);
+    TemporaryFile temporary(path, fd, lockFd);
+    // A new file that cannot be given the usual permissions keeps those it
+    // was made with, which let only its owner read it: nothing is lost.
     ::fchmod(temporary.fd(), 0666 & ~currentUmask());
 
     if (!writeAll(temporary.fd(), bytes) || ::fsync(temporary.fd()) != 0 || !temporary.close())

@@ -3,6 +3,14 @@
 // target, which keeps its attributes and security, or MoveFileExW when there
 // is none yet. A new file that must not replace anything gets its name by
 // MoveFileExW without MOVEFILE_REPLACE_EXISTING, which refuses a taken name.
+//
+// A temporary file is held open from its creation until just before it gets
+// its name (a handle that lets others read it, but not open it without
+// sharing). A save first removes the temporary files in its folder that no
+// handle holds: those that a killed or crashed editor left. Being held,
+// rather than the files' age, tells them apart, because several editors and
+// tamsoril-cli may save in one folder at once and any of them may have
+// started after a save that is still being written.
 #include "FilePaths.h"
 #include "FileReplace.h"
 
@@ -28,13 +36,29 @@ namespace fs = std::filesystem;
 class TemporaryFile
 {
 public:
-    TemporaryFile(fs::path path, HANDLE handle) : m_path(std::move(path)), m_handle(handle) {}
+    TemporaryFile(fs::path path, HANDLE handle) : m_path(std::move(path)), m_handle(handle)
+    {
+        // A second handle that holds the file once the first is closed; it
+        // shares everything, so that the read-back and the removal work.
+        m_hold = ::CreateFileW(m_path.c_str(), GENERIC_READ,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    }
     ~TemporaryFile()
     {
         if (m_handle != INVALID_HANDLE_VALUE)
             ::CloseHandle(m_handle);
+        // Deleted while still held: no clean-up takes it meanwhile.
         if (!m_kept)
             ::DeleteFileW(m_path.c_str());
+        release();
+    }
+    // Lets the file go before it gets its name, which a held file may not.
+    void release()
+    {
+        if (m_hold != INVALID_HANDLE_VALUE)
+            ::CloseHandle(m_hold);
+        m_hold = INVALID_HANDLE_VALUE;
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -52,6 +76,7 @@ public:
 private:
     fs::path m_path;
     HANDLE m_handle;
+    HANDLE m_hold = INVALID_HANDLE_VALUE;
     bool m_kept = false;
 };
 
@@ -127,8 +152,10 @@ bool createTemporary(const fs::path& target, fs::path& path, HANDLE& handle)
     handle = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
         path = folder / (stem + uniqueSuffix());
-        handle = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                               nullptr);
+        // Shared for reading only, so that the second handle that holds it
+        // can be opened; a clean-up's unshared open fails from the start.
+        handle = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
             const DWORD error = ::GetLastError();
             if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
@@ -138,7 +165,57 @@ bool createTemporary(const fs::path& target, fs::path& path, HANDLE& handle)
     return handle != INVALID_HANDLE_VALUE;
 }
 
+// Whether name is ".tamsoril.tmp-" and three numbers joined by "-", as
+// uniqueSuffix makes them.
+bool isTemporaryName(const std::wstring& name)
+{
+    const std::wstring prefix = L".tamsoril.tmp-";
+    if (name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    int numbers = 0;
+    bool inNumber = false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        const wchar_t c = name[i];
+        if (c >= L'0' && c <= L'9') {
+            if (!inNumber)
+                ++numbers;
+            inNumber = true;
+        } else if (c == L'-' && inNumber) {
+            inNumber = false;
+        } else {
+            return false;
+        }
+    }
+    return inNumber && numbers == 3;
+}
+
 } // namespace
+
+bool IsTemporaryFileName(const fs::path& name)
+{
+    return isTemporaryName(name.native());
+}
+
+void RemoveLeftTemporaryFiles(const fs::path& folder)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!isTemporaryName(it->path().filename().native()))
+            continue;
+        // A link or a folder of that name is nobody's temporary file.
+        const DWORD attributes = ::GetFileAttributesW(it->path().c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES ||
+            (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
+            continue;
+        // Opened without sharing, which fails while a writer holds the file;
+        // deleted when this handle is closed (the link itself, should one
+        // have taken the name meanwhile).
+        const HANDLE file = ::CreateFileW(it->path().c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                          FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (file != INVALID_HANDLE_VALUE)
+            ::CloseHandle(file);
+    }
+}
 
 ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const std::uint8_t> bytes,
                                      const ReplaceCheck& check)
@@ -161,6 +238,7 @@ ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const 
             return ReplaceOutcome::CannotReplace;
     }
 
+    RemoveLeftTemporaryFiles(folderOf(target));
     HANDLE handle = INVALID_HANDLE_VALUE;
     fs::path temporaryPath;
     if (!createTemporary(target, temporaryPath, handle))
@@ -172,6 +250,7 @@ ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const 
     if (check && !check(temporary.path()))
         return ReplaceOutcome::CheckFailed;
 
+    temporary.release();
     if (!targetExists) {
         if (!moveIntoPlace(temporary.path(), target))
             return ReplaceOutcome::CannotReplace;
@@ -208,6 +287,7 @@ PlaceOutcome PlaceNewFile(const fs::path& requested, std::span<const std::uint8_
         return PlaceOutcome::WriteRefused;
     if (check && !check(temporary.path()))
         return PlaceOutcome::CheckFailed;
+    temporary.release();
     // Without MOVEFILE_REPLACE_EXISTING the move fails on a taken name, be it
     // a file or a folder.
     if (::MoveFileExW(temporary.path().c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {

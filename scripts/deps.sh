@@ -1,6 +1,6 @@
 # Installs the Debian packages that building, running and testing need, when
 # any of them is missing. Sourced by the other scripts.
-tamsoril_packages="build-essential cmake pkg-config zlib1g-dev libdeflate-dev libgtest-dev libgmock-dev qt6-base-dev qt6-svg-dev libgl-dev gzip python3 fonts-noto-cjk qt6-translations-l10n qt6-l10n-tools nlohmann-json3-dev"
+tamsoril_packages="build-essential cmake pkg-config zlib1g-dev libdeflate-dev libgtest-dev libgmock-dev qt6-base-dev qt6-svg-dev libgl-dev gzip python3 fonts-noto-cjk qt6-translations-l10n qt6-l10n-tools nlohmann-json3-dev strace"
 # The cross build of the format core for Windows and its test run under Wine.
 tamsoril_windows_packages="cmake make g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64 nlohmann-json3-dev"
 
