@@ -140,11 +140,7 @@ BackupResult MakeBackup(const fs::path& savePath, std::span<const std::uint8_t> 
         if (backup.Key.Stamp == stamp)
             number = std::max(number, backup.Key.Number + 1);
     }
-    const auto sameAsSave = [&](const fs::path& written) {
-        const WholeFile copy = ReadWholeFile(written);
-        return copy.Status == ReadStatus::Read &&
-               std::equal(copy.Content.begin(), copy.Content.end(), saveBytes.begin(), saveBytes.end());
-    };
+    const auto sameAsSave = [&](const fs::path& written) { return FileHoldsExactly(written, saveBytes); };
     constexpr unsigned long MaxNumber = 999999999;
     for (; number <= MaxNumber; ++number) {
         const fs::path path = savePath.parent_path() / backupName(savePath.filename(), stamp, number);

@@ -5,6 +5,7 @@
 #include "WholeFile.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace savefile {
 namespace {
@@ -33,27 +34,83 @@ SaveDocument ParseSaveFile(const std::uint8_t* file, std::size_t size)
     return document;
 }
 
-OpenResult OpenSaveFile(const fs::path& path)
+namespace {
+
+// Turns a failed read into the open's outcome; true for a file read whole.
+bool readWhole(const WholeFile& file, OpenResult& result)
 {
-    OpenResult result;
-    WholeFile file = ReadWholeFile(path);
     switch (file.Status) {
     case ReadStatus::NotFound:
         result.status = OpenStatus::NotFound;
-        return result;
+        return false;
     case ReadStatus::CannotOpen:
         result.status = OpenStatus::CannotOpen;
-        return result;
+        return false;
     case ReadStatus::ReadFailed:
         throw StreamReadError();
     case ReadStatus::Read:
         break;
     }
+    return true;
+}
+
+// The file read into one buffer and inflated by a separate one.
+OpenResult openWhole(const fs::path& path)
+{
+    OpenResult result;
+    WholeFile file = ReadWholeFile(path);
+    if (!readWhole(file, result))
+        return result;
     SaveDocument document = ParseSaveFile(file.Content);
     document.SavePath = path;
 
     result.status = OpenStatus::Opened;
     result.fingerprint = FingerprintOf(file.Content.data(), file.Content.size(), file.Modified);
+    result.document = std::move(document);
+    return result;
+}
+
+} // namespace
+
+OpenResult OpenSaveFile(const fs::path& path)
+{
+    // The file is read behind room for its body, which is inflated into the
+    // same buffer: a load holds the body and a little more, not the file and
+    // the body at once, and no page is mapped in twice.
+    std::optional<std::size_t> room;
+    const auto roomBefore = [&room](std::size_t size, std::uint32_t lastWord) -> std::size_t {
+        if (size <= SaveHeaderSize)
+            return 0;
+        room = InPlaceRoom(size - SaveHeaderSize, lastWord);
+        return room && *room > SaveHeaderSize ? *room - SaveHeaderSize : 0;
+    };
+    OpenResult result;
+    WholeFile file = ReadWholeFile(path, roomBefore);
+    if (!readWhole(file, result))
+        return result;
+    const std::uint8_t* bytes = file.Content.data() + file.Offset;
+    const std::size_t size = file.Content.size() - file.Offset;
+    if (size < SaveHeaderSize)
+        throw StreamReadError();
+    result.fingerprint = FingerprintOf(bytes, size, file.Modified);
+
+    SaveDocument document;
+    std::copy_n(bytes, SaveHeaderSize, document.SaveHeader.begin());
+    const std::size_t memberStart = file.Offset + SaveHeaderSize;
+    switch (room ? GzipDecompressInPlace(file.Content, memberStart) : InPlaceOutcome::NotTried) {
+    case InPlaceOutcome::Inflated:
+        document.SaveBody = std::move(file.Content);
+        break;
+    case InPlaceOutcome::NotTried:
+        document.SaveBody = GzipDecompress(file.Content.data() + memberStart, file.Content.size() - memberStart);
+        break;
+    case InPlaceOutcome::Failed:
+        // The bytes are spent; the file read again gives the verdict.
+        return openWhole(path);
+    }
+    readHeaderFields(document);
+    document.SavePath = path;
+    result.status = OpenStatus::Opened;
     result.document = std::move(document);
     return result;
 }

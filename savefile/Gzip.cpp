@@ -71,9 +71,9 @@ private:
 class InflateStream
 {
 public:
-    InflateStream()
+    explicit InflateStream(int windowBits = RawWindowBits)
     {
-        const int rc = inflateInit2(&m_stream, RawWindowBits);
+        const int rc = inflateInit2(&m_stream, windowBits);
         if (rc != Z_OK)
             throw DecompressionError(rc);
     }
@@ -322,9 +322,155 @@ Bytes decompressWithLibdeflate(const std::uint8_t* member, std::size_t size)
     return out;
 }
 
+// The least distance between the body written and the member still to be
+// read. A deflate writer never lets the rest of a stream be much longer than
+// what it inflates to: a block that would come out longer is stored, at five
+// bytes per block, and inside a block a stretch of rare symbols outgrows its
+// bytes by a part of the block at most. The margin covers both with room to
+// spare, and the few bytes that libdeflate reads ahead and writes ahead. A
+// crafted stream that outgrows it has its unread bytes overwritten: it then
+// decodes to something else, which the trailer's CRC-32 and length refuse,
+// and goes the ordinary way.
+std::size_t inPlaceMargin(std::size_t memberSize)
+{
+    return 64 * 1024 + memberSize / 256;
+}
+
 #endif
 
 } // namespace
+
+std::optional<std::size_t> InPlaceRoom(std::size_t memberSize, std::uint32_t lastWord)
+{
+#if TAMSORIL_HAVE_LIBDEFLATE
+    constexpr std::size_t ShortestHeader = 10;
+    if (memberSize < ShortestHeader + TrailerSize || !plausibleBodySize(lastWord, memberSize - ShortestHeader))
+        return std::nullopt;
+    const std::size_t needed = std::size_t{lastWord} + inPlaceMargin(memberSize) + TrailerSize;
+    return needed > memberSize ? needed - memberSize : 0;
+#else
+    (void)memberSize;
+    (void)lastWord;
+    return std::nullopt;
+#endif
+}
+
+InPlaceOutcome GzipDecompressInPlace(Bytes& buffer, std::size_t memberStart)
+{
+#if TAMSORIL_HAVE_LIBDEFLATE
+    if (memberStart > buffer.size())
+        return InPlaceOutcome::NotTried;
+    const std::size_t size = buffer.size() - memberStart;
+    std::size_t streamStart = 0;
+    try {
+        streamStart = memberStart + skipHeader(buffer.data() + memberStart, size);
+    } catch (const DecompressionError&) {
+        return InPlaceOutcome::NotTried;
+    }
+    const std::size_t streamSize = buffer.size() - streamStart;
+    const std::uint32_t lastWord = readU32(buffer.data() + buffer.size() - 4);
+    const std::size_t body = lastWord;
+    if (streamSize < TrailerSize || !plausibleBodySize(lastWord, streamSize) ||
+        buffer.size() < body + TrailerSize || buffer.size() - TrailerSize - body < inPlaceMargin(size))
+        return InPlaceOutcome::NotTried;
+
+    try {
+        Decompressor decompressor;
+        std::size_t used = 0;
+        std::size_t produced = 0;
+        std::uint8_t none = 0; // a valid pointer for an empty body
+        const libdeflate_result rc =
+            libdeflate_deflate_decompress_ex(decompressor.get(), buffer.data() + streamStart, streamSize,
+                                             body ? buffer.data() : &none, body, &used, &produced);
+        // The trailer lies behind the stream, where the body never reaches.
+        const std::size_t trailer = streamStart + used;
+        if (rc != LIBDEFLATE_SUCCESS || produced != body || used > streamSize ||
+            streamSize - used < TrailerSize || trailer < body)
+            return InPlaceOutcome::Failed;
+        if (readU32(buffer.data() + trailer) != crcOf(0, buffer.data(), body) ||
+            readU32(buffer.data() + trailer + 4) != static_cast<std::uint32_t>(body))
+            return InPlaceOutcome::Failed;
+    } catch (const std::bad_alloc&) {
+        throw DecompressionError(Z_MEM_ERROR);
+    }
+    buffer.resize(body);
+    return InPlaceOutcome::Inflated;
+#else
+    (void)buffer;
+    (void)memberStart;
+    return InPlaceOutcome::NotTried;
+#endif
+}
+
+struct GzipMemberCheck::State
+{
+    // A quarter of a megabyte of output at a time: large enough that the
+    // calls cost little, small enough to stay in the cache for the compare.
+    static constexpr std::size_t WindowSize = 256 * 1024;
+
+    std::span<const std::uint8_t> Expected;
+    std::unique_ptr<InflateStream> Inflater;
+    std::unique_ptr<std::uint8_t[]> Window;
+    std::size_t At = 0; // expected bytes matched so far
+    bool Ended = false;
+    bool Differs = false;
+};
+
+GzipMemberCheck::GzipMemberCheck(std::span<const std::uint8_t> expected) : m_state(std::make_unique<State>())
+{
+    m_state->Expected = expected;
+    m_state->Window = std::make_unique<std::uint8_t[]>(State::WindowSize);
+    // Window bits 15 + 16: one gzip member with its header and trailer.
+    m_state->Inflater = std::make_unique<InflateStream>(15 + 16);
+}
+
+GzipMemberCheck::~GzipMemberCheck() = default;
+
+bool GzipMemberCheck::feed(std::span<const std::uint8_t> piece)
+{
+    State& s = *m_state;
+    if (s.Differs)
+        return false;
+    if (s.Ended) {
+        s.Differs = !piece.empty(); // bytes after the trailer
+        return !s.Differs;
+    }
+    z_stream* zs = s.Inflater->get();
+    while (!piece.empty()) {
+        const std::size_t inChunk = std::min(piece.size(), MaxChunk);
+        zs->next_in = const_cast<Bytef*>(piece.data());
+        zs->avail_in = static_cast<uInt>(inChunk);
+        zs->next_out = s.Window.get();
+        zs->avail_out = static_cast<uInt>(State::WindowSize);
+        const int rc = inflate(zs, Z_NO_FLUSH);
+        const std::size_t consumed = inChunk - zs->avail_in;
+        piece = piece.subspan(consumed);
+        const std::size_t produced = State::WindowSize - zs->avail_out;
+        if (produced > s.Expected.size() - s.At ||
+            !std::equal(s.Window.get(), s.Window.get() + produced, s.Expected.begin() + s.At)) {
+            s.Differs = true;
+            return false;
+        }
+        s.At += produced;
+        if (rc == Z_STREAM_END) {
+            s.Ended = true;
+            s.Differs = !piece.empty();
+            return !s.Differs;
+        }
+        // Z_BUF_ERROR: no progress was possible, which with room for output
+        // means that this piece is used up.
+        if ((rc != Z_OK && rc != Z_BUF_ERROR) || (consumed == 0 && produced == 0)) {
+            s.Differs = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GzipMemberCheck::matches() const
+{
+    return !m_state->Differs && m_state->Ended && m_state->At == m_state->Expected.size();
+}
 
 Bytes GzipCompress(const Bytes& data)
 {

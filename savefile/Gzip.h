@@ -7,6 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
 
 namespace savefile {
 
@@ -34,6 +37,53 @@ inline Bytes GzipDecompressWithZlib(const Bytes& member)
 {
     return GzipDecompressWithZlib(member.data(), member.size());
 }
+// Inflating a member into the front of the buffer that holds it, so that a
+// load holds the body and a little more, never the file and the body at
+// once. The member lies at the end of the buffer, with room in front of it
+// for the body and a margin: the body is written behind the part of the
+// member still to be read, at least the margin behind it.
+
+// The room to leave in front of a member of memberSize bytes whose last four
+// bytes are lastWord; none when it is not inflated in place (its stated size
+// cannot be the body's, or this build inflates with zlib).
+std::optional<std::size_t> InPlaceRoom(std::size_t memberSize, std::uint32_t lastWord);
+
+enum class InPlaceOutcome
+{
+    Inflated, // the buffer holds exactly the body, checked against the trailer's CRC-32 and length
+    NotTried, // the buffer lacks the room; it is as it was, for GzipDecompress
+    Failed,   // the member did not inflate here and the buffer's bytes are spent: the member must be read
+              // again, and GzipDecompress gives the verdict on it
+};
+
+// Inflates the member in buffer[memberStart, end) into the front of buffer.
+InPlaceOutcome GzipDecompressInPlace(Bytes& buffer, std::size_t memberStart);
+
+// Checks that a gzip member inflates to exactly the expected bytes, fed to it
+// a piece at a time (zlib's streaming inflate, which checks the trailer's
+// CRC-32 and length): only a small window of the output is held at any time,
+// compared with the expected bytes and dropped.
+class GzipMemberCheck
+{
+public:
+    // Throws DecompressionError when zlib cannot start.
+    explicit GzipMemberCheck(std::span<const std::uint8_t> expected);
+    ~GzipMemberCheck();
+    GzipMemberCheck(const GzipMemberCheck&) = delete;
+    GzipMemberCheck& operator=(const GzipMemberCheck&) = delete;
+
+    // Takes the next bytes of the member; false once it differs from the
+    // expected bytes in any way, bytes after its trailer included.
+    bool feed(std::span<const std::uint8_t> piece);
+    // Whether the bytes taken are one whole member that inflates to exactly
+    // the expected bytes, its trailer checked, with nothing after it.
+    bool matches() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
 // Whether GzipDecompress inflates with libdeflate in this build.
 bool InflatesWithLibdeflate();
 // The gzip CRC-32 of the bytes.

@@ -15,12 +15,20 @@ namespace savefile {
 // writing to it; buffers below two megabytes are left alone.
 void AdviseHugePages(void* data, std::size_t size);
 
-// A buffer of size zero bytes, advised as above before it is cleared.
+// Maps in the whole pages inside [data, data + size) in one request, rather
+// than one page fault per page as they are first written: several times
+// cheaper for a buffer that is about to be filled whole. Where the system
+// cannot, the pages come in as they are written.
+void PrefaultPages(void* data, std::size_t size);
+
+// A buffer of size zero bytes, advised as above and mapped in before it is
+// cleared.
 inline Bytes LargeBuffer(std::size_t size)
 {
     Bytes bytes;
     bytes.reserve(size);
     AdviseHugePages(bytes.data(), size);
+    PrefaultPages(bytes.data(), size);
     bytes.resize(size);
     return bytes;
 }

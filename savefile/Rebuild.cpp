@@ -7,6 +7,7 @@
 #include "Sections.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace savefile {
@@ -20,15 +21,13 @@ constexpr std::size_t MaxNamePartBytes = 127;
     throw RebuildError(fault);
 }
 
-// Walks the current body, copying and skipping, while the new body grows.
+// Walks the current body, noting the runs of it that are kept and the bytes
+// written in between, in order; the new body is put together from them only
+// when the walk has succeeded, so that a failure leaves the body untouched.
 class BodyWriter
 {
 public:
-    explicit BodyWriter(const Bytes& body) : m_body(body)
-    {
-        m_out.reserve(body.size() + body.size() / 16);
-        AdviseHugePages(m_out.data(), m_out.capacity());
-    }
+    explicit BodyWriter(const Bytes& body) : m_body(body) {}
 
     std::size_t position() const { return m_pos; }
 
@@ -37,7 +36,7 @@ public:
         if (end < m_pos)
             fail(RebuildFault::RegionsOutOfOrder);
         require(end - m_pos);
-        m_out.insert(m_out.end(), m_body.begin() + m_pos, m_body.begin() + end);
+        addPiece(true, m_pos, end - m_pos);
         m_pos = end;
     }
     void copy(std::size_t length) { copyTo(m_pos + require(length)); }
@@ -56,11 +55,21 @@ public:
     }
     void copyRest() { copyTo(m_body.size()); }
 
-    void writeByte(std::uint8_t byte) { m_out.push_back(byte); }
-    void writeU32Value(std::uint32_t value) { appendU32(m_out, value); }
-    void writeBytes(const void* data, std::size_t size) { appendBytes(m_out, data, size); }
+    void writeByte(std::uint8_t byte) { writeBytes(&byte, 1); }
+    void writeU32Value(std::uint32_t value)
+    {
+        std::uint8_t bytes[4];
+        writeU32(bytes, value);
+        writeBytes(bytes, sizeof bytes);
+    }
+    void writeBytes(const void* data, std::size_t size)
+    {
+        addPiece(false, m_written.size(), size);
+        appendBytes(m_written, data, size);
+    }
 
-    Bytes take() { return std::move(m_out); }
+    // Puts the new body together in body, the body walked.
+    void finish(Bytes& body) const { AssembleBody(body, m_pieces, m_written); }
 
 private:
     std::size_t require(std::size_t length) const
@@ -69,10 +78,24 @@ private:
             fail(RebuildFault::BodyCutShort);
         return length;
     }
+    void addPiece(bool fromBody, std::size_t offset, std::size_t length)
+    {
+        if (length == 0)
+            return;
+        if (!m_pieces.empty()) {
+            BodyPiece& last = m_pieces.back();
+            if (last.FromBody == fromBody && last.Offset + last.Length == offset) {
+                last.Length += length;
+                return;
+            }
+        }
+        m_pieces.push_back({fromBody, offset, length});
+    }
 
     const Bytes& m_body;
     std::size_t m_pos = 0;
-    Bytes m_out;
+    std::vector<BodyPiece> m_pieces;
+    Bytes m_written;
 };
 
 std::size_t utf8SequenceLength(unsigned char lead)
@@ -248,7 +271,57 @@ void RebuildBody(SaveDocument& document)
     rebuildItemSection(document, writer);
     rebuildAoYiSection(document, writer);
     writer.copyRest();
-    document.SaveBody = writer.take();
+    writer.finish(document.SaveBody);
+}
+
+void AssembleBody(Bytes& body, std::span<const BodyPiece> pieces, const Bytes& written)
+{
+    std::size_t total = 0;
+    for (const BodyPiece& piece : pieces)
+        total += piece.Length;
+
+    if (total > body.capacity()) {
+        // No room to move the runs within the buffer: a new one is filled.
+        Bytes out;
+        out.reserve(total);
+        AdviseHugePages(out.data(), total);
+        for (const BodyPiece& piece : pieces) {
+            const Bytes& from = piece.FromBody ? body : written;
+            out.insert(out.end(), from.begin() + static_cast<std::ptrdiff_t>(piece.Offset),
+                       from.begin() + static_cast<std::ptrdiff_t>(piece.Offset + piece.Length));
+        }
+        body = std::move(out);
+        return;
+    }
+
+    // Within the buffer: the runs are in body order and so are their new
+    // places. A run that moves towards the front cannot land on a run that
+    // has still to move, so those go front to back; then the runs that move
+    // towards the end go back to front, for the same reason; the written
+    // bytes fill the gaps last, since their places may hold runs that had
+    // still to move.
+    std::vector<std::size_t> places(pieces.size());
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        places[i] = at;
+        at += pieces[i].Length;
+    }
+    if (total > body.size())
+        body.resize(total);
+    std::uint8_t* data = body.data();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].FromBody && places[i] < pieces[i].Offset)
+            std::memmove(data + places[i], data + pieces[i].Offset, pieces[i].Length);
+    }
+    for (std::size_t i = pieces.size(); i-- > 0;) {
+        if (pieces[i].FromBody && places[i] > pieces[i].Offset)
+            std::memmove(data + places[i], data + pieces[i].Offset, pieces[i].Length);
+    }
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (!pieces[i].FromBody)
+            std::memcpy(data + places[i], written.data() + pieces[i].Offset, pieces[i].Length);
+    }
+    body.resize(total);
 }
 
 RoleNameSource SplitRoleName(const std::string& name)

@@ -5,6 +5,8 @@
 
 #include "SaveDocument.h"
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,21 @@ void NormaliseItemOrders(SaveDocument& document);
 // RebuildError and leaves SaveBody as it was when the body cannot be
 // rebuilt.
 void RebuildBody(SaveDocument& document);
+
+// A piece of a rebuilt body: Length bytes from Offset of the current body
+// (FromBody), or of the bytes written anew.
+struct BodyPiece
+{
+    bool FromBody = true;
+    std::size_t Offset = 0;
+    std::size_t Length = 0;
+};
+
+// Replaces body with its pieces put together in order. The body's runs must
+// come in body order without overlapping. They are moved within body's
+// buffer when its capacity holds the result, so that a large body is not
+// held twice; a new buffer is filled otherwise.
+void AssembleBody(Bytes& body, std::span<const BodyPiece> pieces, const Bytes& written);
 
 // The surname and given name under which a member's name is written: the
 // name's first whole UTF-8 character and the rest.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace savefile {
 namespace {
@@ -95,27 +96,37 @@ bool VerifyWrittenSave(const fs::path& written, std::span<const std::uint8_t> by
 {
     if (writtenSaveHook())
         writtenSaveHook()(written);
-    const WholeFile readBack = ReadWholeFile(written);
-    const Bytes& file = readBack.Content;
-    if (readBack.Status != ReadStatus::Read ||
-        !std::equal(file.begin(), file.end(), bytes.begin(), bytes.end()))
-        return false;
 
     // What was meant, from the document rather than from the bytes built for
     // it: the header block with the new money, and the rebuilt body.
     std::array<std::uint8_t, SaveHeaderSize> header = document.SaveHeader;
     writeU32(header.data() + MoneyOffset, static_cast<std::uint32_t>(document.Money));
-    if (!std::equal(header.begin(), header.end(), file.begin()))
+    if (bytes.size() < SaveHeaderSize || !std::equal(header.begin(), header.end(), bytes.begin()))
         return false;
     try {
-        // Checks the trailer's CRC-32 and length against the inflated bytes,
-        // which must then be the rebuilt body.
-        SaveDocument read;
-        read.SaveBody = GzipDecompress(file.data() + SaveHeaderSize, file.size() - SaveHeaderSize);
-        if (read.SaveBody != document.SaveBody)
+        // The file is read a block at a time, each block compared with the
+        // bytes meant and its part of the gzip member inflated and compared
+        // with the rebuilt body as it comes, the trailer's CRC-32 and length
+        // checked: neither the file nor its inflated body is held whole.
+        GzipMemberCheck member(document.SaveBody);
+        std::size_t at = 0;
+        const bool read = ReadFileInBlocks(written, [&](std::span<const std::uint8_t> block) {
+            if (block.size() > bytes.size() - at ||
+                !std::equal(block.begin(), block.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at)))
+                return false;
+            const std::size_t inHeader = at < SaveHeaderSize ? std::min(SaveHeaderSize - at, block.size()) : 0;
+            at += block.size();
+            return member.feed(block.subspan(inHeader));
+        });
+        if (!read || at != bytes.size() || !member.matches())
             return false;
-        return !withRecords || (ReadSaveBody(read) && sameRecords(read, document));
+        // The body read back is the rebuilt body byte for byte, so its
+        // records are read from that.
+        SaveDocument records;
+        return !withRecords || (ReadSaveBody(document.SaveBody, records) && sameRecords(records, document));
     } catch (const SaveError&) {
+        return false;
+    } catch (const std::bad_alloc&) {
         return false;
     }
 }

@@ -158,9 +158,8 @@ std::size_t FindBytes(std::string_view pattern, const std::uint8_t* text, std::s
     return 0;
 }
 
-bool ReadRoleBlocks(SaveDocument& document, std::size_t& rolesEnd)
+static bool readRoleBlocks(const Bytes& body, SaveDocument& document, std::size_t& rolesEnd)
 {
-    const Bytes& body = document.SaveBody;
     const BodyReader reader(body);
     std::size_t p = FindBytes(RoleMarker, body, 1);
     if (p == 0)
@@ -202,9 +201,8 @@ bool ReadRoleBlocks(SaveDocument& document, std::size_t& rolesEnd)
     return true;
 }
 
-bool ReadItemSection(SaveDocument& document, std::size_t rolesEnd, std::size_t& itemsEnd)
+static bool readItemSection(const Bytes& body, SaveDocument& document, std::size_t rolesEnd, std::size_t& itemsEnd)
 {
-    const Bytes& body = document.SaveBody;
     const BodyReader reader(body);
     const std::size_t p = FindBytes(ItemMarker, body, 1);
     if (p == 0)
@@ -229,9 +227,8 @@ bool ReadItemSection(SaveDocument& document, std::size_t rolesEnd, std::size_t& 
     return true;
 }
 
-bool ReadAoYiSection(SaveDocument& document, std::size_t itemsEnd)
+static bool readAoYiSection(const Bytes& body, SaveDocument& document, std::size_t itemsEnd)
 {
-    const Bytes& body = document.SaveBody;
     const BodyReader reader(body);
     // The marker may begin on the end byte of the last item record, never
     // further inside the records: the search starts where the earliest
@@ -278,16 +275,36 @@ bool ReadAoYiSection(SaveDocument& document, std::size_t itemsEnd)
     return true;
 }
 
-bool ReadSaveBody(SaveDocument& document)
+bool ReadRoleBlocks(SaveDocument& document, std::size_t& rolesEnd)
 {
-    clearBodyFields(document);
+    return readRoleBlocks(document.SaveBody, document, rolesEnd);
+}
+
+bool ReadItemSection(SaveDocument& document, std::size_t rolesEnd, std::size_t& itemsEnd)
+{
+    return readItemSection(document.SaveBody, document, rolesEnd, itemsEnd);
+}
+
+bool ReadAoYiSection(SaveDocument& document, std::size_t itemsEnd)
+{
+    return readAoYiSection(document.SaveBody, document, itemsEnd);
+}
+
+bool ReadSaveBody(const Bytes& body, SaveDocument& records)
+{
+    clearBodyFields(records);
     std::size_t rolesEnd = 0;
     std::size_t itemsEnd = 0;
-    const bool read = ReadRoleBlocks(document, rolesEnd) && ReadItemSection(document, rolesEnd, itemsEnd) &&
-                      ReadAoYiSection(document, itemsEnd);
+    const bool read = readRoleBlocks(body, records, rolesEnd) &&
+                      readItemSection(body, records, rolesEnd, itemsEnd) && readAoYiSection(body, records, itemsEnd);
     if (!read)
-        clearBodyFields(document); // a malformed body never leaves part of itself behind
+        clearBodyFields(records); // a malformed body never leaves part of itself behind
     return read;
+}
+
+bool ReadSaveBody(SaveDocument& document)
+{
+    return ReadSaveBody(document.SaveBody, document);
 }
 
 } // namespace savefile

@@ -39,6 +39,9 @@ inline std::size_t FindBytes(std::string_view pattern, const Bytes& text, std::s
 // for a malformed body; the document must then be dropped. Never changes
 // SaveBody.
 bool ReadSaveBody(SaveDocument& document);
+// The same for a body held elsewhere: its sections are read into records,
+// whose SaveBody is left alone.
+bool ReadSaveBody(const Bytes& body, SaveDocument& records);
 
 // The steps of ReadSaveBody; each returns false for a malformed body. The end
 // offsets let the next section check that the sections come in order.

@@ -2,13 +2,20 @@
 #include "WholeFile.h"
 #include "HugePages.h"
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 
 namespace savefile {
 
 namespace fs = std::filesystem;
 
 WholeFile ReadWholeFile(const fs::path& path)
+{
+    return ReadWholeFile(path, {});
+}
+
+WholeFile ReadWholeFile(const fs::path& path, const RoomBefore& room)
 {
     WholeFile file;
     std::error_code ec;
@@ -33,8 +40,21 @@ WholeFile ReadWholeFile(const fs::path& path)
         return file;
 
     file.Status = ReadStatus::ReadFailed;
-    Bytes bytes = LargeBuffer(static_cast<std::size_t>(length));
-    in.read(reinterpret_cast<char*>(bytes.data()), length);
+    const auto size = static_cast<std::size_t>(length);
+    std::size_t offset = 0;
+    if (room) {
+        std::uint8_t last[4] = {};
+        if (size >= sizeof last) {
+            in.seekg(length - static_cast<std::streamoff>(sizeof last));
+            in.read(reinterpret_cast<char*>(last), sizeof last);
+            in.seekg(0, std::ios::beg);
+            if (!in)
+                return file;
+        }
+        offset = room(size, readU32(last));
+    }
+    Bytes bytes = LargeBuffer(offset + size);
+    in.read(reinterpret_cast<char*>(bytes.data() + offset), length);
     if (in.gcount() != length)
         return file;
     // A file that grew meanwhile is not read whole.
@@ -42,7 +62,42 @@ WholeFile ReadWholeFile(const fs::path& path)
         return file;
     file.Status = ReadStatus::Read;
     file.Content = std::move(bytes);
+    file.Offset = offset;
     return file;
+}
+
+bool ReadFileInBlocks(const fs::path& path, const std::function<bool(std::span<const std::uint8_t>)>& take)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    // Large enough that the reads cost little beside the checks, small
+    // enough to stay in the cache while a block is checked.
+    constexpr std::size_t BlockSize = 1024 * 1024;
+    const auto block = std::make_unique<std::uint8_t[]>(BlockSize);
+    for (;;) {
+        in.read(reinterpret_cast<char*>(block.get()), BlockSize);
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got > 0 && !take(std::span<const std::uint8_t>(block.get(), got)))
+            return false;
+        if (got < BlockSize)
+            return in.eof() && !in.bad();
+    }
+}
+
+bool FileHoldsExactly(const fs::path& path, std::span<const std::uint8_t> bytes)
+{
+    std::size_t at = 0;
+    const bool read = ReadFileInBlocks(path, [&](std::span<const std::uint8_t> block) {
+        if (block.size() > bytes.size() - at || !std::equal(block.begin(), block.end(), bytes.begin() + at))
+            return false;
+        at += block.size();
+        return true;
+    });
+    return read && at == bytes.size();
 }
 
 } // namespace savefile

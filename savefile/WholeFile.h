@@ -5,7 +5,11 @@
 
 #include "Bytes.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <span>
 
 namespace savefile {
 
@@ -21,6 +25,8 @@ struct WholeFile
 {
     ReadStatus Status = ReadStatus::NotFound;
     Bytes Content; // when Status is Read
+    // Where the file's bytes start in Content: they are Content[Offset, end).
+    std::size_t Offset = 0;
     // The modification time, taken before the bytes are read: a change while
     // they are read then shows as a changed file later, never as an
     // unchanged one.
@@ -29,5 +35,28 @@ struct WholeFile
 
 // The file at path (a symbolic link is followed) with its modification time.
 WholeFile ReadWholeFile(const std::filesystem::path& path);
+
+// How many bytes to leave in front of a file's bytes, given the file's size
+// and its last four bytes (0 for a file shorter than that).
+using RoomBefore = std::function<std::size_t(std::size_t size, std::uint32_t lastWord)>;
+
+// The same, read into the end of a buffer with room(...) bytes before it
+// (Offset), so that the file can be decoded into the front of the buffer
+// that holds it.
+WholeFile ReadWholeFile(const std::filesystem::path& path, const RoomBefore& room);
+
+} // namespace savefile
+
+namespace savefile {
+
+// Reads the file at path a block at a time and hands each block to take, in
+// order, so that a file is checked without being held whole. Stops at the
+// first block that take refuses. True when the whole file was read and every
+// block taken; false when it cannot be opened or read, or take refused.
+bool ReadFileInBlocks(const std::filesystem::path& path,
+                      const std::function<bool(std::span<const std::uint8_t>)>& take);
+
+// Whether the file at path holds exactly bytes, read a block at a time.
+bool FileHoldsExactly(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 } // namespace savefile

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 using namespace savefile;
 using fixture::BodyPlan;
@@ -324,4 +325,49 @@ TEST(RebuildBody, MarkerLikeBytesInFrontOfTheItemsArePassedOver)
     doc = load(body);
     RebuildBody(doc);
     EXPECT_EQ(doc.SaveBody, body);
+}
+
+// The pieces put together within the body's own buffer, where runs of the
+// body move towards the front and towards the end in one rebuild, must give
+// what copying them into a new buffer gives.
+TEST(AssembleBody, RunsMovedWithinTheBufferMatchACopy)
+{
+    std::mt19937 random(20261217);
+    for (int round = 0; round < 300; ++round) {
+        Bytes body(1 + random() % 400);
+        for (std::uint8_t& byte : body)
+            byte = static_cast<std::uint8_t>(random());
+        Bytes written(200);
+        for (std::uint8_t& byte : written)
+            byte = static_cast<std::uint8_t>(random());
+
+        // Runs of the body in order, with skipped bytes and written pieces
+        // of any length between them, so that later runs shift either way.
+        std::vector<BodyPiece> pieces;
+        std::size_t pos = 0;
+        while (pos < body.size()) {
+            pos += random() % 3 == 0 ? random() % std::min<std::size_t>(40, body.size() - pos + 1) : 0;
+            if (random() % 2 == 0) {
+                const std::size_t offset = random() % 150;
+                pieces.push_back({false, offset, random() % 50});
+            }
+            if (pos >= body.size())
+                break;
+            const std::size_t length = 1 + random() % std::min<std::size_t>(60, body.size() - pos);
+            pieces.push_back({true, pos, length});
+            pos += length;
+        }
+        Bytes expected;
+        for (const BodyPiece& piece : pieces) {
+            const Bytes& from = piece.FromBody ? body : written;
+            expected.insert(expected.end(), from.begin() + piece.Offset, from.begin() + piece.Offset + piece.Length);
+        }
+
+        // Room for the result in the buffer, or not.
+        Bytes assembled = body;
+        if (round % 3 != 0)
+            assembled.reserve(expected.size() + random() % 8);
+        AssembleBody(assembled, pieces, written);
+        ASSERT_EQ(assembled, expected) << "round " << round;
+    }
 }

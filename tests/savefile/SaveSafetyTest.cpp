@@ -6,6 +6,7 @@
 
 #include "savefile/Backups.h"
 #include "savefile/Container.h"
+#include "savefile/Gzip.h"
 #include "savefile/SafeSave.h"
 #include "savefile/Sections.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 using namespace savefile;
 using fixture::Bytes;
@@ -230,6 +232,12 @@ const SaveFaultCase SaveFaultCases[] = {
      }},
     {"trailer_byte_flipped", SaveStatus::VerifyFailed,
      [](const fs::path&) { SetWrittenSaveHook([](const fs::path& written) { flipByte(written, -2); }); }},
+    {"trailing_byte_added", SaveStatus::VerifyFailed,
+     [](const fs::path&) {
+         SetWrittenSaveHook([](const fs::path& written) {
+             std::ofstream(written, std::ios::binary | std::ios::app).put('\0');
+         });
+     }},
     {"file_cut_short", SaveStatus::VerifyFailed,
      [](const fs::path&) {
          SetWrittenSaveHook(
@@ -307,4 +315,58 @@ TEST(SafeSave, TheFingerprintAtLoadIsThatOfTheBytesRead)
     const Bytes bytes = fixture::ReadFileBytes(save);
     EXPECT_EQ(*loaded.Guard.Expected, FingerprintOf(bytes.data(), bytes.size(), fs::last_write_time(save)));
     EXPECT_EQ(CheckSaveOnDisk(save, loaded.Guard).State, DiskState::Unchanged);
+}
+
+// The read-back check reads the file a block at a time and inflates its
+// member through a small window. Here the file holds exactly the bytes meant,
+// damaged alike, so that only the inflate and its compare with the body can
+// tell; the body spans several blocks and windows.
+TEST(VerifyWrittenSave, RefusesEveryMemberThatIsNotTheBody)
+{
+    SaveDocument document;
+    document.SaveHeader = fixture::MakeHeader({});
+    document.Money = 99;
+    document.SaveBody = fixture::OpaqueBytes(2 * 1024 * 1024 + 333, 4);
+    const Bytes good = SaveFileBytes(document);
+    const std::size_t memberStart = SaveHeaderSize;
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(Bytes&)> damage;
+    };
+    const Case cases[] = {
+        {"header byte", [](Bytes& b) { b[100] ^= 1; }},
+        {"stream byte", [&](Bytes& b) { b[memberStart + 1500 * 1024] ^= 1; }},
+        {"gzip header flag", [&](Bytes& b) { b[memberStart + 3] |= 0x20; }},
+        {"CRC", [](Bytes& b) { b[b.size() - 6] ^= 1; }},
+        {"length", [](Bytes& b) { b[b.size() - 2] ^= 1; }},
+        {"cut in the stream", [](Bytes& b) { b.resize(b.size() - 100 * 1024); }},
+        {"cut in the trailer", [](Bytes& b) { b.pop_back(); }},
+        {"trailing garbage", [](Bytes& b) { b.push_back(0); }},
+        {"a second member", [](Bytes& b) {
+             const Bytes more = GzipCompress(Bytes{1, 2, 3});
+             b.insert(b.end(), more.begin(), more.end());
+         }},
+        {"another body", [&](Bytes& b) {
+             SaveDocument other = document;
+             other.SaveBody[123456] ^= 1;
+             b = SaveFileBytes(other);
+         }},
+        {"a shorter body", [&](Bytes& b) {
+             SaveDocument other = document;
+             other.SaveBody.pop_back();
+             b = SaveFileBytes(other);
+         }},
+    };
+    TempDir dir;
+    const fs::path written = dir / "written.sav";
+    fixture::WriteFileBytes(written, good);
+    EXPECT_TRUE(VerifyWrittenSave(written, good, document, false));
+    for (const Case& c : cases) {
+        Bytes bytes = good;
+        c.damage(bytes);
+        fixture::WriteFileBytes(written, bytes);
+        EXPECT_FALSE(VerifyWrittenSave(written, bytes, document, false)) << c.name;
+    }
 }

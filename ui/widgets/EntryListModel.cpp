@@ -4,6 +4,8 @@
 
 #include "refdata/BuiltinTables.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <utility>
 
@@ -99,6 +101,80 @@ bool EntryListModel::removeRows(int row, int count, const QModelIndex& parent)
     m_added.remove(row - fixedRows(), count);
     endRemoveRows();
     return true;
+}
+
+namespace {
+
+// The sum of advance over the code points of UTF-8 text; a byte that starts
+// no valid sequence counts as one character of its own.
+int estimatedWidth(std::string_view text, const std::function<int(char32_t)>& advance)
+{
+    int width = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[pos]);
+        std::size_t length = 1;
+        char32_t code = lead;
+        if (lead >= 0xF0)
+            length = 4, code = lead & 0x07;
+        else if (lead >= 0xE0)
+            length = 3, code = lead & 0x0F;
+        else if (lead >= 0xC0)
+            length = 2, code = lead & 0x1F;
+        if (length > text.size() - pos)
+            length = 1, code = lead;
+        for (std::size_t i = 1; i < length; ++i)
+            code = (code << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
+        width += advance(code);
+        pos += length;
+    }
+    return width;
+}
+
+int estimatedWidth(const QString& text, const std::function<int(char32_t)>& advance)
+{
+    int width = 0;
+    for (const char32_t code : text.toUcs4())
+        width += advance(code);
+    return width;
+}
+
+} // namespace
+
+std::vector<int> EntryListModel::widestRows(const std::function<int(char32_t)>& advance, double slack,
+                                            std::size_t limit) const
+{
+    const int rows = rowCount();
+    std::vector<std::pair<int, int>> widths; // (estimate, row)
+    widths.reserve(static_cast<std::size_t>(rows));
+    const int tableStart = m_leadText ? 1 : 0;
+    if (m_leadText)
+        widths.emplace_back(estimatedWidth(*m_leadText, advance), 0);
+    char digits[16];
+    for (int row = tableStart; row < fixedRows(); ++row) {
+        // The row's text is "id.name", as EntryText builds it.
+        const refdata::TableEntry& entry = entryAt(row);
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), entry.ID).ptr;
+        const int width = estimatedWidth(std::string_view(digits, static_cast<std::size_t>(end - digits)), advance) +
+                          advance(U'.') + estimatedWidth(entry.Name, advance);
+        widths.emplace_back(width, row);
+    }
+    for (int i = 0; i < static_cast<int>(m_added.size()); ++i)
+        widths.emplace_back(estimatedWidth(m_added[i].text, advance), fixedRows() + i);
+
+    std::sort(widths.begin(), widths.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    std::vector<int> widest;
+    if (widths.empty())
+        return widest;
+    const double floor = widths.front().first * (1.0 - slack);
+    for (const auto& [width, row] : widths) {
+        if (widest.size() >= limit || width < floor)
+            break;
+        widest.push_back(row);
+    }
+    return widest;
 }
 
 } // namespace ui

@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,15 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
     bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
+
+    // The rows whose text may be the widest: each row's width is estimated
+    // as the sum of advance(c) over its characters c, straight from the
+    // table's UTF-8 without building the row's text, and every row within
+    // slack (a fraction) of the widest estimate is returned, at most limit
+    // of them, widest first. Measuring only these finds the widest row of a
+    // large table without laying out every row.
+    std::vector<int> widestRows(const std::function<int(char32_t)>& advance, double slack,
+                                std::size_t limit) const;
 
 private:
     struct AddedRow

@@ -1,12 +1,17 @@
 #include "ui/widgets/EntrySelector.h"
+#include "ui/widgets/EntryListModel.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QHash>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QVBoxLayout>
@@ -70,6 +75,36 @@ private:
 
 namespace {
 
+// The application's style, except that the list drops down below the box
+// rather than opening as a menu over it. A style that opens it as a menu
+// also widens it to the widest entry by measuring every entry each time it
+// opens, which for a large table is a visible stall; the selector finds that
+// width itself, once.
+class DropDownStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// One style for all selectors, kept by the application: a widget does not
+// own its style, and every selector and its pop-ups must be gone before the
+// style is.
+QStyle* dropDownStyle()
+{
+    static QPointer<DropDownStyle> style;
+    if (!style) {
+        style = new DropDownStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
 // A key that types text into the finder rather than moving in the list.
 bool typesText(const QKeyEvent* event)
 {
@@ -84,6 +119,14 @@ bool typesText(const QKeyEvent* event)
 EntrySelector::EntrySelector(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
+    // The box has its place in a fixed layout: its size hint need not
+    // measure every entry, which for a large table takes long.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setStyle(dropDownStyle());
+    // Every row is one line of text: the pop-up lays out thousands of rows
+    // without measuring each.
+    if (auto* list = qobject_cast<QListView*>(view()))
+        list->setUniformItemSizes(true);
     // Input methods (Chinese ones among them) deliver their text to the box,
     // which starts finding with it.
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -120,6 +163,31 @@ EntrySelector::EntrySelector(QWidget* parent) : QComboBox(parent)
 
 EntrySelector::~EntrySelector() = default;
 
+int EntrySelector::widestEntryWidth()
+{
+    QAbstractItemView* list = view();
+    const auto* entries = qobject_cast<const EntryListModel*>(model());
+    if (!entries)
+        return list->sizeHintForColumn(0);
+    // Only the rows that the characters' advances put near the widest are
+    // measured in full; the estimate leaves out kerning and the shaping of
+    // neighbouring characters, which the slack covers.
+    const QFontMetrics metrics(list->font());
+    QHash<char32_t, int> advances;
+    const auto advance = [&](char32_t code) {
+        auto known = advances.constFind(code);
+        if (known == advances.constEnd()) {
+            const char32_t one[] = {code};
+            known = advances.insert(code, metrics.horizontalAdvance(QString::fromUcs4(one, 1)));
+        }
+        return *known;
+    };
+    int widest = 0;
+    for (const int row : entries->widestRows(advance, 0.15, 256))
+        widest = std::max(widest, list->sizeHintForIndex(entries->index(row, modelColumn())).width());
+    return widest;
+}
+
 int EntrySelector::popupWidth()
 {
     // The entries are in place by the time the user opens the list; entries
@@ -127,7 +195,7 @@ int EntrySelector::popupWidth()
     // (other tables) is measured anew.
     if (m_measuredModel != model() && count() > 0) {
         m_measuredModel = model();
-        view()->setMinimumWidth(view()->sizeHintForColumn(0) + 24);
+        view()->setMinimumWidth(widestEntryWidth() + 24);
     }
     return std::max(width(), view()->minimumWidth());
 }

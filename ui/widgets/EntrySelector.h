@@ -1,6 +1,7 @@
 // A drop-down list of reference table entries whose pop-up is as wide as its
-// widest entry. Measuring every entry of a large table takes a while, so it is
-// done when the pop-up first opens rather than when the list is filled.
+// widest entry. The width is found when the pop-up first opens, and only the
+// entries that their characters' widths put near the widest are measured:
+// measuring every entry of a large table takes a while.
 //
 // Typing while the list is focused or open narrows it: a find pop-up shows
 // what was typed (keys or an input method's text) and the entries whose text
@@ -53,6 +54,8 @@ private:
     void pick(int row);
     void closeFinder();
     int popupWidth();
+    // The width of the widest entry as the list shows it.
+    int widestEntryWidth();
 
     // The list whose entries the pop-up's width was measured for.
     QPointer<const QAbstractItemModel> m_measuredModel;
