@@ -1,5 +1,6 @@
 // The editor windows on Qt's offscreen platform: start-up with large and
-// with empty reference tables, the load command filling the item list with
+// with empty reference tables (until the window is shown, and until the
+// tables are in use), the load command filling the item list with
 // large inventories, and switching members on the AoYi page with long AoYi
 // lists; the first opening of the item selector with a big table, and typing
 // to narrow it. The
@@ -107,7 +108,8 @@ fs::path writeSave(const fs::path& folder, const std::string& name, std::size_t 
 }
 
 // The three windows, made as the program makes them at start-up; the main
-// window is shown and has painted once.
+// window is shown and has painted once. The tables may still be being read
+// then, as in the program.
 struct Windows
 {
     Windows(BenchDialogs& dialogs, const fs::path& gameData)
@@ -129,6 +131,9 @@ struct Windows
         form1.reset();
         QCoreApplication::processEvents();
     }
+
+    // The tables read at start are in use.
+    void waitForTables() { form1->waitForTables(); }
 
     void load(BenchDialogs& dialogs, const fs::path& save)
     {
@@ -159,14 +164,21 @@ void failOnMessages(benchmark::State& state, const BenchDialogs& dialogs, int be
         state.SkipWithError(("a message box came up: " + dialogs.lastMessage.toStdString()).c_str());
 }
 
-// With empty tables the item editor cannot read an id from its empty
-// selector while it is created, and shows that error: part of the start-up
-// that the big tables' start-up is compared with.
-void startUp(benchmark::State& state, Setup& setup, const fs::path& tables, bool messagesExpected)
+// Start-up until the main window is shown and has painted: the tables are
+// read in the background meanwhile and may not be in use yet, so a big table
+// costs start-up little. With untilTablesInUse the start-up lasts until they
+// are, the whole cost of reading them. With empty tables the item editor
+// cannot read an id from its empty selector once they are in use, and shows
+// that error: part of the start-up that the big tables' start-up is
+// compared with.
+void startUp(benchmark::State& state, Setup& setup, const fs::path& tables, bool messagesExpected,
+             bool untilTablesInUse)
 {
     const int before = setup.dialogs.messages;
     for (auto _ : state) {
         auto windows = std::make_unique<Windows>(setup.dialogs, tables);
+        if (untilTablesInUse)
+            windows->waitForTables();
         state.PauseTiming();
         windows.reset();
         state.ResumeTiming();
@@ -180,6 +192,7 @@ void startUp(benchmark::State& state, Setup& setup, const fs::path& tables, bool
 void loadCommand(benchmark::State& state, Setup& setup, const fs::path& save)
 {
     Windows windows(setup.dialogs, setup.bigTables);
+    windows.waitForTables();
     const int before = setup.dialogs.messages;
     for (auto _ : state)
         windows.load(setup.dialogs, save);
@@ -197,6 +210,7 @@ void coreLoad(benchmark::State& state, const fs::path& save)
 void switchAoYiMember(benchmark::State& state, Setup& setup)
 {
     Windows windows(setup.dialogs, setup.bigTables);
+    windows.waitForTables();
     windows.load(setup.dialogs, setup.aoYi500);
     auto* pages = windows.form1->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     pages->setCurrentWidget(windows.form1->findChild<QWidget*>(QStringLiteral("TabSheet4")));
@@ -223,6 +237,7 @@ void openItemSelector(benchmark::State& state, Setup& setup)
     for (auto _ : state) {
         state.PauseTiming();
         auto windows = std::make_unique<Windows>(setup.dialogs, setup.bigTables);
+        windows->waitForTables();
         windows->form2->openForAdd();
         QCoreApplication::processEvents();
         auto* selector = windows->form2->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
@@ -246,6 +261,7 @@ double slowestFilterKeystroke = 0;
 void filterItemSelector(benchmark::State& state, Setup& setup)
 {
     Windows windows(setup.dialogs, setup.bigTables);
+    windows.waitForTables();
     windows.form2->openForAdd();
     QCoreApplication::processEvents();
     auto* selector = windows.form2->findChild<ui::EntrySelector*>(QStringLiteral("ComboBox1"));
@@ -282,10 +298,18 @@ void filterItemSelector(benchmark::State& state, Setup& setup)
 void registerBenchmarks(Setup& setup)
 {
     using benchmark::kMillisecond;
-    benchmark::RegisterBenchmark("startup/empty", startUp, std::ref(setup), setup.emptyTables, true)
+    benchmark::RegisterBenchmark("startup/empty", startUp, std::ref(setup), setup.emptyTables, true, false)
         ->Unit(kMillisecond)
         ->Iterations(5);
-    benchmark::RegisterBenchmark("startup/big", startUp, std::ref(setup), setup.bigTables, false)
+    benchmark::RegisterBenchmark("startup/big", startUp, std::ref(setup), setup.bigTables, false, false)
+        ->Unit(kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("startup-tables-in-use/empty", startUp, std::ref(setup), setup.emptyTables, true,
+                                 true)
+        ->Unit(kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("startup-tables-in-use/big", startUp, std::ref(setup), setup.bigTables, false,
+                                 true)
         ->Unit(kMillisecond)
         ->Iterations(5);
     benchmark::RegisterBenchmark("item-selector-popup/big", openItemSelector, std::ref(setup))
@@ -338,8 +362,10 @@ int main(int argc, char** argv)
 
     const auto ms = [&reporter](const std::string& name) { return reporter.fastestCpu(name) * 1e3; };
     std::printf("\n");
-    std::printf("startup empty tables: %.1f ms, %zu-entry tables: %.1f ms\n", ms("startup/empty"), BigTable,
-                ms("startup/big"));
+    std::printf("startup empty tables: %.1f ms, %zu-entry tables: %.1f ms (window shown, tables maybe still read)\n",
+                ms("startup/empty"), BigTable, ms("startup/big"));
+    std::printf("startup until the tables are in use: empty tables %.1f ms, %zu-entry tables %.1f ms\n",
+                ms("startup-tables-in-use/empty"), BigTable, ms("startup-tables-in-use/big"));
     for (const char* count : {"5000", "50000"}) {
         const double command = ms(std::string("load-command/") + count);
         const double core = ms(std::string("core-load/") + count);

@@ -199,6 +199,7 @@ void AoYiPageTest::open(const fs::path& gameData)
     w->form->show();
     w->form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w->form.get()));
+    w->form->waitForTables();
 }
 
 void AoYiPageTest::init()

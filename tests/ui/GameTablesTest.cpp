@@ -1,7 +1,8 @@
 // Where the editor finds the game's tables when none lie beside the program:
 // near the save it loads, in the game folder remembered from before, or in
 // one chosen from the menu; the pages and both dialogs follow the tables in
-// use, and finding none is said once.
+// use, and finding none is said once. The tables at start are read in the
+// background: they come into use by themselves or when a command needs them.
 #include "WindowFixture.h"
 
 #include "ui/document/GameTables.h"
@@ -19,6 +20,10 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+
+#include <chrono>
+#include <string>
+#include <thread>
 
 using namespace windowtest;
 namespace fs = std::filesystem;
@@ -52,11 +57,22 @@ private slots:
     void bothDialogsAreFilledAgainFromNewTables();
     void gameFolderChosenByHand();
     void aboutSaysWhenNoTablesAreInUse();
+    void tablesReadAtStartArriveAndTheDialogsFill();
+    void aLoadRightAfterStartWaitsForTheTables();
+    void aFolderChosenWhileTheTablesAreReadStaysInUse();
+    void aTableErrorAtStartIsShownOnceBeforeTheItemEditorsError();
+    void closingWhileTheTablesAreReadIsSafe();
 
 private:
     // The main window and both dialogs, started from a program folder of
-    // the test's own, which holds no GameData unless the test put one there.
-    void start()
+    // the test's own, which holds no GameData unless the test put one there;
+    // the tables at start are in use unless waiting is Waiting::No.
+    enum class Waiting
+    {
+        Yes,
+        No
+    };
+    void start(Waiting waiting = Waiting::Yes)
     {
         form3.reset();
         form2.reset();
@@ -65,7 +81,13 @@ private:
         form->setItemDialog(form2.get());
         form3 = std::make_unique<ui::TForm3>(form->dialogContext());
         form->setAoYiDialog(form3.get());
+        // The dialogs were made while the tables were still being read, as
+        // at the program's start; they refill when the tables arrive.
+        if (waiting == Waiting::Yes)
+            form->waitForTables();
     }
+    QComboBox* itemSelector() const { return form2->findChild<QComboBox*>(QStringLiteral("ComboBox1")); }
+    QComboBox* skillSelector() const { return form3->findChild<QComboBox*>(QStringLiteral("ComboBox1")); }
     fs::path programGameData() const { return dir->path() / "program" / "GameData"; }
     // A folder with no tables near it: it and the three above it lie in the
     // test's own folder, whatever the system's temporary folder holds.
@@ -299,6 +321,108 @@ void GameTablesTest::aboutSaysWhenNoTablesAreInUse()
     start();
     form->findChild<QAction*>(QStringLiteral("AboutAction"))->trigger();
     QVERIFY(dialogs->messages.last().text.endsWith(QStringLiteral("参考表：未找到")));
+}
+
+void GameTablesTest::tablesReadAtStartArriveAndTheDialogsFill()
+{
+    writeTables(programGameData(), "程序旁");
+    start(Waiting::No);
+    // Nothing is put in use before the event loop runs: the dialogs were
+    // made without tables and said nothing.
+    QVERIFY(form->gameTables().loadingAtStart());
+    QVERIFY(form->tables().ItemInfo.empty());
+    QCOMPARE(itemSelector()->count(), 0);
+
+    QTRY_COMPARE(itemSelector()->count(), 4);
+    QVERIFY(!form->gameTables().loadingAtStart());
+    QCOMPARE(form->gameTables().origin(), ui::GameTables::Origin::Program);
+    QCOMPARE(itemSelector()->itemText(0), QStringLiteral("101.试剑"));
+    QCOMPARE(skillSelector()->count(), 3);
+    QCOMPARE(form3->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("试招一"));
+    QVERIFY(dialogs->messages.isEmpty());
+}
+
+void GameTablesTest::aLoadRightAfterStartWaitsForTheTables()
+{
+    writeTables(programGameData(), "程序旁");
+    start(Waiting::No);
+    QVERIFY(form->tables().MapInfo.empty());
+    form->openSave(ui::fromPath(writeSave(away() / "slot01.sav")));
+    QVERIFY(dialogs->messages.isEmpty());
+    QCOMPARE(location(), QStringLiteral("程序旁"));
+    QCOMPARE(firstItemName(), QStringLiteral("试剑"));
+    QCOMPARE(itemSelector()->count(), 4);
+
+    // The worker's notice, handled afterwards, changes nothing.
+    QCoreApplication::processEvents();
+    QCOMPARE(location(), QStringLiteral("程序旁"));
+    QCOMPARE(itemSelector()->count(), 4);
+    QVERIFY(dialogs->messages.isEmpty());
+}
+
+void GameTablesTest::aFolderChosenWhileTheTablesAreReadStaysInUse()
+{
+    const fs::path remembered = dir->path() / "old game";
+    writeTables(remembered / "GameData", "旧");
+    ui::RememberGameFolder(ui::fromPath(remembered));
+    const fs::path chosen = dir->path() / "new game";
+    writeTables(chosen / "GameData", "新");
+    start(Waiting::No);
+
+    dialogs->folderNames << ui::fromPath(chosen);
+    form->findChild<QAction*>(QStringLiteral("GameFolderAction"))->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(form->gameTables().folder(), chosen / "GameData");
+    QCOMPARE(form->tables().MapInfo.at(0).Name, std::string("新"));
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].icon, QMessageBox::Information);
+}
+
+void GameTablesTest::aTableErrorAtStartIsShownOnceBeforeTheItemEditorsError()
+{
+    // The item table is empty, so that the item editor has no entry whose
+    // id it could read; the map table fails.
+    writeTables(programGameData(), "程序旁");
+    WriteTextFile(programGameData() / "ItemInfo.dat", "");
+    WriteTextFile(programGameData() / "MapInfo.dat", "x|别处\n");
+    start(Waiting::No);
+    QVERIFY(dialogs->messages.isEmpty());
+
+    QTRY_COMPARE(dialogs->messages.size(), 2);
+    QCOMPARE(dialogs->messages[0].icon, QMessageBox::Critical);
+    QVERIFY2(dialogs->messages[0].text.startsWith(
+                 QStringLiteral("参考表文件 %1 的第 1 行").arg(shown(programGameData() / "MapInfo.dat"))),
+             qPrintable(dialogs->messages[0].text));
+    QVERIFY2(!dialogs->messages[1].text.contains(QStringLiteral("参考表文件")),
+             qPrintable(dialogs->messages[1].text));
+    // The skill table after it was not read; nothing is said again on
+    // waiting or on a load.
+    QVERIFY(form->tables().ItemInfo.empty() && form->tables().SkillInfo.empty());
+    form->waitForTables();
+    form->openSave(ui::fromPath(writeSave(away() / "slot01.sav")));
+    QCOMPARE(dialogs->messages.size(), 2);
+    QVERIFY(form->document() != nullptr);
+}
+
+void GameTablesTest::closingWhileTheTablesAreReadIsSafe()
+{
+    // A table big enough that reading it outlasts making the windows.
+    writeTables(programGameData(), "程序旁");
+    std::string items;
+    for (int id = 1; id <= 20000; ++id)
+        items += std::to_string(id) + "|物品" + std::to_string(id) + "|说明\n";
+    WriteTextFile(programGameData() / "ItemInfo.dat", items);
+    for (const bool workerDone : {false, true}) {
+        start(Waiting::No);
+        // Done: its notice is posted but not yet handled when the window goes.
+        if (workerDone)
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        form3.reset();
+        form2.reset();
+        form.reset();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(dialogs->messages.isEmpty());
 }
 
 WINDOW_TEST_MAIN(GameTablesTest)

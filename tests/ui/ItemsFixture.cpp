@@ -58,6 +58,7 @@ void ItemsWindow::create(const fs::path& gameData)
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get()))
         throw std::runtime_error("the main window does not become active");
+    form->waitForTables();
 }
 
 ItemsWindow::~ItemsWindow()

@@ -175,6 +175,7 @@ void MainWindowTest::tableErrorAtStartIsShownAndStartGoesOn()
     WriteTextFile(dir / "GameData" / "ItemInfo.dat", "101|试剑|一把剑\n102|试刀\n103|试枪|一杆枪\n");
     ScriptedDialogs dialogs;
     ui::TForm1 form(dialogs, dir / "GameData");
+    form.waitForTables();
 
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages[0].title, QStringLiteral("Tamsoril"));

@@ -154,6 +154,8 @@ Window::Window()
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get()))
         throw std::runtime_error("the main window does not become active");
+    // The tables may still be being read; the tests look at them at once.
+    form->waitForTables();
 }
 
 Window::~Window() = default;

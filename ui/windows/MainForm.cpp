@@ -73,8 +73,9 @@ TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path programGameData, 
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->setAcceptDrops(false);
     move(screen()->availableGeometry().center() - rect().center());
-    m_errors.run(this, [this] { FormCreate(); });
     connect(&m_gameTables, &GameTables::replaced, this, guarded(&TForm1::tablesReplaced));
+    connect(&m_gameTables, &GameTables::readAtStartDone, this, &TForm1::waitForTables);
+    m_errors.run(this, [this] { FormCreate(); });
 }
 
 TForm1::~TForm1()
@@ -227,7 +228,16 @@ void TForm1::connectHandlers()
 void TForm1::FormCreate()
 {
     PageControl1->setCurrentWidget(TabSheet3);
-    m_gameTables.loadAtStart(toPath(GameFolderSetting()));
+    m_gameTables.startLoadingAtStart(toPath(GameFolderSetting()));
+}
+
+void TForm1::waitForTables()
+{
+    m_errors.run(this, [this] {
+        m_gameTables.finishLoadingAtStart([this](const std::exception_ptr& failure) {
+            m_errors.run(this, [&] { std::rethrow_exception(failure); });
+        });
+    });
 }
 
 void TForm1::warnAndReturnFocus(QWidget* control, const QString& text)
@@ -300,6 +310,9 @@ void TForm1::openSaves(const QStringList& files)
 
 void TForm1::loadSave(const QString& chosen)
 {
+    // The tables first, so that their error comes before the load's
+    // messages and the pages show the save with them.
+    waitForTables();
     // The session fills the pages through documentReplaced when the save is
     // read whole; any other outcome leaves the window as it was.
     const SessionOutcome outcome = m_session.open(toPath(chosen));
@@ -342,6 +355,7 @@ void TForm1::documentLoaded()
 
 void TForm1::adoptTablesOf(const std::filesystem::path& savePath)
 {
+    waitForTables();
     if (const std::optional<std::filesystem::path> gameData = m_gameTables.tablesForSave(savePath)) {
         // An error in them is shown; the load goes on with what was read.
         m_errors.run(this, [&] { useGameFolderTables(*gameData); });

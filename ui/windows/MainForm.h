@@ -59,14 +59,23 @@ class TForm1 : public QWidget
     Q_OBJECT
 
 public:
-    // Builds the window and loads the reference tables: from programGameData,
-    // the GameData folder beside the program, when it holds all three
-    // files, else from the game folder chosen before. Unless the program's
-    // own are in use, a save loaded later brings the tables of a GameData
-    // near it. An error in the tables is shown and the window is usable all
-    // the same.
+    // Builds the window and starts reading the reference tables in the
+    // background: from programGameData, the GameData folder beside the
+    // program, when it holds all three files, else from the game folder
+    // chosen before. They come into use when read, as other tables do (the
+    // pages and the dialogs refill), or earlier when a command needs them
+    // (waitForTables). Unless the program's own are in use, a save loaded
+    // later brings the tables of a GameData near it. An error in the tables
+    // is shown and the window is usable all the same.
     TForm1(PlatformDialogs& dialogs, std::filesystem::path programGameData, QWidget* parent = nullptr);
+    // Waits for the tables still being read.
     ~TForm1() override;
+
+    // Puts the tables read at start in use, waiting for them while they are
+    // still being read; an error in them is shown. No-op once they are in
+    // use. The load, choosing a game folder and the about box call it first;
+    // the commands that need a loaded save have waited with its load.
+    void waitForTables();
 
     // What the dialogs reach of the program.
     DialogContext dialogContext()
@@ -77,6 +86,7 @@ public:
     void setItemDialog(TForm2* dialog) { Form2 = dialog; }
     void setAoYiDialog(TForm3* dialog);
 
+    // The tables in use: empty while those at start are being read.
     const refdata::ReferenceTables& tables() const { return m_tables; }
     // The tables in use and where they came from.
     const GameTables& gameTables() const { return m_gameTables; }

@@ -197,6 +197,9 @@ void TForm1::restoreBackup()
 
 void TForm1::chooseGameFolder()
 {
+    // The tables read at start come first, so that the folder chosen now
+    // stays in use.
+    waitForTables();
     // Starts in the game folder of the tables in use, else in the save's.
     QString start;
     if (!m_gameTables.folder().empty())
@@ -257,6 +260,7 @@ void TForm1::chooseLanguage(Language language)
 
 void TForm1::showAbout()
 {
+    waitForTables();
     const QString tables =
         m_gameTables.folder().empty()
             ? translated(AboutNoTablesLine)
