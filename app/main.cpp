@@ -1,7 +1,9 @@
 // The program entry: the command line, the application, then the main
-// window, which loads the reference tables, then the dialogs, which fill their
-// lists from them (and again whenever other tables come into use); a save named on the command line is loaded; then the event
-// loop until the main window is closed.
+// window, which starts reading the reference tables in the background, then
+// the dialogs, which fill their lists from them when they arrive (and again
+// whenever other tables come into use); a save named on the command line is
+// loaded, after waiting for the tables; then the event loop until the main
+// window is closed.
 #include "ui/platform/Application.h"
 #include "ui/platform/ErrorHandler.h"
 #include "ui/platform/Language.h"
@@ -96,8 +98,8 @@ int main(int argc, char* argv[])
     const std::filesystem::path gameData =
         ui::toPath(QCoreApplication::applicationDirPath()) / refdata::GameDataFolderName;
     ui::TForm1 form1(dialogs, gameData);
-    // The dialogs fill their selectors from the tables that form1 has loaded:
-    // the item editor first, then the AoYi editor.
+    // The dialogs fill their selectors from the tables that form1 reads,
+    // once they are in use: the item editor first, then the AoYi editor.
     ui::TForm2 form2(form1.dialogContext());
     form1.setItemDialog(&form2);
     ui::TForm3 form3(form1.dialogContext());
