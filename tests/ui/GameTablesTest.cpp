@@ -61,6 +61,7 @@ private slots:
     void aLoadRightAfterStartWaitsForTheTables();
     void aFolderChosenWhileTheTablesAreReadStaysInUse();
     void aTableErrorAtStartIsShownOnceBeforeTheItemEditorsError();
+    void aTableErrorAtStartComesBeforeTheMessagesOfALoadRightAfter();
     void closingWhileTheTablesAreReadIsSafe();
 
 private:
@@ -402,6 +403,22 @@ void GameTablesTest::aTableErrorAtStartIsShownOnceBeforeTheItemEditorsError()
     form->openSave(ui::fromPath(writeSave(away() / "slot01.sav")));
     QCOMPARE(dialogs->messages.size(), 2);
     QVERIFY(form->document() != nullptr);
+}
+
+void GameTablesTest::aTableErrorAtStartComesBeforeTheMessagesOfALoadRightAfter()
+{
+    writeTables(programGameData(), "程序旁");
+    WriteTextFile(programGameData() / "MapInfo.dat", "x|别处\n");
+    start(Waiting::No);
+    const fs::path first = writeSave(away() / "slot01.sav");
+    form->openSaves({ui::fromPath(first), ui::fromPath(writeSave(away() / "slot02.sav"))});
+
+    QCOMPARE(dialogs->messages.size(), 2);
+    QVERIFY2(dialogs->messages[0].text.startsWith(QStringLiteral("参考表文件")),
+             qPrintable(dialogs->messages[0].text));
+    QCOMPARE(dialogs->messages[1].icon, QMessageBox::Information);
+    QCOMPARE(form->document()->SavePath, first);
+    QCOMPARE(firstItemName(), QStringLiteral("试剑"));
 }
 
 void GameTablesTest::closingWhileTheTablesAreReadIsSafe()

@@ -250,6 +250,8 @@ void TForm1::warnAndReturnFocus(QWidget* control, const QString& text)
 
 void TForm1::Button1Click()
 {
+    // An error in the tables read at start comes before the open dialog.
+    waitForTables();
     if (!unsavedEditsSettled())
         return;
     const QString chosen = m_dialogs.chooseSaveFile(this);
@@ -285,6 +287,9 @@ void TForm1::openSaves(const QStringList& files)
     if (files.isEmpty())
         return;
     m_errors.run(this, [this, &files] {
+        // An error in the tables read at start comes before any message of
+        // the load.
+        waitForTables();
         // Unsaved edits are settled before another save replaces them.
         if (!unsavedEditsSettled())
             return;
