@@ -304,12 +304,12 @@ void registerBenchmarks(Setup& setup)
     benchmark::RegisterBenchmark("startup/big", startUp, std::ref(setup), setup.bigTables, false, false)
         ->Unit(kMillisecond)
         ->Iterations(5);
-    benchmark::RegisterBenchmark("startup-tables-in-use/empty", startUp, std::ref(setup), setup.emptyTables, true,
-                                 true)
+    benchmark::RegisterBenchmark("startup-tables-in-use/empty", startUp, std::ref(setup), setup.emptyTables,
+                                 true, true)
         ->Unit(kMillisecond)
         ->Iterations(5);
-    benchmark::RegisterBenchmark("startup-tables-in-use/big", startUp, std::ref(setup), setup.bigTables, false,
-                                 true)
+    benchmark::RegisterBenchmark("startup-tables-in-use/big", startUp, std::ref(setup), setup.bigTables,
+                                 false, true)
         ->Unit(kMillisecond)
         ->Iterations(5);
     benchmark::RegisterBenchmark("item-selector-popup/big", openItemSelector, std::ref(setup))
@@ -362,13 +362,15 @@ int main(int argc, char** argv)
 
     const auto ms = [&reporter](const std::string& name) { return reporter.fastestCpu(name) * 1e3; };
     std::printf("\n");
-    std::printf("startup empty tables: %.1f ms, %zu-entry tables: %.1f ms (window shown, tables maybe still read)\n",
-                ms("startup/empty"), BigTable, ms("startup/big"));
+    std::printf(
+        "startup empty tables: %.1f ms, %zu-entry tables: %.1f ms (window shown, tables maybe still read)\n",
+        ms("startup/empty"), BigTable, ms("startup/big"));
     // Wall-clock time: the worker's reading is no CPU time of the GUI
     // thread, which sleeps while it waits.
     const auto wall = [&reporter](const std::string& name) { return reporter.fastestReal(name) * 1e3; };
-    std::printf("startup until the tables are in use (wall clock): empty tables %.1f ms, %zu-entry tables %.1f ms\n",
-                wall("startup-tables-in-use/empty"), BigTable, wall("startup-tables-in-use/big"));
+    std::printf(
+        "startup until the tables are in use (wall clock): empty tables %.1f ms, %zu-entry tables %.1f ms\n",
+        wall("startup-tables-in-use/empty"), BigTable, wall("startup-tables-in-use/big"));
     for (const char* count : {"5000", "50000"}) {
         const double command = ms(std::string("load-command/") + count);
         const double core = ms(std::string("core-load/") + count);
@@ -384,6 +386,7 @@ int main(int argc, char** argv)
     if (empty > 0)
         std::printf("ratio startup big/empty: %.2f\n", ms("startup/big") / empty);
     if (wall("startup/empty") > 0)
-        std::printf("ratio startup big/empty (wall clock): %.2f\n", wall("startup/big") / wall("startup/empty"));
+        std::printf("ratio startup big/empty (wall clock): %.2f\n",
+                    wall("startup/big") / wall("startup/empty"));
     return 0;
 }

@@ -36,13 +36,15 @@ GameTables::~GameTables()
         m_startRead.wait();
 }
 
-GameTables::StartRead GameTables::readAtStart(const fs::path& programGameData, const fs::path& rememberedGameFolder)
+GameTables::StartRead GameTables::readAtStart(const fs::path& programGameData,
+                                              const fs::path& rememberedGameFolder)
 {
     StartRead read;
     if (refdata::HasCompleteGameData(programGameData)) {
         read.origin = Origin::Program;
         read.folder = programGameData;
-    } else if (const std::optional<fs::path> remembered = refdata::GameDataOfGameFolder(rememberedGameFolder)) {
+    } else if (const std::optional<fs::path> remembered =
+                   refdata::GameDataOfGameFolder(rememberedGameFolder)) {
         read.origin = Origin::GameFolder;
         read.folder = *remembered;
     } else {
@@ -60,7 +62,8 @@ void GameTables::startLoadingAtStart(const fs::path& rememberedGameFolder)
 {
     dropStartRead();
     const auto announce = [this] {
-        QMetaObject::invokeMethod(this, [this] { emit readAtStartDone(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit readAtStartDone(); }, Qt::QueuedConnection);
     };
     auto read = [program = m_programGameData, remembered = rememberedGameFolder] {
         return readAtStart(program, remembered);
