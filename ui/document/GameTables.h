@@ -7,9 +7,10 @@
 //
 // The tables at start are read by a worker thread while the windows are
 // built and shown: a big table takes longer to read than the windows take
-// to appear. The worker fills a value of its own and touches no Qt object;
-// its result is put in use on the GUI thread, when it is done or when
-// something needs the tables before that.
+// to appear. The worker fills a value of its own and touches no Qt object
+// beyond posting the news of its end to this object's thread; its result is
+// put in use on the GUI thread, when it is done or when something needs the
+// tables before that.
 #pragma once
 
 #include "refdata/ReferenceTables.h"
