@@ -66,6 +66,8 @@ tamsoril_qt_windows_present() {
 # The Windows editor started under Wine on a virtual display and driven by
 # simulated input; the screenshots.
 tamsoril_smoke_packages="xvfb xdotool imagemagick unzip zip"
+# The Windows zip and installer that scripts/build-windows makes.
+tamsoril_windows_dist_packages="zip nsis python3"
 
 # Fetches and unpacks a Debian source package (name=version) into a folder,
 # leaving the system's apt configuration as it is: the machine's own archives
