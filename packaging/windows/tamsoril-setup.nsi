@@ -30,6 +30,7 @@ VIAddVersionKey /LANG=0 "CompanyName" "${MAKER}"
 VIAddVersionKey /LANG=0 "FileDescription" "${APP} ${VERSION}"
 VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "LegalCopyright" "© ${MAKER}"
 
 !define MUI_FINISHPAGE_RUN "$INSTDIR\tamsoril.exe"
 !insertmacro MUI_PAGE_DIRECTORY
