@@ -4,7 +4,9 @@
 ; editor offered in "open with" for .sav files, never made their default.
 ; scripts/build-windows-installer writes the file lists and passes the
 ; defines: VERSION (a.b.c), MAKER, ICON, OUTFILE, FILES and UNFILES.
-Unicode true
+; A 64-bit setup program, as the editor is: it runs where the editor runs,
+; also where no 32-bit Windows programs can run.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 
