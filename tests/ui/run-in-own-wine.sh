@@ -4,11 +4,10 @@
 # own: window test programs that run at once then cannot take the
 # activation or the keyboard from each other.
 #
-# The prefix is a copy of a template prefix made once (with Wine's null
-# display driver: Qt's offscreen platform draws, but Qt's message windows
-# still need a driver). Wine's own DLLs and programs in the copy are hard
-# links to the template's, so a copy costs next to nothing; the registry
-# files, which the copy's server writes back, are real copies. The copy is
+# The prefix is a copy of a template prefix made once, with Wine's null
+# display driver (no display is needed). Wine's own DLLs and programs in the
+# copy are hard links to the template's, so a copy costs next to nothing;
+# the few other files (the registry among them) are real copies. The copy is
 # removed afterwards, its server with it.
 #
 # Usage: run-in-own-wine.sh TEMPLATE PREFIX WINE PROGRAM [ARGUMENT...]
@@ -38,10 +37,13 @@ mkdir -p "$(dirname "$template")"
 rm -rf "$prefix"
 mkdir -p "$(dirname "$prefix")"
 cp -al "$template" "$prefix"
-for reg in "$template"/*.reg; do
-    rm -f "$prefix/${reg##*/}"
-    cp -p "$reg" "$prefix/${reg##*/}"
-done
+# Every file outside Wine's DLL stores becomes a copy of its own: the
+# registry, win.ini and the like are written in place.
+(cd "$template" && find . -type f -not -path './drive_c/windows/system32/*' \
+    -not -path './drive_c/windows/syswow64/*' -not -path './drive_c/windows/winsxs/*') |
+    while IFS= read -r file; do
+        cp -p --remove-destination "$template/$file" "$prefix/$file"
+    done
 export WINEPREFIX="$prefix"
 
 # The first program on a fresh server starts Wine's own services, which live
