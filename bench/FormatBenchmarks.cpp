@@ -4,6 +4,7 @@
 // end, comes from rounds in which the two run in turns.
 #include "RatioReporter.h"
 #include "SyntheticSave.h"
+#include "ZlibInflate.h"
 
 #include "savefile/Container.h"
 #include "savefile/Rebuild.h"
@@ -48,32 +49,9 @@ struct SaveCase
 // All backups get the same second: each save then takes the next number.
 constexpr savefile::BackupTime BackupTime{2026, 12, 16, 14, 15, 30};
 
-// zlib on its own. Inflating: zlib decodes the same gzip member by itself
-// (window bits 15 + 16), which checks the trailer's CRC-32 and length just as
-// a load must, into a buffer of the known body size. Deflating: the body into
-// a buffer of deflateBound's size. The buffers are allocated (not cleared) on
-// every call, as any loader or writer must.
-std::size_t rawInflate(const Bytes& file, std::size_t bodySize)
-{
-    const std::uint8_t* member = file.data() + savefile::SaveHeaderSize;
-    const std::size_t memberSize = file.size() - savefile::SaveHeaderSize;
-    std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[bodySize]);
-    z_stream zs{};
-    if (inflateInit2(&zs, 15 + 16) != Z_OK)
-        throw std::runtime_error("inflateInit2 failed");
-    zs.next_in = const_cast<Bytef*>(member);
-    zs.avail_in = static_cast<uInt>(memberSize);
-    zs.next_out = out.get();
-    zs.avail_out = static_cast<uInt>(bodySize);
-    const int rc = inflate(&zs, Z_FINISH);
-    const std::size_t produced = zs.total_out;
-    inflateEnd(&zs);
-    if (rc != Z_STREAM_END)
-        throw std::runtime_error("the member did not inflate whole");
-    benchmark::DoNotOptimize(out.get());
-    return produced;
-}
-
+// zlib on its own. Deflating: the body into a buffer of deflateBound's size,
+// allocated (not cleared) on every call, as any writer must. Inflating is
+// bench::InflateWithZlib.
 std::size_t rawDeflate(const Bytes& body)
 {
     z_stream zs{};
@@ -163,7 +141,7 @@ void registerSaveCase(SaveCase& c)
     benchmark::RegisterBenchmark(("inflate/" + c.Label).c_str(),
                                  [&c](benchmark::State& state) {
                                      for (auto _ : state)
-                                         benchmark::DoNotOptimize(rawInflate(c.File, c.Body.size()));
+                                         benchmark::DoNotOptimize(bench::InflateWithZlib(c.File, c.Body.size()));
                                      state.SetBytesProcessed(
                                          static_cast<std::int64_t>(state.iterations() * c.Body.size()));
                                  })
@@ -387,7 +365,7 @@ int main(int argc, char** argv)
         SaveCase& sc = *c;
         ratios.push_back(pairedRatio(
             "load/inflate " + sc.Label, [&sc] { loadOnce(sc); },
-            [&sc] { benchmark::DoNotOptimize(rawInflate(sc.File, sc.Body.size())); }, rounds));
+            [&sc] { benchmark::DoNotOptimize(bench::InflateWithZlib(sc.File, sc.Body.size())); }, rounds));
     }
     for (const auto& c : cases) {
         SaveCase& sc = *c;

@@ -10,6 +10,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -454,6 +455,18 @@ std::vector<StreamCase> streamCases()
             true);
     }
     return cases;
+}
+
+// The build decides the inflater; a build configured with libdeflate that
+// loads with zlib all the same (a define lost on the way) would pass every
+// other test here while being as slow as zlib. The inflater is named in the
+// output, so that a run on another platform shows which one it tested.
+TEST(Inflate, LoadsWithTheInflaterTheBuildFound)
+{
+    const bool fast = savefile::InflatesWithLibdeflate();
+    std::cout << "[ INFLATER ] " << (fast ? "libdeflate" : "zlib") << '\n';
+    RecordProperty("inflater", fast ? "libdeflate" : "zlib");
+    EXPECT_EQ(fast, TAMSORIL_BUILT_WITH_LIBDEFLATE != 0);
 }
 
 TEST(Inflate, HandMadeStreamsGetZlibsVerdictOrTheNotedException)

@@ -123,7 +123,7 @@ private:
     {
         w.clickMain(opening == Opening::Edit ? "Button4" : "Button5");
         if (!w.form2->isVisible())
-            throw std::runtime_error("the item editor does not open");
+            windowtest::FixtureFailed("the item editor does not open");
     }
 };
 

@@ -57,7 +57,7 @@ void ItemsWindow::create(const fs::path& gameData)
     form->show();
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get()))
-        throw std::runtime_error("the main window does not become active");
+        windowtest::FixtureFailed("the main window does not become active");
     form->waitForTables();
 }
 
@@ -91,7 +91,7 @@ void ItemsWindow::loadItems(const std::vector<savefile::ItemData>& items)
 {
     load(writeSave("items.sav", items));
     if (form->document() == nullptr || !dialogs.messages.isEmpty())
-        throw std::runtime_error("the save of the test does not load");
+        windowtest::FixtureFailed("the save of the test does not load");
 }
 
 namespace {
@@ -142,16 +142,16 @@ void ItemsWindow::pick(const char* selector, int index)
 {
     auto* box = editor<QComboBox>(selector);
     if (!box->isEnabled())
-        throw std::runtime_error(std::string(selector) + " is disabled");
+        windowtest::FixtureFailed(std::string(selector) + " is disabled");
     box->showPopup();
     QAbstractItemView* view = box->view();
     if (!QTest::qWaitForWindowExposed(view->window()))
-        throw std::runtime_error("the list of a selector does not open");
+        windowtest::FixtureFailed("the list of a selector does not open");
     const QModelIndex entry = view->model()->index(index, 0);
     view->scrollTo(entry);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
     if (box->currentIndex() != index || view->isVisible())
-        throw std::runtime_error(std::string("cannot pick in ") + selector);
+        windowtest::FixtureFailed(std::string("cannot pick in ") + selector);
 }
 
 void ItemsWindow::type(const char* edit, const QString& text)

@@ -7,6 +7,7 @@
 #include "ui/platform/MakerInfo.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -277,12 +278,17 @@ void ItemsPageTest::clickingACaptionSortsTheShownRowsOnly()
     QCOMPARE(w.list()->shownOrder(), (QList<int>{2, 0, 1}));
     clickCaption(2);
     QCOMPARE(w.list()->shownOrder(), (QList<int>{1, 0, 2}));
-    // Names in the language's order: hui, liu, zhi.
+    // Names in the language's order: hui, liu, zhi. Wine's collation of
+    // Chinese (unlike Windows') has no pinyin order and goes by code point:
+    // there the order is 回, 止, 流, which is not the loaded order either.
     clickCaption(1);
     QStringList names;
     for (const int row : w.list()->shownOrder())
         names << w.list()->cell(row, 1);
-    QCOMPARE(names, (QStringList{"回元丹", "流云剑", "止血草"}));
+    const bool pinyin = QCollator(QLocale()).compare(QStringLiteral("流"), QStringLiteral("止")) < 0;
+    const QStringList sorted =
+        pinyin ? QStringList{"回元丹", "流云剑", "止血草"} : QStringList{"回元丹", "止血草", "流云剑"};
+    QCOMPARE(names, sorted);
 
     // The commands act on the row clicked, whatever its place; the records
     // keep their order.

@@ -29,6 +29,12 @@
 
 namespace windowtest {
 
+void FixtureFailed(const std::string& reason)
+{
+    qCritical("The test's fixture failed: %s", reason.c_str());
+    throw std::runtime_error(reason);
+}
+
 namespace fs = std::filesystem;
 
 void ScriptedDialogs::showMessage(QWidget* owner, const QString& title, QMessageBox::Icon icon,
@@ -82,7 +88,7 @@ void WriteTextFile(const fs::path& path, const std::string& text)
     std::ofstream out(path, std::ios::binary);
     out << text;
     if (!out)
-        throw std::runtime_error("cannot write " + ui::toUtf8(ui::fromPath(path)));
+        FixtureFailed("cannot write " + ui::toUtf8(ui::fromPath(path)));
 }
 
 namespace {
@@ -112,7 +118,7 @@ void WriteSave(const fs::path& path, const fixture::HeaderPlan& header, const fi
         QImage thumbnail(32, 24, QImage::Format_RGB32);
         thumbnail.fill(QColor(40, 90, 160));
         if (!thumbnail.save(ui::fromPath(savefile::ThumbnailPath(path)), "PNG"))
-            throw std::runtime_error("cannot write the thumbnail of " + ui::toUtf8(ui::fromPath(path)));
+            FixtureFailed("cannot write the thumbnail of " + ui::toUtf8(ui::fromPath(path)));
     }
 }
 
@@ -120,7 +126,7 @@ savefile::SaveDocument ReadDocument(const fs::path& path)
 {
     savefile::OpenResult opened = savefile::OpenSaveFile(path);
     if (!opened.document || !savefile::ReadSaveBody(*opened.document))
-        throw std::runtime_error("cannot read " + ui::toUtf8(ui::fromPath(path)));
+        FixtureFailed("cannot read " + ui::toUtf8(ui::fromPath(path)));
     return std::move(*opened.document);
 }
 
@@ -153,7 +159,7 @@ Window::Window()
     form->show();
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get()))
-        throw std::runtime_error("the main window does not become active");
+        FixtureFailed("the main window does not become active");
     // The tables may still be being read; the tests look at them at once.
     form->waitForTables();
 }

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace windowtest {
 
@@ -67,6 +68,10 @@ public:
     QList<RecordedMessage> questions;
     QList<QUrl> openedUrls;
 };
+
+// Ends the test because a step of the fixture failed, with the reason in the
+// test's log: QtTest says only that an exception ended the test, not which.
+[[noreturn]] void FixtureFailed(const std::string& reason);
 
 // The location of the sample header (7) is listed; so is 8.
 inline constexpr const char* SampleLocationName = "试验场";

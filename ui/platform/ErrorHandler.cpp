@@ -71,6 +71,23 @@ void ErrorHandler::report(QWidget* owner, const QString& message) const noexcept
     }
 }
 
+void ErrorHandler::reportCurrentException(QWidget* owner) const noexcept
+{
+    try {
+        QString text;
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            text = ErrorText(error);
+        } catch (...) {
+            text = translated(UnknownErrorMessage);
+        }
+        report(owner, text);
+    } catch (...) {
+        // Nothing is left to tell the user with; the program goes on.
+    }
+}
+
 void ErrorHandler::showError(QWidget* owner, const QString& text) const
 {
     m_dialogs.showMessage(owner, translated(ErrorTitle), QMessageBox::Critical, text);

@@ -28,20 +28,22 @@ public:
     explicit ErrorHandler(PlatformDialogs& dialogs) : m_dialogs(dialogs) {}
 
     // Runs command; an exception that escapes it is shown, owned by owner, and
-    // goes no further.
+    // goes no further, whatever happens while it is shown.
     template <typename Command> void run(QWidget* owner, Command&& command) const noexcept
     {
         try {
             command();
-        } catch (const std::exception& error) {
-            report(owner, ErrorText(error));
         } catch (...) {
-            report(owner, translated(UnknownErrorMessage));
+            reportCurrentException(owner);
         }
     }
 
     // Shows message as the handler shows an error.
     void report(QWidget* owner, const QString& message) const noexcept;
+
+    // Shows the exception being handled (called inside a catch block). Making
+    // its text can throw too (no memory for it): then nothing is shown.
+    void reportCurrentException(QWidget* owner) const noexcept;
 
     // A handler of window, for connect(), that runs inside this handler.
     template <typename Window> auto guard(Window* window, void (Window::*handler)()) const

@@ -36,16 +36,21 @@ void RememberSaveFolder(const QString& savePath)
     settings().setValue(QString::fromLatin1(FolderKey), QFileInfo(savePath).absolutePath());
 }
 
+// A list kept with forward slashes on Windows is read in the system's form
+// too, each save once.
 QStringList RecentSaves()
 {
-    QStringList files = settings().value(QString::fromLatin1(RecentKey)).toStringList();
-    files.removeAll(QString());
+    QStringList files;
+    for (const QString& file : settings().value(QString::fromLatin1(RecentKey)).toStringList()) {
+        if (!file.isEmpty() && !files.contains(QDir::toNativeSeparators(file)))
+            files << QDir::toNativeSeparators(file);
+    }
     return files.mid(0, KeptRecentSaves);
 }
 
 void RememberRecentSave(const QString& savePath)
 {
-    const QString path = QFileInfo(savePath).absoluteFilePath();
+    const QString path = QDir::toNativeSeparators(QFileInfo(savePath).absoluteFilePath());
     QStringList files = RecentSaves();
     files.removeAll(path);
     files.prepend(path);

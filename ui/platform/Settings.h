@@ -18,8 +18,8 @@ void RememberSaveFolder(const QString& savePath);
 // How many saves the list of recent saves keeps.
 constexpr int KeptRecentSaves = 8;
 
-// The saves opened last, newest first, as absolute paths; also those that
-// no longer exist.
+// The saves opened last, newest first, as absolute paths in the system's
+// own form (backslashes on Windows); also those that no longer exist.
 QStringList RecentSaves();
 // Puts the save at savePath first in the list of recent saves.
 void RememberRecentSave(const QString& savePath);
