@@ -132,6 +132,28 @@ std::optional<SkipReason> readEquipment(const Json& entry, ItemData& item)
     return std::nullopt;
 }
 
+// Goes through the records of list. One that is no object or has no valid id
+// is skipped for that; each other goes to take(entry, id), which adds it to
+// the plan or returns why it is skipped.
+template <typename Take>
+void planRecords(const Json& list, ImportPlan& plan, Take take)
+{
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        const Json& entry = list[index];
+        if (!entry.is_object()) {
+            plan.Skipped.push_back({index, std::nullopt, SkipReason::NotAnObject});
+            continue;
+        }
+        const auto id = field(entry, "id", std::numeric_limits<std::uint32_t>::max(), std::nullopt);
+        if (!id) {
+            plan.Skipped.push_back({index, std::nullopt, SkipReason::BadId});
+            continue;
+        }
+        if (const std::optional<SkipReason> reason = take(entry, *id))
+            plan.Skipped.push_back({index, *id, *reason});
+    }
+}
+
 void planItems(const SaveDocument& document, const Json& list, ImportPlan& plan)
 {
     std::set<std::uint32_t> goodsHeld;
@@ -141,45 +163,25 @@ void planItems(const SaveDocument& document, const Json& list, ImportPlan& plan)
             goodsHeld.insert(id);
     }
     std::uint32_t order = NextItemOrder(document);
-    for (std::size_t index = 0; index < list.size(); ++index) {
-        const Json& entry = list[index];
-        SkippedRecord skipped{index, std::nullopt, SkipReason::NotAnObject};
-        const auto skip = [&](SkipReason reason) {
-            skipped.Reason = reason;
-            plan.Skipped.push_back(skipped);
-        };
-        if (!entry.is_object()) {
-            skip(SkipReason::NotAnObject);
-            continue;
-        }
-        const auto id = field(entry, "id", std::numeric_limits<std::uint32_t>::max(), std::nullopt);
-        if (!id) {
-            skip(SkipReason::BadId);
-            continue;
-        }
-        skipped.Id = *id;
+    planRecords(list, plan, [&](const Json& entry, std::uint32_t id) -> std::optional<SkipReason> {
         const auto count = field(entry, "count", MaxItemCount, std::nullopt);
-        if (!count) {
-            skip(SkipReason::BadCount);
-            continue;
-        }
+        if (!count)
+            return SkipReason::BadCount;
         ItemData item = NewItemFromTemplate();
-        item.ID = *id;
+        item.ID = id;
         item.Count = *count;
         // Only equipment has soul slots, a grade and a bonus: other goods
         // store 0 in all of them, and may be held once.
-        if (refdata::IsEquipment(*id)) {
-            if (const auto reason = readEquipment(entry, item)) {
-                skip(*reason);
-                continue;
-            }
-        } else if (!goodsHeld.insert(*id).second) {
-            skip(SkipReason::GoodsHeld);
-            continue;
+        if (refdata::IsEquipment(id)) {
+            if (const auto reason = readEquipment(entry, item))
+                return reason;
+        } else if (!goodsHeld.insert(id).second) {
+            return SkipReason::GoodsHeld;
         }
         item.Order = order++;
         plan.Items.push_back(item);
-    }
+        return std::nullopt;
+    });
 }
 
 // Whether name is one that the AoYi editor takes for id: a name typed into
@@ -216,39 +218,18 @@ void planAoYi(const SaveDocument& document, const Json& list, const refdata::Ref
         const std::uint32_t id = head.ID;
         held.insert(id);
     }
-    for (std::size_t index = 0; index < list.size(); ++index) {
-        const Json& entry = list[index];
-        SkippedRecord skipped{index, std::nullopt, SkipReason::NotAnObject};
-        const auto skip = [&](SkipReason reason) {
-            skipped.Reason = reason;
-            plan.Skipped.push_back(skipped);
-        };
-        if (!entry.is_object()) {
-            skip(SkipReason::NotAnObject);
-            continue;
-        }
-        const auto id = field(entry, "id", std::numeric_limits<std::uint32_t>::max(), std::nullopt);
-        if (!id) {
-            skip(SkipReason::BadId);
-            continue;
-        }
-        skipped.Id = *id;
+    planRecords(list, plan, [&](const Json& entry, std::uint32_t id) -> std::optional<SkipReason> {
         const auto name = entry.find("name");
-        if (name == entry.end() || !name->is_string()) {
-            skip(SkipReason::BadName);
-            continue;
-        }
+        if (name == entry.end() || !name->is_string())
+            return SkipReason::BadName;
         const std::string text = name->get<std::string>();
-        if (const auto reason = checkAoYiName(text, *id, tables)) {
-            skip(*reason);
-            continue;
-        }
-        if (!held.insert(*id).second) {
-            skip(SkipReason::AoYiHeld);
-            continue;
-        }
-        plan.AoYi.push_back(MakeAoYi(*id, text));
-    }
+        if (const auto reason = checkAoYiName(text, id, tables))
+            return reason;
+        if (!held.insert(id).second)
+            return SkipReason::AoYiHeld;
+        plan.AoYi.push_back(MakeAoYi(id, text));
+        return std::nullopt;
+    });
 }
 
 } // namespace
