@@ -2,6 +2,7 @@
 // same run as the zlib or C library work that bounds it from below. Google
 // Benchmark times each on its own; the ratio of each pair, printed at the
 // end, comes from rounds in which the two run in turns.
+#include "PairedRatio.h"
 #include "RatioReporter.h"
 #include "SyntheticSave.h"
 #include "ZlibInflate.h"
@@ -265,36 +266,14 @@ double cpuTimeOf(const std::function<void()>& work)
 struct PairedRatio
 {
     std::string What;
-    double Median = 0;
-    double Lowest = 0;
-    double Highest = 0;
-    int Rounds = 0;
+    bench::PairedRatio Ratio;
 };
 
-// Times a and b one right after the other, round after round, in turns
-// first, and takes their ratio in each round: other work on a shared machine
-// slows both of a pair alike, so the ratios scatter far less than times
-// measured apart do. The ratio printed is the median round's.
+// The ratio of a's thread CPU time to b's, timed in turns (bench::TimePair).
 PairedRatio pairedRatio(std::string what, const std::function<void()>& a, const std::function<void()>& b,
                         int rounds)
 {
-    a(); // both warm, so that no round pays for the first touch
-    b();
-    std::vector<double> ratios;
-    for (int round = 0; round < rounds; ++round) {
-        double timeA = 0;
-        double timeB = 0;
-        if (round % 2 == 0) {
-            timeA = cpuTimeOf(a);
-            timeB = cpuTimeOf(b);
-        } else {
-            timeB = cpuTimeOf(b);
-            timeA = cpuTimeOf(a);
-        }
-        ratios.push_back(timeA / timeB);
-    }
-    std::sort(ratios.begin(), ratios.end());
-    return {std::move(what), ratios[ratios.size() / 2], ratios.front(), ratios.back(), rounds};
+    return {std::move(what), bench::TimePair(cpuTimeOf, a, b, rounds)};
 }
 
 } // namespace
@@ -382,9 +361,9 @@ int main(int argc, char** argv)
             [&big, pattern] { benchmark::DoNotOptimize(countWithMemmem(pattern, big.Body)); }, rounds));
     }
     for (const PairedRatio& r : ratios)
-        std::printf("  %-34s rounds from %.2f to %.2f\n", r.What.c_str(), r.Lowest, r.Highest);
+        std::printf("  %-34s rounds from %.2f to %.2f\n", r.What.c_str(), r.Ratio.Lowest, r.Ratio.Highest);
     std::printf("\n");
     for (const PairedRatio& r : ratios)
-        std::printf("ratio %s: %.2f\n", r.What.c_str(), r.Median);
+        std::printf("ratio %s: %.2f\n", r.What.c_str(), r.Ratio.Median);
     return 0;
 }

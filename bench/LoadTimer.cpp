@@ -4,6 +4,7 @@
 // where the benchmarks beside it need Google Benchmark and Linux calls.
 // Prints one "ratio load/inflate <size>: <median>" line per size.
 // Usage: load_timer [--rounds=N]   (default 9)
+#include "PairedRatio.h"
 #include "SyntheticSave.h"
 #include "ZlibInflate.h"
 
@@ -56,37 +57,6 @@ double secondsOf(const std::function<void()>& work, int times)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-struct Ratio
-{
-    double Median;
-    double Lowest;
-    double Highest;
-};
-
-// a and b one right after the other, round after round, each first in turn:
-// other work on a shared machine slows both of a pair alike, so the ratio of
-// a round scatters far less than the times do. The median round's ratio.
-Ratio pairedRatio(const std::function<void()>& a, const std::function<void()>& b, int times, int rounds)
-{
-    a(); // both warm, so that no round pays for the first touch
-    b();
-    std::vector<double> ratios;
-    for (int round = 0; round < rounds; ++round) {
-        double timeA = 0;
-        double timeB = 0;
-        if (round % 2 == 0) {
-            timeA = secondsOf(a, times);
-            timeB = secondsOf(b, times);
-        } else {
-            timeB = secondsOf(b, times);
-            timeA = secondsOf(a, times);
-        }
-        ratios.push_back(timeA / timeB);
-    }
-    std::sort(ratios.begin(), ratios.end());
-    return {ratios[ratios.size() / 2], ratios.front(), ratios.back()};
-}
-
 int run(int rounds)
 {
     std::printf("inflater: %s\n", savefile::InflatesWithLibdeflate() ? "libdeflate" : "zlib");
@@ -101,12 +71,13 @@ int run(int rounds)
         fixture::WriteFileBytes(c.Path, c.File);
         // About 64 MiB of body per timing, so that each is long against the clock's steps.
         const int times = static_cast<int>(std::max<std::size_t>(1, 64 / mib));
-        const Ratio r = pairedRatio([&c] { loadOnce(c); },
+        const auto timeOf = [times](const std::function<void()>& work) { return secondsOf(work, times); };
+        const bench::PairedRatio r = bench::TimePair(timeOf, [&c] { loadOnce(c); },
                                     [&c] {
                                         if (bench::InflateWithZlib(c.File, c.Body.size()) != c.Body.size())
                                             throw std::runtime_error("zlib's inflate came out short");
                                     },
-                                    times, rounds);
+                                    rounds);
         std::printf("%s: body %.2f MiB, file %.2f MiB; rounds from %.2f to %.2f\n", c.Label.c_str(),
                     static_cast<double>(c.Body.size()) / MiB, static_cast<double>(c.File.size()) / MiB,
                     r.Lowest, r.Highest);
