@@ -22,12 +22,13 @@ struct LanguageCode
 {
     Language language;
     const char* code;
+    const char* ownName; // UTF-8
 };
 
 constexpr LanguageCode Codes[] = {
-    {Language::SimplifiedChinese, "zh_CN"},
-    {Language::TraditionalChinese, "zh_TW"},
-    {Language::English, "en"},
+    {Language::SimplifiedChinese, "zh_CN", "简体中文"},
+    {Language::TraditionalChinese, "zh_TW", "繁體中文"},
+    {Language::English, "en", "English"},
 };
 
 // The translators installed now; they live until the next call or the end
@@ -59,6 +60,23 @@ QString CodeOf(Language language)
             return QString::fromLatin1(entry.code);
     }
     return QString::fromLatin1(Codes[0].code);
+}
+
+QString OwnNameOf(Language language)
+{
+    for (const LanguageCode& entry : Codes) {
+        if (entry.language == language)
+            return QString::fromUtf8(entry.ownName);
+    }
+    return QString::fromUtf8(Codes[0].ownName);
+}
+
+std::vector<Language> Languages()
+{
+    std::vector<Language> languages;
+    for (const LanguageCode& entry : Codes)
+        languages.push_back(entry.language);
+    return languages;
 }
 
 std::optional<Language> LanguageOfCode(const QString& code)

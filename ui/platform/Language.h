@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -22,6 +23,10 @@ enum class Language
 
 // "zh_CN", "zh_TW", "en".
 QString CodeOf(Language language);
+// The language's name in itself: "简体中文", "繁體中文", "English".
+QString OwnNameOf(Language language);
+// Every interface language, in the order the language menu shows them.
+std::vector<Language> Languages();
 // The language of a code as CodeOf gives it (also with "-" for "_", in any
 // case); nothing for another code.
 std::optional<Language> LanguageOfCode(const QString& code);

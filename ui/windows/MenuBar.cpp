@@ -29,19 +29,6 @@ namespace ui {
 
 namespace {
 
-// The interface languages in the order of the menu, each by its own name.
-struct LanguageEntry
-{
-    Language language;
-    const char* name;
-};
-
-constexpr LanguageEntry LanguageEntries[] = {
-    {Language::SimplifiedChinese, "简体中文"},
-    {Language::TraditionalChinese, "繁體中文"},
-    {Language::English, "English"},
-};
-
 QAction* addCommand(QMenu* menu, const char* name, const QString& text, const QKeySequence& keys = {})
 {
     QAction* action = menu->addAction(text);
@@ -127,13 +114,12 @@ void TForm1::createMenus()
     QMenu* languages = MenuBar1->addMenu(tr("语言(&L)"));
     languages->setObjectName(QStringLiteral("LanguageMenu"));
     auto* group = new QActionGroup(languages);
-    for (const LanguageEntry& entry : LanguageEntries) {
-        QAction* action = languages->addAction(QString::fromUtf8(entry.name));
-        action->setObjectName(QStringLiteral("Language_") + CodeOf(entry.language));
+    for (const Language language : Languages()) {
+        QAction* action = languages->addAction(OwnNameOf(language));
+        action->setObjectName(QStringLiteral("Language_") + CodeOf(language));
         action->setCheckable(true);
-        action->setChecked(entry.language == InterfaceLanguage());
+        action->setChecked(language == InterfaceLanguage());
         group->addAction(action);
-        const Language language = entry.language;
         connect(action, &QAction::triggered, this,
                 [this, language] { m_errors.run(this, [&] { chooseLanguage(language); }); });
     }
@@ -251,11 +237,8 @@ void TForm1::chooseLanguage(Language language)
         return;
     // The windows take their texts as they are built: the new language
     // shows from the next start on.
-    for (const LanguageEntry& entry : LanguageEntries) {
-        if (entry.language == language)
-            m_dialogs.showMessage(this, translated(NoticeTitle), QMessageBox::Information,
-                                  translated(LanguageChangedMessage).arg(QString::fromUtf8(entry.name)));
-    }
+    m_dialogs.showMessage(this, translated(NoticeTitle), QMessageBox::Information,
+                          translated(LanguageChangedMessage).arg(OwnNameOf(language)));
 }
 
 void TForm1::showAbout()
