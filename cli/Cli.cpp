@@ -466,8 +466,11 @@ int runCheck(const Arguments& arguments, std::ostream& out)
     savefile::WriteBackCheck check;
     try {
         check = savefile::CheckWriteBack(loaded.File, loaded.Document);
-    } catch (const savefile::RebuildError& error) {
-        const std::string reason(rebuildFaultText(error.fault()));
+    } catch (const savefile::SaveError& error) {
+        // A body that cannot be rebuilt, or compressed again: writing back
+        // would fail.
+        const auto* rebuild = dynamic_cast<const savefile::RebuildError*>(&error);
+        const std::string reason = rebuild ? std::string(rebuildFaultText(rebuild->fault())) : explainedSaveError(error);
         if (json)
             out << dumped(Json{{"same", false}, {"rebuildFailed", reason}}) << '\n';
         else
@@ -685,15 +688,6 @@ int runSet(const Arguments& arguments, std::ostream& out)
 
 // ---- export and import
 
-void writeTextFile(const fs::path& path, const std::string& content)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(content.data(), static_cast<std::streamsize>(content.size()));
-    file.close();
-    if (!file)
-        throw Failure(CannotWrite, fill(text::CannotWriteExport, {shownPath(path)}));
-}
-
 int runExport(const Arguments& arguments, std::ostream& out, std::ostream& err)
 {
     requirePositional(arguments, 1, 1);
@@ -709,11 +703,14 @@ int runExport(const Arguments& arguments, std::ostream& out, std::ostream& err)
     const std::size_t count = items ? loaded.Document.Items.size() : loaded.Document.AoYiHeads[member].size();
     const auto target = arguments.options.find("-o");
     if (target == arguments.options.end()) {
-        out << content;
+        // The file is the output: a full disk or a closed pipe fails it.
+        if (!(out << content).flush())
+            throw Failure(CannotWrite, std::string(text::CannotWriteOutput));
         return Success;
     }
     const fs::path path = PathFromUtf8(target->second);
-    writeTextFile(path, content);
+    if (!savefile::WriteExportFile(path, content))
+        throw Failure(CannotWrite, fill(text::CannotWriteExport, {shownPath(path)}));
     err << fill(text::Exported, {str(count), shownPath(path)}) << '\n';
     return Success;
 }

@@ -38,6 +38,7 @@ inline constexpr std::string_view Usage = R"(用法：
 )";
 
 inline constexpr std::string_view ErrorPrefix = "tamsoril-cli: 错误：";
+inline constexpr std::string_view CannotWriteOutput = "无法写入标准输出。";
 inline constexpr std::string_view WarningPrefix = "tamsoril-cli: 警告：";
 
 // The command line.

@@ -1,6 +1,7 @@
 #include "Exchange.h"
 
 #include "FieldRules.h"
+#include "FileReplace.h"
 
 #include "refdata/BuiltinTables.h"
 
@@ -259,6 +260,12 @@ std::string ExportItems(const SaveDocument& document, const refdata::ReferenceTa
     }
     json["items"] = std::move(items);
     return dumped(json);
+}
+
+bool WriteExportFile(const std::filesystem::path& path, const std::string& content)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(content.data());
+    return ReplaceFileAtomically(path, {bytes, content.size()}) == ReplaceOutcome::Replaced;
 }
 
 std::string ExportAoYi(const SaveDocument& document, int member, const refdata::ReferenceTables& tables)

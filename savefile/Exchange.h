@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -40,6 +41,12 @@ std::string ExportItems(const SaveDocument& document, const refdata::ReferenceTa
 // The AoYi list of member (0 to 4), in record order, as an export file's
 // text. Throws std::out_of_range for another member.
 std::string ExportAoYi(const SaveDocument& document, int member, const refdata::ReferenceTables& tables);
+
+// Writes an export file to path as a save is written: a temporary file
+// beside it, flushed, then put in its place, so that a failed write leaves
+// an earlier file of that name as it was. False when the file system
+// refuses.
+bool WriteExportFile(const std::filesystem::path& path, const std::string& content);
 
 enum class ExchangeKind
 {

@@ -277,6 +277,20 @@ TEST_F(CliTest, ExportThenImportIntoAnotherSave)
     EXPECT_EQ(fixture::ReadFileBytes(other), now);
 }
 
+TEST_F(CliTest, AnExportThatCannotBeWrittenFails)
+{
+    // The standard output refuses every byte, as a full disk does.
+    std::ostream refused(nullptr);
+    std::ostringstream err;
+    EXPECT_EQ(cli::Run({"export", utf8(save), "--items"}, refused, err), cli::CannotWrite);
+    EXPECT_NE(err.str().find("标准输出"), std::string::npos) << err.str();
+
+    // A file that cannot be made: the folder is missing.
+    const Result result = run({"export", utf8(save), "--items", "-o", utf8(folder / "无" / "items.json")});
+    EXPECT_EQ(result.status, cli::CannotWrite);
+    EXPECT_NE(result.err.find("无法写入文件"), std::string::npos) << result.err;
+}
+
 TEST_F(CliTest, ARefusedImportFileChangesNothing)
 {
     const Bytes before = fixture::ReadFileBytes(save);

@@ -30,14 +30,6 @@ QString suggestedExport(const savefile::SaveDocument& document, const QString& w
     return save.dir().filePath(save.completeBaseName() + QLatin1Char('-') + what + QStringLiteral(".json"));
 }
 
-bool writeFile(const std::filesystem::path& path, const std::string& content)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(content.data(), static_cast<std::streamsize>(content.size()));
-    file.close();
-    return static_cast<bool>(file);
-}
-
 // The message that tells what an import added and what it skipped and why.
 QString importReport(const savefile::ImportPlan& plan)
 {
@@ -66,7 +58,7 @@ void TForm1::exportItems()
         const QString path = m_dialogs.chooseExportFile(this, suggestedExport(*save, QStringLiteral("items")));
         if (path.isEmpty())
             return;
-        if (!writeFile(toPath(path), savefile::ExportItems(*save, m_tables))) {
+        if (!savefile::WriteExportFile(toPath(path), savefile::ExportItems(*save, m_tables))) {
             showError(translated(ExportFailureMessage).arg(QDir::toNativeSeparators(path)));
             return;
         }
@@ -86,7 +78,7 @@ void TForm1::exportAoYi()
             m_dialogs.chooseExportFile(this, suggestedExport(*save, QStringLiteral("aoyi-%1").arg(member + 1)));
         if (path.isEmpty())
             return;
-        if (!writeFile(toPath(path), savefile::ExportAoYi(*save, member, m_tables))) {
+        if (!savefile::WriteExportFile(toPath(path), savefile::ExportAoYi(*save, member, m_tables))) {
             showError(translated(ExportFailureMessage).arg(QDir::toNativeSeparators(path)));
             return;
         }
