@@ -69,6 +69,7 @@ void ExchangeTest::importOfItemsIsOneStepAndTellsWhatWasSkipped()
     QCOMPARE(message.icon, QMessageBox::Warning);
     QVERIFY2(message.text.contains(QStringLiteral("已导入 2 条记录（文件中共 3 条）。")), qPrintable(message.text));
     QVERIFY(message.text.contains(QStringLiteral("第 2 条（编号 740）：道具已存在，不可重复添加！")));
+    QCOMPARE(w->form->editor().undoStack().undoText(), QStringLiteral("导入物品：2 条"));
 
     w->form->editor().undoStack().undo();
     QCOMPARE(document().Items.size(), std::size_t(4));
@@ -91,6 +92,8 @@ void ExchangeTest::importOfAoYiGoesToTheMemberShown()
     QCOMPARE(document().AoYiNames[4][1], std::string("试招"));
     QCOMPARE(document().AoYiHeads[0].size(), std::size_t(2));
     QVERIFY(w->dialogs.messages.constLast().text.contains(QStringLiteral("同一角色的奥义不允许重复添加！")));
+    QVERIFY2(w->form->editor().undoStack().undoText().startsWith(QStringLiteral("导入奥义：1 条（")),
+             qPrintable(w->form->editor().undoStack().undoText()));
     w->form->editor().undoStack().undo();
     QCOMPARE(document().AoYiHeads[4].size(), std::size_t(1));
 }

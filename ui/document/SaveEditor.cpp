@@ -347,16 +347,17 @@ void SaveEditor::importRecords(const savefile::ImportPlan& plan)
         const int first = static_cast<int>(doc().Items.size());
         const std::vector<ItemData> items = plan.Items;
         const EditPlace place{EditPlace::Page::Items, -1, first};
-        push(new StepCommand(
-            [this, first, items] {
-                for (std::size_t i = 0; i < items.size(); ++i)
-                    writeInsertItem(first + static_cast<int>(i), items[i]);
-            },
-            [this, first, count = items.size()] {
-                for (std::size_t i = count; i > 0; --i)
-                    writeRemoveItem(first + static_cast<int>(i) - 1);
-            },
-            [this, place] { applied(place); }));
+        push(named(new StepCommand(
+                       [this, first, items] {
+                           for (std::size_t i = 0; i < items.size(); ++i)
+                               writeInsertItem(first + static_cast<int>(i), items[i]);
+                       },
+                       [this, first, count = items.size()] {
+                           for (std::size_t i = count; i > 0; --i)
+                               writeRemoveItem(first + static_cast<int>(i) - 1);
+                       },
+                       [this, place] { applied(place); }),
+                   translated(StepImportItemsText).arg(items.size())));
         return;
     }
     const int member = plan.Member;
@@ -364,16 +365,17 @@ void SaveEditor::importRecords(const savefile::ImportPlan& plan)
     const int first = static_cast<int>(doc().AoYiHeads[member].size());
     const std::vector<AoYiRecord> added = plan.AoYi;
     const EditPlace place{EditPlace::Page::AoYi, member, first};
-    push(new StepCommand(
-        [this, member, first, added] {
-            for (std::size_t i = 0; i < added.size(); ++i)
-                writeInsertAoYi(member, first + static_cast<int>(i), added[i]);
-        },
-        [this, member, first, count = added.size()] {
-            for (std::size_t i = count; i > 0; --i)
-                writeRemoveAoYi(member, first + static_cast<int>(i) - 1);
-        },
-        [this, place] { applied(place); }));
+    push(named(new StepCommand(
+                   [this, member, first, added] {
+                       for (std::size_t i = 0; i < added.size(); ++i)
+                           writeInsertAoYi(member, first + static_cast<int>(i), added[i]);
+                   },
+                   [this, member, first, count = added.size()] {
+                       for (std::size_t i = count; i > 0; --i)
+                           writeRemoveAoYi(member, first + static_cast<int>(i) - 1);
+                   },
+                   [this, place] { applied(place); }),
+               translated(StepImportAoYiText).arg(added.size()).arg(memberLabel(member))));
 }
 
 // ---- Raw changes

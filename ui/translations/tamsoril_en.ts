@@ -565,6 +565,14 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
         <source>已读取 %1 中的参考表。</source>
         <translation>The tables in %1 have been read.</translation>
     </message>
+    <message>
+        <source>导入物品：%1 条</source>
+        <translation>Import items: %1</translation>
+    </message>
+    <message>
+        <source>导入奥义：%1 条（%2）</source>
+        <translation>Import AoYi: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPlatformDialogs</name>

@@ -565,6 +565,14 @@ Qt %4</translation>
         <source>已读取 %1 中的参考表。</source>
         <translation>已讀取 %1 中的參考表。</translation>
     </message>
+    <message>
+        <source>导入物品：%1 条</source>
+        <translation>匯入物品：%1 筆</translation>
+    </message>
+    <message>
+        <source>导入奥义：%1 条（%2）</source>
+        <translation>匯入奧義：%1 筆（%2）</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPlatformDialogs</name>
