@@ -757,7 +757,7 @@ int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err)
                      std::string(text::RowOf(text::SkipReasonTexts, &text::SkipReasonText::Reason, skipped.Reason)
                                      .Text)})
             << '\n';
-    out << fill(text::ImportSummary, {str(plan.Total), str(plan.added()), str(plan.Skipped.size())}) << '\n';
+    out << fill(text::ImportSummary, {str(plan.total()), str(plan.added()), str(plan.Skipped.size())}) << '\n';
     if (plan.added() == 0) {
         out << text::NothingToImport << '\n';
         return Differs;

@@ -301,7 +301,6 @@ ImportPlan PlanImport(const SaveDocument& document, std::string_view text, const
     plan.Kind = readHeader(json);
     if (plan.Kind == ExchangeKind::Items) {
         const Json& list = recordList(json, "items");
-        plan.Total = list.size();
         planItems(document, list, plan);
         return plan;
     }
@@ -316,7 +315,6 @@ ImportPlan PlanImport(const SaveDocument& document, std::string_view text, const
             throw ExchangeError(ExchangeFault::BadMember, shownValue(json, "member"));
         plan.Member = static_cast<int>(*number) - 1;
     }
-    plan.Total = list.size();
     planAoYi(document, list, tables, plan);
     return plan;
 }

@@ -116,10 +116,10 @@ struct ImportPlan
     std::vector<ItemData> Items;
     std::vector<AoYiRecord> AoYi;
     std::vector<SkippedRecord> Skipped;
-    // Records in the file.
-    std::size_t Total = 0;
 
     std::size_t added() const { return Kind == ExchangeKind::Items ? Items.size() : AoYi.size(); }
+    // Records in the file: each is added or skipped.
+    std::size_t total() const { return added() + Skipped.size(); }
 };
 
 // Reads an export file's text and decides what of it goes into document:

@@ -275,21 +275,6 @@ static bool readAoYiSection(const Bytes& body, SaveDocument& document, std::size
     return true;
 }
 
-bool ReadRoleBlocks(SaveDocument& document, std::size_t& rolesEnd)
-{
-    return readRoleBlocks(document.SaveBody, document, rolesEnd);
-}
-
-bool ReadItemSection(SaveDocument& document, std::size_t rolesEnd, std::size_t& itemsEnd)
-{
-    return readItemSection(document.SaveBody, document, rolesEnd, itemsEnd);
-}
-
-bool ReadAoYiSection(SaveDocument& document, std::size_t itemsEnd)
-{
-    return readAoYiSection(document.SaveBody, document, itemsEnd);
-}
-
 bool ReadSaveBody(const Bytes& body, SaveDocument& records)
 {
     clearBodyFields(records);

@@ -43,10 +43,4 @@ bool ReadSaveBody(SaveDocument& document);
 // whose SaveBody is left alone.
 bool ReadSaveBody(const Bytes& body, SaveDocument& records);
 
-// The steps of ReadSaveBody; each returns false for a malformed body. The end
-// offsets let the next section check that the sections come in order.
-bool ReadRoleBlocks(SaveDocument& document, std::size_t& rolesEnd);
-bool ReadItemSection(SaveDocument& document, std::size_t rolesEnd, std::size_t& itemsEnd);
-bool ReadAoYiSection(SaveDocument& document, std::size_t itemsEnd);
-
 } // namespace savefile

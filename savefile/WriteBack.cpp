@@ -103,9 +103,6 @@ void compareBodies(const SaveDocument& loaded, const SaveDocument& rebuilt, Writ
         check.Differences.push_back({Kind::OtherBodyBytes, -1, 0, before.size(), after.size(), common});
 }
 
-// The gzip header that the writer puts before every body.
-constexpr std::uint8_t WrittenGzipHeader[10] = {0x1F, 0x8B, 0x08, 0, 0, 0, 0, 0, 0, 0};
-
 } // namespace
 
 WriteBackCheck CheckWriteBack(const Bytes& file, const SaveDocument& document)
@@ -126,8 +123,11 @@ WriteBackCheck CheckWriteBack(const Bytes& file, const SaveDocument& document)
     const auto member = file.begin() + static_cast<std::ptrdiff_t>(SaveHeaderSize);
     const Bytes ours(written.begin() + static_cast<std::ptrdiff_t>(SaveHeaderSize), written.end());
     const Bytes theirs(member, file.end());
-    if (theirs.size() < sizeof WrittenGzipHeader ||
-        !std::equal(std::begin(WrittenGzipHeader), std::end(WrittenGzipHeader), theirs.begin())) {
+    // The fixed part of a gzip member, before its compressed data, as the
+    // writer has just written it.
+    constexpr std::size_t GzipHeaderSize = 10;
+    if (theirs.size() < GzipHeaderSize || ours.size() < GzipHeaderSize ||
+        !std::equal(ours.begin(), ours.begin() + GzipHeaderSize, theirs.begin())) {
         check.Differences.push_back({Kind::GzipHeader});
         return check;
     }

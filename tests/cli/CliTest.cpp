@@ -174,6 +174,8 @@ TEST_P(CheckStatus, TellsWhetherTheSaveWritesBackTheSame)
     } else if (name == "AoYiEndByte") {
         plan.AoYi[2][1].EndByte = 0x0C;
         file = fixture::BuildSaveFile({1, 7, {1, 2, 3}}, fixture::BuildBody(plan));
+    } else if (name == "GzipHeader") {
+        file[savefile::SaveHeaderSize + 4] = 1; // a modification time, which the writer leaves 0
     } else if (name == "BytesAfterMember") {
         file.insert(file.end(), {1, 2, 3});
     } else if (name == "ShorterThanHeader") {
@@ -198,6 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CheckCase{"Unedited", 0, "逐字节相同"},
                     CheckCase{"OrdersNormalised", 1, "第 3 件物品的 Order 1 与前面的物品重复，写回时提高为 101"},
                     CheckCase{"AoYiEndByte", 1, "人物 3 的第 2 个奥义的结束字节是 0x0C"},
+                    CheckCase{"GzipHeader", 1, "gzip 头中的字段"},
                     CheckCase{"BytesAfterMember", 1, "之后的 3 个字节"},
                     CheckCase{"Missing", 2, "找不到存档文件"},
                     CheckCase{"ShorterThanHeader", 2, "Stream read error"},

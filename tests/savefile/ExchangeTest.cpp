@@ -53,7 +53,7 @@ TEST(Exchange, ItemsGoToAnotherSaveAsTheAddCommandMakesThem)
 
     const ImportPlan plan = PlanImport(target, ExportItems(source, sampleTables()), sampleTables());
     ASSERT_EQ(plan.Kind, ExchangeKind::Items);
-    EXPECT_EQ(plan.Total, 4u);
+    EXPECT_EQ(plan.total(), 4u);
     // The goods 740 are held already: refused, not added to.
     ASSERT_EQ(plan.Skipped.size(), 1u);
     EXPECT_EQ(plan.Skipped[0].Index, 1u);

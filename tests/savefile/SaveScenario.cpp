@@ -2,6 +2,7 @@
 #include "SaveFixture.h"
 
 #include "savefile/Backups.h"
+#include "savefile/FileReplace.h"
 #include "savefile/Container.h"
 #include "savefile/Rebuild.h"
 #include "savefile/Sections.h"
@@ -29,11 +30,6 @@ Bytes savedWithMoney(const Bytes& loaded, std::int32_t money)
     document.Money = money;
     savefile::RebuildBody(document);
     return savefile::SaveFileBytes(document);
-}
-
-bool isTemporaryName(const std::string& name)
-{
-    return name.rfind(".tamsoril.tmp-", 0) == 0;
 }
 
 } // namespace
@@ -83,7 +79,7 @@ std::vector<fs::path> TemporaryFiles(const fs::path& folder)
 {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        if (isTemporaryName(entry.path().filename().string()))
+        if (savefile::IsTemporaryFileName(entry.path().filename()))
             found.push_back(entry.path());
     }
     return found;
@@ -103,7 +99,7 @@ std::vector<std::string> Problems(const Scenario& scenario, const fs::path& fold
             saveFound = true;
         else if (savefile::ParseBackupName(SaveName, name))
             backups.push_back(entry.path());
-        else if (!isTemporaryName(name))
+        else if (!savefile::IsTemporaryFileName(entry.path().filename()))
             problem("a file that no save makes: " + name);
         else if (!expectation.Killed)
             problem("a temporary file is left: " + name);

@@ -151,7 +151,7 @@ void ExchangeTest::exportWritesBesideTheSave()
     const fixture::Bytes written = fixture::ReadFileBytes(items);
     const savefile::ImportPlan plan = savefile::PlanImport(
         document(), std::string(reinterpret_cast<const char*>(written.data()), written.size()), {});
-    QCOMPARE(plan.Total, std::size_t(4));
+    QCOMPARE(plan.total(), std::size_t(4));
 
     w->dialogs.exportFileNames << ui::fromPath(w->dir / "aoyi.json");
     w->form->exportAoYi();

@@ -17,7 +17,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <fstream>
 
 namespace ui {
 
@@ -33,8 +32,8 @@ QString suggestedExport(const savefile::SaveDocument& document, const QString& w
 // The message that tells what an import added and what it skipped and why.
 QString importReport(const savefile::ImportPlan& plan)
 {
-    QString text = plan.added() == 0 ? translated(NothingImportedMessage).arg(plan.Total)
-                                     : translated(ImportDoneMessage).arg(plan.added()).arg(plan.Total);
+    QString text = plan.added() == 0 ? translated(NothingImportedMessage).arg(plan.total())
+                                     : translated(ImportDoneMessage).arg(plan.added()).arg(plan.total());
     if (plan.Skipped.empty())
         return text;
     text += QLatin1Char('\n') + translated(ImportSkippedHeading);
