@@ -260,8 +260,11 @@ ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const 
             // Only a privileged user may give a file away; the file then
             // belongs to the user who wrote it, as with any rewrite.
         }
-    } else if (!hasMode(temporary.fd(), 0666 & ~currentUmask())) {
-        return ReplaceOutcome::CannotReplace;
+    } else {
+        // A new file that cannot be given the usual permissions keeps those
+        // it was made with, which let only its owner read it: nothing is
+        // lost, as in PlaceNewFile.
+        ::fchmod(temporary.fd(), 0666 & ~currentUmask());
     }
 
     if (!writeAll(temporary.fd(), bytes) || ::fsync(temporary.fd()) != 0 || !temporary.close())
