@@ -50,41 +50,35 @@ QString importReport(const savefile::ImportPlan& plan)
 
 void TForm1::exportItems()
 {
-    m_errors.run(this, [this] {
-        const savefile::SaveDocument* save = document();
-        if (save == nullptr)
-            return;
-        const QString path = m_dialogs.chooseExportFile(this, suggestedExport(*save, QStringLiteral("items")));
-        if (path.isEmpty())
-            return;
-        if (!savefile::WriteExportFile(toPath(path), savefile::ExportItems(*save, m_tables))) {
-            showError(translated(ExportFailureMessage).arg(QDir::toNativeSeparators(path)));
-            return;
-        }
-        m_dialogs.showMessage(this, translated(NoticeTitle), QMessageBox::Information,
-                              translated(ExportDoneMessage).arg(save->Items.size()).arg(QDir::toNativeSeparators(path)));
-    });
+    m_errors.run(this, [this] { exportFile(savefile::ExchangeKind::Items); });
 }
 
 void TForm1::exportAoYi()
 {
-    m_errors.run(this, [this] {
-        const savefile::SaveDocument* save = document();
-        const int member = m_aoYiModel->member();
-        if (save == nullptr || member < 0)
-            return;
-        const QString path =
-            m_dialogs.chooseExportFile(this, suggestedExport(*save, QStringLiteral("aoyi-%1").arg(member + 1)));
-        if (path.isEmpty())
-            return;
-        if (!savefile::WriteExportFile(toPath(path), savefile::ExportAoYi(*save, member, m_tables))) {
-            showError(translated(ExportFailureMessage).arg(QDir::toNativeSeparators(path)));
-            return;
-        }
-        m_dialogs.showMessage(
-            this, translated(NoticeTitle), QMessageBox::Information,
-            translated(ExportDoneMessage).arg(save->AoYiHeads[member].size()).arg(QDir::toNativeSeparators(path)));
-    });
+    m_errors.run(this, [this] { exportFile(savefile::ExchangeKind::AoYi); });
+}
+
+void TForm1::exportFile(savefile::ExchangeKind kind)
+{
+    const bool items = kind == savefile::ExchangeKind::Items;
+    const savefile::SaveDocument* save = document();
+    const int member = items ? -1 : m_aoYiModel->member();
+    if (save == nullptr || (!items && member < 0))
+        return;
+    const QString what = items ? QStringLiteral("items") : QStringLiteral("aoyi-%1").arg(member + 1);
+    const QString path = m_dialogs.chooseExportFile(this, suggestedExport(*save, what));
+    if (path.isEmpty())
+        return;
+    const std::string content =
+        items ? savefile::ExportItems(*save, m_tables) : savefile::ExportAoYi(*save, member, m_tables);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!savefile::WriteExportFile(toPath(path), content)) {
+        showError(translated(ExportFailureMessage).arg(shown));
+        return;
+    }
+    const std::size_t count = items ? save->Items.size() : save->AoYiHeads[member].size();
+    m_dialogs.showMessage(this, translated(NoticeTitle), QMessageBox::Information,
+                          translated(ExportDoneMessage).arg(count).arg(shown));
 }
 
 void TForm1::importItems()

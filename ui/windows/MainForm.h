@@ -306,6 +306,9 @@ private:
 
     // ---- Export and import (Exchange.cpp)
 
+    // The export and import of the inventory, or of the AoYi list of the
+    // member shown.
+    void exportFile(savefile::ExchangeKind kind);
     void importFile(savefile::ExchangeKind kind);
 
     // ---- State
