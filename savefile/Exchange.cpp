@@ -18,7 +18,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::uint32_t MaxItemCount = 999'999'999; // nine digits
+// The largest count the item editor's box takes: as many nines as it has digits.
+constexpr std::uint32_t MaxItemCount = [] {
+    std::uint32_t largest = 0;
+    for (int digit = 0; digit < ItemCountMaxDigits; ++digit)
+        largest = largest * 10 + 9;
+    return largest;
+}();
 constexpr std::uint32_t MaxBonus = std::numeric_limits<std::int32_t>::max();
 
 // Texts from a save may hold bytes that are no UTF-8; they are written with
