@@ -218,6 +218,8 @@ std::string tableErrorText(const refdata::TableError& error)
     case refdata::TableFault::TooFewFields:
         return fill(text::TableTooFewFields,
                     {file, str(error.line()), str(error.fieldCount()), str(error.fieldsNeeded())});
+    case refdata::TableFault::NotUtf8:
+        return fill(text::TableNotUtf8, {file, str(error.line())});
     }
     return error.what();
 }

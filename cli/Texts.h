@@ -76,6 +76,7 @@ inline constexpr std::string_view TableUnreadable = "无法读取参考表文件
 inline constexpr std::string_view TableEmptyLine = "参考表文件 %1 的第 %2 行是空行。";
 inline constexpr std::string_view TableBadId = "参考表文件 %1 的第 %2 行：“%3”不是有效的编号。";
 inline constexpr std::string_view TableTooFewFields = "参考表文件 %1 的第 %2 行只有 %3 项，应有 %4 项。";
+inline constexpr std::string_view TableNotUtf8 = "参考表文件 %1 的第 %2 行不是有效的 UTF-8 文本。";
 inline constexpr std::string_view GameDataNotFolder = "参考表文件夹不存在：%1";
 inline constexpr std::string_view TablesIncomplete = "参考表未能全部读取，名称可能显示为未知。";
 // The places looked in.

@@ -329,13 +329,18 @@ void ParseTable(std::string_view bytes, TableKind kind, ReferenceTable& table)
     table.clear();
     if (bytes.substr(0, Utf8Bom.size()) == Utf8Bom)
         bytes.remove_prefix(Utf8Bom.size());
-    if (!IsValidUtf8(bytes))
-        return;
+    // Line breaks and NUL are ASCII, so no UTF-8 sequence spans two lines:
+    // a text that is valid throughout needs no check per line, and in one
+    // that is not, the first line that is not valid is the one named.
+    const bool valid = IsValidUtf8(bytes);
 
     const std::vector<std::string_view> lines = SplitLines(bytes);
     table.resize(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i)
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!valid && !IsValidUtf8(lines[i]))
+            throw LineError(TableFault::NotUtf8, i, " is not valid UTF-8 text");
         ParseLine(lines[i], i, kind, table[i]);
+    }
 }
 
 void LoadReferenceTables(const std::filesystem::path& gameDataFolder, ReferenceTables& tables)

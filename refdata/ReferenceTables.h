@@ -38,7 +38,8 @@ enum class TableFault
     Unreadable,  // the file exists but cannot be opened or read (a folder, no access)
     EmptyLine,   // a line holds nothing
     BadId,       // a line's first field is no integer
-    TooFewFields // a line holds fewer fields than its table's entries take
+    TooFewFields, // a line holds fewer fields than its table's entries take
+    NotUtf8       // a line's bytes are not valid UTF-8
 };
 
 // A table file that cannot be read or holds a bad line. what() says in English
@@ -82,8 +83,8 @@ enum class TableKind
 // Parses the bytes of one table file into table. On a bad line throws
 // TableError, its path() empty; the table then keeps one entry per line,
 // complete up to the bad line, the bad line's entry holding the fields taken
-// before the error.
-// Bytes that are not valid UTF-8 give an empty table and no error.
+// before the error. A line whose bytes are not valid UTF-8 is a bad line,
+// its entry left with the id 0 and empty texts.
 void ParseTable(std::string_view bytes, TableKind kind, ReferenceTable& table);
 
 // Loads ItemInfo.dat, MapInfo.dat and SkillInfo.dat from gameDataFolder, in

@@ -321,19 +321,8 @@ const ParseCase GoodParseCases[] = {
     {"MapInfoThirdFieldIgnored", "3|城镇|extra", Map, {{3, "城镇", ""}}, {}},
     {"SkillInfo", "10|剑气|伤害", Skill, {{10, "剑气", "伤害"}}, {}},
     {"DuplicateIdsKept", "5|first|x\n5|second|y", Item, {{5, "first", "x"}, {5, "second", "y"}}, {}},
-    {"InvalidUtf8OneByte", "\xFF", Item, {}, {}},
-    {"InvalidUtf8InLaterLine", "1|a|b\n2|\xC0\x80|c", Item, {}, {}},
-    {"InvalidUtf8Surrogate", "1|a|b\n\xED\xA0\x80", Skill, {}, {}},
-    {"InvalidUtf8Truncated", "1|a|\xE4\xB8", Map, {}, {}},
-    {"InvalidUtf8AfterBom", Bom + "\xFF", Item, {}, {}},
-    {"InvalidUtf8WithBadLine", "abc|x\n\xFF", Item, {}, {}},
-    {"InvalidUtf8AfterNul", "1|a|b\0\xFF"s, Item, {}, {}},
-    {"HalfBomIsInvalid",
-     "\xEF\xBB"
-     "1|a|b",
-     Item,
-     {},
-     {}},
+    // A NUL ends the text: what follows it is not read, valid or not.
+    {"InvalidUtf8AfterNul", "1|a|b\0\xFF"s, Item, {{1, "a", "b"}}, {}},
 };
 
 const ParseCase BadParseCases[] = {
@@ -362,6 +351,22 @@ const ParseCase BadParseCases[] = {
     {"HexId", "0x10|a|b", Item, {{}}, {"'0x10' is not a valid integer value"}},
     {"BlankLine", "1|a|b\n \n2|c|d", Item, {{1, "a", "b"}, {}, {}}, {"line 2", "' ' is not a valid integer"}},
     {"SecondBomIsPartOfId", Bom + Bom + "1|a|b", Item, {{}}, {"line 1", "not a valid integer value"}},
+    // A line that is not UTF-8 is named like any other bad line, also when
+    // the bad bytes are its id.
+    {"InvalidUtf8OneByte", "\xFF", Item, {{}}, {"line 1", "not valid UTF-8"}},
+    {"InvalidUtf8Id", "1|a|b\n\xFF\xFE" "2|c|d\n3|e|f", Item, {{1, "a", "b"}, {}, {}}, {"line 2", "not valid UTF-8"}},
+    {"InvalidUtf8InLaterLine", "1|a|b\n2|\xC0\x80|c", Item, {{1, "a", "b"}, {}}, {"line 2", "not valid UTF-8"}},
+    {"InvalidUtf8Surrogate", "1|a|b\n\xED\xA0\x80", Skill, {{1, "a", "b"}, {}}, {"line 2", "not valid UTF-8"}},
+    {"InvalidUtf8Truncated", "1|a|\xE4\xB8", Map, {{}}, {"line 1", "not valid UTF-8"}},
+    {"InvalidUtf8SplitByLineBreak", "1|\xE4\n\xB8|b", Map, {{}, {}}, {"line 1", "not valid UTF-8"}},
+    {"InvalidUtf8AfterBom", Bom + "\xFF", Item, {{}}, {"line 1", "not valid UTF-8"}},
+    {"InvalidUtf8AfterBadLine", "abc|x\n\xFF", Item, {{}, {}}, {"line 1", "'abc' is not a valid integer value"}},
+    {"HalfBomIsInvalid",
+     "\xEF\xBB"
+     "1|a|b",
+     Item,
+     {{}},
+     {"line 1", "not valid UTF-8"}},
     {"BadLineAfterCrLfLines",
      "1|a|b\r\n2|c|d\r\n3\r\n4|e|f",
      Skill,
@@ -728,18 +733,24 @@ TEST(LoadReferenceTablesTest, TwoFieldLineIsAnErrorOnlyInItemInfo)
     EXPECT_EQ(tables.SkillInfo, SkillEntries);
 }
 
-TEST(LoadReferenceTablesTest, InvalidUtf8GivesAnEmptyTableWithoutError)
+TEST(LoadReferenceTablesTest, InvalidUtf8NamesTheFileAndTheLine)
 {
     TempFolder folder;
-    folder.Write("ItemInfo.dat", "1|a|b\n\xFF");
+    folder.Write("ItemInfo.dat", "1|a|b\n\xFF|c|d");
     folder.Write("MapInfo.dat", MapBytes);
     folder.Write("SkillInfo.dat", SkillBytes);
 
     ReferenceTables tables = FilledTables();
-    EXPECT_NO_THROW(LoadReferenceTables(folder.Path(), tables));
-    EXPECT_TRUE(tables.ItemInfo.empty());
-    EXPECT_EQ(tables.MapInfo, MapEntries);
-    EXPECT_EQ(tables.SkillInfo, SkillEntries);
+    try {
+        LoadReferenceTables(folder.Path(), tables);
+        FAIL() << "no error";
+    } catch (const TableError& error) {
+        EXPECT_EQ(error.fault(), TableFault::NotUtf8);
+        EXPECT_EQ(error.path(), folder.Path() / "ItemInfo.dat");
+        EXPECT_EQ(error.line(), 2u);
+    }
+    EXPECT_EQ(tables.ItemInfo, (ReferenceTable{{1, "a", "b"}, {}}));
+    EXPECT_TRUE(tables.MapInfo.empty());
 }
 
 TEST(LoadReferenceTablesTest, EmptyFilesGiveEmptyTables)

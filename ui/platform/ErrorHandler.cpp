@@ -8,6 +8,7 @@
 #include "savefile/SaveErrors.h"
 
 #include <QDir>
+#include <QWidget>
 
 namespace ui {
 
@@ -36,6 +37,8 @@ QString tableErrorText(const refdata::TableError& error)
             .arg(error.line())
             .arg(error.fieldCount())
             .arg(error.fieldsNeeded());
+    case refdata::TableFault::NotUtf8:
+        return translated(TableNotUtf8Message).arg(path).arg(error.line());
     }
     return QString::fromUtf8(error.what());
 }
@@ -62,10 +65,19 @@ QString ErrorText(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
+QWidget* ErrorHandler::shownOwner(QWidget* owner) const
+{
+    for (QWidget* widget = owner; widget != nullptr; widget = widget->parentWidget()) {
+        if (widget->isVisible())
+            return widget;
+    }
+    return m_mainWindow != nullptr ? m_mainWindow : owner;
+}
+
 void ErrorHandler::report(QWidget* owner, const QString& message) const noexcept
 {
     try {
-        m_dialogs.showMessage(owner, QString::fromUtf8(ApplicationTitle), QMessageBox::Critical, message);
+        m_dialogs.showMessage(shownOwner(owner), QString::fromUtf8(ApplicationTitle), QMessageBox::Critical, message);
     } catch (...) {
         // Nothing is left to tell the user with; the program goes on.
     }
@@ -90,7 +102,7 @@ void ErrorHandler::reportCurrentException(QWidget* owner) const noexcept
 
 void ErrorHandler::showError(QWidget* owner, const QString& text) const
 {
-    m_dialogs.showMessage(owner, translated(ErrorTitle), QMessageBox::Critical, text);
+    m_dialogs.showMessage(shownOwner(owner), translated(ErrorTitle), QMessageBox::Critical, text);
 }
 
 } // namespace ui

@@ -27,6 +27,11 @@ class ErrorHandler
 public:
     explicit ErrorHandler(PlatformDialogs& dialogs) : m_dialogs(dialogs) {}
 
+    // The window that owns the messages of a window not shown, such as an
+    // editor dialog that refills itself while it is hidden: a box owned by
+    // a hidden window would stand alone at the corner of the screen.
+    void setMainWindow(QWidget* window) { m_mainWindow = window; }
+
     // Runs command; an exception that escapes it is shown, owned by owner, and
     // goes no further, whatever happens while it is shown.
     template <typename Command> void run(QWidget* owner, Command&& command) const noexcept
@@ -56,7 +61,12 @@ public:
     void showError(QWidget* owner, const QString& text) const;
 
 private:
+    // The owner of a message of owner: owner or the nearest of its parents
+    // that is shown, else the main window.
+    QWidget* shownOwner(QWidget* owner) const;
+
     PlatformDialogs& m_dialogs;
+    QWidget* m_mainWindow = nullptr;
 };
 
 } // namespace ui
