@@ -140,6 +140,23 @@ TypedValue TypedRoleField(const RoleFieldRule& field, std::string_view text)
     return {ValueFault::NotAFlag};
 }
 
+std::optional<ShortRoleName> FindShortRoleName(const SaveDocument& document)
+{
+    for (int member = 0; member < PartySize; ++member) {
+        const std::string& name = document.RoleNames[member];
+        const RoleNameSource& loaded = document.RoleNameSources[member];
+        if (name.size() == loaded.Surname.size() + loaded.GivenName.size() &&
+            name == loaded.Surname + loaded.GivenName)
+            continue;
+        if (name.empty())
+            return ShortRoleName{member, ValueFault::Empty};
+        const std::optional<std::size_t> units = Utf16Length(name);
+        if (units && *units < static_cast<std::size_t>(RoleNameMinChars))
+            return ShortRoleName{member, ValueFault::TooShort};
+    }
+    return std::nullopt;
+}
+
 std::optional<ValueFault> CheckTypedName(std::string_view utf8, int minChars, int maxChars)
 {
     if (utf8.empty())

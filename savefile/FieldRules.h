@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Records.h"
+#include "SaveDocument.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -95,6 +96,17 @@ TypedValue TypedRoleField(const RoleFieldRule& field, std::string_view text);
 // Why a name is refused, or nothing for a name that the editor's name box
 // takes: UTF-8, minChars to maxChars characters, each a name character.
 std::optional<ValueFault> CheckTypedName(std::string_view utf8, int minChars, int maxChars);
+
+// A member whose name has been changed into one shorter than the editor
+// asks for (RoleNameMinChars), and why (Empty or TooShort).
+struct ShortRoleName
+{
+    int Member = 0;
+    ValueFault Fault = ValueFault::TooShort;
+};
+// The first such member of document, or nothing. A name as the save held it
+// is never refused: a slot without a role block has an empty one.
+std::optional<ShortRoleName> FindShortRoleName(const SaveDocument& document);
 
 // The number of UTF-16 code units of a UTF-8 text, which is how the boxes
 // count characters (a character beyond U+FFFF counts twice); nothing for

@@ -2,6 +2,9 @@
 // empty-value and name warnings, the name key filter, the party flags.
 #include "WindowFixture.h"
 
+#include "ui/platform/QtConversions.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -9,6 +12,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include <cstddef>
@@ -16,6 +20,7 @@
 
 using namespace windowtest;
 using savefile::RoleData;
+using ui::fromUtf8;
 
 namespace {
 
@@ -52,6 +57,10 @@ private slots:
     void nameBoxShortcutsWorkAndPasteFollowsTheTypingRules();
     void nameWarningsOnLeaving_data();
     void nameWarningsOnLeaving();
+    void saveChecksTheNameBoxWhateverStartsIt_data();
+    void saveChecksTheNameBoxWhateverStartsIt();
+    void saveRefusesAShortNameOfAnyMember();
+    void memberSelectorsFollowARenameAndItsUndo();
     void partyFlagsFollowTheirBoxes();
 
 private:
@@ -315,8 +324,98 @@ void CharacterPageTest::nameWarningsOnLeaving()
     expectOneError("错误", message);
     QCOMPARE(QApplication::focusWidget(), w->child<QLineEdit>("Edit1"));
     QCOMPARE(name(0), stored.toStdString());
-    // The member selectors keep the names as loaded.
-    QCOMPARE(w->child<QComboBox>("ComboBox1")->itemText(0), QStringLiteral("1.凤天凌 (凤天凌)"));
+    QCOMPARE(w->child<QComboBox>("ComboBox1")->itemText(0), QStringLiteral("1.凤天凌 (%1)").arg(stored));
+}
+
+void CharacterPageTest::saveChecksTheNameBoxWhateverStartsIt_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    for (const char* how : {"button", "menu", "shortcut"}) {
+        QTest::addRow("one character, %s", how) << how << "天"
+                                                << "角色名至少两个字！请修改"
+                                                << "天";
+        // The empty box wrote nothing: afterwards it shows the name that
+        // the document still holds.
+        QTest::addRow("empty, %s", how) << how << ""
+                                        << "请输入角色名！"
+                                        << "凤天凌";
+    }
+}
+
+void CharacterPageTest::saveChecksTheNameBoxWhateverStartsIt()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+
+    const fixture::Bytes before = fixture::ReadFileBytes(w->dir / "slot.sav");
+    w->focus("Edit1");
+    w->type("Edit1", typed);
+    // The box is not left before the save is asked for.
+    if (how == QLatin1String("button"))
+        w->click("Button2");
+    else if (how == QLatin1String("menu"))
+        w->child<QAction>("SaveAction")->trigger();
+    else
+        QTest::keyClick(w->child<QLineEdit>("Edit1"), Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+
+    expectOneError("错误", message);
+    QCOMPARE(fixture::ReadFileBytes(w->dir / "slot.sav"), before);
+    QCOMPARE(QApplication::focusWidget(), w->child<QLineEdit>("Edit1"));
+    // What the window shows is what the document holds.
+    QCOMPARE(fromUtf8(name(0)), shown);
+    QCOMPARE(text("Edit1"), shown);
+    QCOMPARE(w->form->isWindowModified(), w->form->editor().isModified());
+}
+
+void CharacterPageTest::saveRefusesAShortNameOfAnyMember()
+{
+    // A one-character name that no box holds any more, on a member that the
+    // page does not show.
+    w->form->editor().setRoleName(2, "月");
+    const fixture::Bytes before = fixture::ReadFileBytes(w->dir / "slot.sav");
+    w->showPage("TabSheet3");
+    w->focus("Edit25");
+    QTest::keyClick(w->child<QLineEdit>("Edit25"), Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+
+    expectOneError("错误", QStringLiteral("角色名至少两个字！请修改"));
+    QCOMPARE(fixture::ReadFileBytes(w->dir / "slot.sav"), before);
+    QCOMPARE(w->child<QTabWidget>("PageControl1")->currentWidget(), w->child<QWidget>("TabSheet1"));
+    QCOMPARE(w->child<QComboBox>("ComboBox1")->currentIndex(), 2);
+    QCOMPARE(QApplication::focusWidget(), w->child<QLineEdit>("Edit1"));
+    QCOMPARE(text("Edit1"), QStringLiteral("月"));
+
+    // Mended, the save goes through.
+    w->type("Edit1", QStringLiteral("月华"));
+    w->child<QAction>("SaveAction")->trigger();
+    QCOMPARE(w->dialogs.messages.size(), 2);
+    QCOMPARE(w->dialogs.messages[1].text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("保存完成！"));
+    QCOMPARE(ReadDocument(w->dir / "slot.sav").RoleNames[2], std::string("月华"));
+}
+
+void CharacterPageTest::memberSelectorsFollowARenameAndItsUndo()
+{
+    auto* members = w->child<QComboBox>("ComboBox1");
+    auto* aoYiMembers = w->child<QComboBox>("ComboBox2");
+    w->focus("Edit1");
+    w->type("Edit1", QStringLiteral("天凌侠"));
+    // At once, while the box is still being typed in.
+    QCOMPARE(members->itemText(0), QStringLiteral("1.凤天凌 (天凌侠)"));
+    QCOMPARE(aoYiMembers->itemText(0), QStringLiteral("1.凤天凌 (天凌侠)"));
+    w->focus("Edit2");
+    QCOMPARE(w->form->editor().undoStack().undoText(), QStringLiteral("修改姓名：1.天凌侠"));
+
+    w->form->editor().undoStack().undo();
+    QCOMPARE(members->itemText(0), QStringLiteral("1.凤天凌 (凤天凌)"));
+    QCOMPARE(aoYiMembers->itemText(0), QStringLiteral("1.凤天凌 (凤天凌)"));
+    QCOMPARE(text("Edit1"), QStringLiteral("凤天凌"));
+    QVERIFY(w->dialogs.messages.isEmpty());
 }
 
 void CharacterPageTest::partyFlagsFollowTheirBoxes()

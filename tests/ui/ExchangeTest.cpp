@@ -9,6 +9,7 @@
 #include "ui/platform/QtConversions.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QTest>
 
 #include <sstream>
@@ -28,11 +29,24 @@ private slots:
         WriteSave(save, {}, fixture::SampleBody());
         w->load(save);
         QVERIFY(w->dialogs.messages.isEmpty());
+        // The question which member receives an AoYi list is answered with
+        // the member picked (none: the one preselected).
+        pickedMember = -1;
+        askedMember = -1;
+        w->dialogs.dialogHandler = [this](QDialog& dialog) {
+            auto* members = dialog.findChild<QComboBox*>(QStringLiteral("ImportMemberBox"));
+            if (members == nullptr)
+                return int(QDialog::Rejected);
+            askedMember = members->currentIndex();
+            if (pickedMember >= 0)
+                members->setCurrentIndex(pickedMember);
+            return int(QDialog::Accepted);
+        };
     }
     void cleanup() { w.reset(); }
 
     void importOfItemsIsOneStepAndTellsWhatWasSkipped();
-    void importOfAoYiGoesToTheMemberShown();
+    void importOfAoYiGoesToTheMemberPicked();
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
     void exportWritesBesideTheSave();
@@ -51,6 +65,8 @@ private:
 
     std::unique_ptr<Window> w;
     fs::path save;
+    int pickedMember = -1;
+    int askedMember = -1;
 };
 
 void ExchangeTest::importOfItemsIsOneStepAndTellsWhatWasSkipped()
@@ -77,25 +93,42 @@ void ExchangeTest::importOfItemsIsOneStepAndTellsWhatWasSkipped()
     QCOMPARE(document().Items.size(), std::size_t(6));
 }
 
-void ExchangeTest::importOfAoYiGoesToTheMemberShown()
+void ExchangeTest::importOfAoYiGoesToTheMemberPicked()
 {
-    auto* members = w->child<QComboBox>("ComboBox2");
-    members->setCurrentIndex(4);
-    emit members->activated(4);
-    // Written for member 1, taken by member 5, who holds id 1 already.
-    importFile(R"({"format": "tamsoril-aoyi", "version": 1, "member": 1, "aoyi": [
-        {"id": 1, "name": "天罡剑"}, {"id": 3, "name": "试招"}]})");
+    // The page shows member 1; the file is member 3's.
+    const std::string file = R"({"format": "tamsoril-aoyi", "version": 1, "member": 3, "aoyi": [
+        {"id": 1, "name": "天罡剑"}, {"id": 7, "name": "试招"}]})";
+    importFile(file);
     const int before = steps();
     w->form->importAoYi();
+    QCOMPARE(askedMember, 2);
     QCOMPARE(steps(), before + 1);
+    QCOMPARE(document().AoYiHeads[2].size(), std::size_t(5));
+    QCOMPARE(document().AoYiHeads[0].size(), std::size_t(2));
+    // The message and the step name the member who received the records.
+    QCOMPARE(w->dialogs.messages.constLast().text, QStringLiteral("已为 3.瑚月 导入 2 条记录（文件中共 2 条）。"));
+    QCOMPARE(w->form->editor().undoStack().undoText(), QStringLiteral("导入奥义：2 条（3.瑚月）"));
+
+    // Another member picked: what is skipped is that member's, who holds id
+    // 1 already.
+    importFile(file);
+    pickedMember = 4;
+    w->form->importAoYi();
     QCOMPARE(document().AoYiHeads[4].size(), std::size_t(2));
     QCOMPARE(document().AoYiNames[4][1], std::string("试招"));
-    QCOMPARE(document().AoYiHeads[0].size(), std::size_t(2));
+    QVERIFY(w->dialogs.messages.constLast().text.startsWith(QStringLiteral("已为 5.姬亭 导入 1 条记录")));
     QVERIFY(w->dialogs.messages.constLast().text.contains(QStringLiteral("同一角色的奥义不允许重复添加！")));
-    QVERIFY2(w->form->editor().undoStack().undoText().startsWith(QStringLiteral("导入奥义：1 条（")),
-             qPrintable(w->form->editor().undoStack().undoText()));
     w->form->editor().undoStack().undo();
     QCOMPARE(document().AoYiHeads[4].size(), std::size_t(1));
+
+    // Cancelled, nothing is imported and nothing is said.
+    const qsizetype said = w->dialogs.messages.size();
+    const int stepsBefore = steps();
+    importFile(file);
+    w->dialogs.dialogHandler = [](QDialog&) { return int(QDialog::Rejected); };
+    w->form->importAoYi();
+    QCOMPARE(steps(), stepsBefore);
+    QCOMPARE(w->dialogs.messages.size(), said);
 }
 
 void ExchangeTest::refusedFileChangesNothing_data()
@@ -116,7 +149,7 @@ void ExchangeTest::refusedFileChangesNothing_data()
                                     << QStringLiteral("不是物品的导出文件");
     QTest::newRow("nothing to add") << true
                                     << QStringLiteral(R"({"format": "tamsoril-aoyi", "version": 1, "aoyi": [{"id": 2, "name": "a"}]})")
-                                    << QStringLiteral("没有可导入的记录");
+                                    << QStringLiteral("没有可为 1.凤天凌 导入的记录");
 }
 
 void ExchangeTest::refusedFileChangesNothing()

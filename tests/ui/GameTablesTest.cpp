@@ -54,6 +54,8 @@ private slots:
     void aSaveOfAnotherGameBringsItsOwn();
     void demoSaveFindsItsTables();
     void noTablesAnywhereIsSaidOnce();
+    void withNoTablesTheWholeSaveIsShown();
+    void aTableLineThatIsNoUtf8IsNamedAndItsBoxBelongsToTheMainWindow();
     void bothDialogsAreFilledAgainFromNewTables();
     void gameFolderChosenByHand();
     void aboutSaysWhenNoTablesAreInUse();
@@ -194,7 +196,7 @@ void GameTablesTest::demoSaveFindsItsTables()
     form->openSave(ui::fromPath(writeSave(away() / "slot01.sav")));
     QCOMPARE(dialogs->messages.size(), 1);
     QVERIFY(dialogs->messages[0].text.startsWith(QStringLiteral("找不到游戏的参考表")));
-    QCOMPARE(location(), QString());
+    QCOMPARE(location(), QStringLiteral("7"));
     QCOMPARE(firstItemName(), QStringLiteral("(未知物品)"));
     QCOMPARE(form2->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->count(), 0);
 
@@ -231,13 +233,81 @@ void GameTablesTest::noTablesAnywhereIsSaidOnce()
     QVERIFY2(lines.contains(shown(game / "GameData") + QStringLiteral("（缺少 SkillInfo.dat）")),
              qPrintable(message.text));
     // The pages show the ids.
-    QCOMPARE(location(), QString());
+    QCOMPARE(location(), QStringLiteral("7"));
     QCOMPARE(firstItemName(), QStringLiteral("(未知物品)"));
     QVERIFY(ui::GameFolderSetting().isEmpty());
 
     form->openSave(ui::fromPath(save));
     QCOMPARE(dialogs->messages.size(), 1);
     QVERIFY(form->document() != nullptr);
+}
+
+void GameTablesTest::withNoTablesTheWholeSaveIsShown()
+{
+    start();
+    form->openSave(ui::fromPath(writeSave(away() / "slot01.sav")));
+    QCOMPARE(dialogs->messages.size(), 1);
+    dialogs->messages.clear();
+
+    QCOMPARE(location(), QStringLiteral("7"));
+    // Goods are classed by their id: no soul slots, grade or bonus.
+    auto* items = child<ui::ReportList>("ListView1");
+    QCOMPARE(items->cell(1, 0), QStringLiteral("740"));
+    for (int column : {3, 4, 5})
+        QCOMPARE(items->cell(1, column), QStringLiteral("-"));
+    QCOMPARE(items->cell(0, 3), QStringLiteral("2"));
+    // Every AoYi has its row, by its id.
+    auto* aoYi = child<ui::ReportList>("ListView2");
+    QCOMPARE(aoYi->rowCount(), 2);
+    QCOMPARE(aoYi->cell(1, 0), QStringLiteral("2"));
+    QCOMPARE(aoYi->cell(1, 1), QStringLiteral("(未知奥义)"));
+    QCOMPARE(aoYi->cell(1, 2), QStringLiteral("凌云"));
+    auto* members = child<QComboBox>("ComboBox2");
+    members->setCurrentIndex(2);
+    emit members->activated(2);
+    QCOMPARE(aoYi->rowCount(), 3);
+
+    // The add and edit commands say that the tables are needed, and open
+    // nothing.
+    items->selectOnly(0);
+    aoYi->selectOnly(0);
+    for (const char* button : {"Button5", "Button4", "Button8", "Button9"}) {
+        child<QPushButton>(button)->click();
+        QCOMPARE(dialogs->messages.size(), 1);
+        QVERIFY2(dialogs->messages[0].text.contains(QStringLiteral("文件 ▸ 选择游戏目录…")),
+                 qPrintable(dialogs->messages[0].text));
+        QCOMPARE(dialogs->messages[0].title, QStringLiteral("错误"));
+        dialogs->messages.clear();
+    }
+    QVERIFY(!form2->isVisible() && !form3->isVisible());
+    QCOMPARE(form->document()->Items.size(), std::size_t(4));
+
+    // Tables that come into use bring the Part's view back: AoYi without a
+    // table entry have no row.
+    const fs::path game = dir->path() / "game";
+    writeTables(game / "GameData", "游戏里");
+    dialogs->folderNames << ui::fromPath(game);
+    child<QAction>("GameFolderAction")->trigger();
+    QCOMPARE(location(), QStringLiteral("游戏里"));
+    QCOMPARE(aoYi->rowCount(), 0);
+    members->setCurrentIndex(0);
+    emit members->activated(0);
+    QCOMPARE(aoYi->rowCount(), 2);
+    QCOMPARE(aoYi->cell(1, 1), QStringLiteral("试招二"));
+}
+
+void GameTablesTest::aTableLineThatIsNoUtf8IsNamedAndItsBoxBelongsToTheMainWindow()
+{
+    writeTables(programGameData(), "程序旁");
+    WriteTextFile(programGameData() / "ItemInfo.dat", "101|试剑|一把剑\n\xFF\xFE|坏|坏\n");
+    start(Waiting::No);
+    QTRY_COMPARE(dialogs->messages.size(), 1);
+    form->waitForTables();
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].text, QStringLiteral("参考表文件 %1 的第 2 行不是有效的 UTF-8 文本。")
+                                            .arg(shown(programGameData() / "ItemInfo.dat")));
+    // The window is not shown yet, as at the program's start.
+    QCOMPARE(dialogs->messages[0].owner, form.get());
 }
 
 void GameTablesTest::bothDialogsAreFilledAgainFromNewTables()

@@ -169,7 +169,9 @@ void ItemDialogTest::withoutAnItemTableNothingCanBeAdded()
 {
     ItemsWindow w(std::string{});
     QCOMPARE(w.dialogs.messages.size(), 1);
-    QCOMPARE(w.dialogs.messages[0].owner, w.form2.get());
+    // The item editor is hidden: its error at start belongs to the main
+    // window, not to the corner of the screen.
+    QCOMPARE(w.dialogs.messages[0].owner, w.form.get());
     QCOMPARE(w.dialogs.messages[0].title, QStringLiteral("Tamsoril"));
     w.dialogs.messages.clear();
 

@@ -139,6 +139,16 @@ void MenuBarTest::commandsRunFromTheMenuAndTheirKeys()
 
     action("OpenFolderAction")->trigger();
     QCOMPARE(w->dialogs.openedUrls, QList<QUrl>{QUrl::fromLocalFile(ui::fromPath(path.parent_path()))});
+    // Where the system has nothing to show a folder with, that is said, and
+    // the folder named.
+    const qsizetype said = w->dialogs.messages.size();
+    w->dialogs.urlsOpen = false;
+    action("OpenFolderAction")->trigger();
+    QCOMPARE(w->dialogs.messages.size(), said + 1);
+    QCOMPARE(w->dialogs.messages.constLast().icon, QMessageBox::Critical);
+    QVERIFY(w->dialogs.messages.constLast().text.endsWith(
+        QLatin1Char('\n') + QDir::toNativeSeparators(ui::fromPath(path.parent_path()))));
+    w->dialogs.urlsOpen = true;
 
     // Quit asks about unsaved edits like closing the window.
     w->type("Edit25", QStringLiteral("99"));

@@ -73,9 +73,10 @@ QString ScriptedDialogs::chooseFolder(QWidget*, const QString&, const QString& f
     return folderNames.isEmpty() ? QString() : folderNames.takeFirst();
 }
 
-void ScriptedDialogs::openUrl(const QUrl& url)
+bool ScriptedDialogs::openUrl(const QUrl& url)
 {
     openedUrls.append(url);
+    return urlsOpen;
 }
 
 int ScriptedDialogs::runDialog(QDialog& dialog)

@@ -49,7 +49,7 @@ public:
     // Answers with the queued folders (none left: a cancel), recording where
     // the dialog started.
     QString chooseFolder(QWidget* owner, const QString& title, const QString& folder) override;
-    void openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url) override;
     // Hands the dialog to dialogHandler, which plays the user; without one
     // the dialog is cancelled.
     int runDialog(QDialog& dialog) override;
@@ -67,6 +67,8 @@ public:
     QList<RecordedMessage> messages;
     QList<RecordedMessage> questions;
     QList<QUrl> openedUrls;
+    // What openUrl answers: false plays a system with nothing to open with.
+    bool urlsOpen = true;
 };
 
 // Ends the test because a step of the fixture failed, with the reason in the

@@ -1,5 +1,6 @@
 #include "ui/document/AoYiListModel.h"
 
+#include "ui/document/GameTables.h"
 #include "ui/document/SaveEditor.h"
 #include "ui/platform/QtConversions.h"
 #include "ui/text/Messages.h"
@@ -14,8 +15,8 @@ constexpr int Columns = 3;
 
 } // namespace
 
-AoYiListModel::AoYiListModel(const SaveEditor& editor, const refdata::TableIndex& skills, QObject* parent)
-    : QAbstractTableModel(parent), m_editor(editor), m_skills(skills)
+AoYiListModel::AoYiListModel(const SaveEditor& editor, const GameTables& tables, QObject* parent)
+    : QAbstractTableModel(parent), m_editor(editor), m_tables(tables)
 {
     connect(&editor, &SaveEditor::documentAboutToBeReplaced, this, &AoYiListModel::beginResetModel);
     connect(&editor, &SaveEditor::documentReplaced, this, &AoYiListModel::endResetModel);
@@ -72,8 +73,10 @@ QVariant AoYiListModel::data(const QModelIndex& index, int role) const
     case 0:
         return QString::number(id);
     case 1: {
-        const refdata::TableEntry* skill = m_skills.findForRecordId(id);
-        return skill ? fromUtf8(skill->Name) : QString();
+        const refdata::TableEntry* skill = m_tables.skillIndex().findForRecordId(id);
+        if (skill)
+            return fromUtf8(skill->Name);
+        return m_tables.inUse() ? QString() : translated(UnknownAoYiName);
     }
     default:
         return fromUtf8(document.AoYiNames[m_member][record]);
@@ -87,9 +90,9 @@ QVariant AoYiListModel::headerData(int section, Qt::Orientation orientation, int
     return {};
 }
 
-KnownAoYiFilter::KnownAoYiFilter(const SaveEditor& editor, const refdata::TableIndex& skills,
-                                 AoYiListModel& source, QObject* parent)
-    : QSortFilterProxyModel(parent), m_editor(editor), m_skills(skills), m_source(source)
+KnownAoYiFilter::KnownAoYiFilter(const SaveEditor& editor, const GameTables& tables, AoYiListModel& source,
+                                 QObject* parent)
+    : QSortFilterProxyModel(parent), m_editor(editor), m_tables(tables), m_source(source)
 {
     setSourceModel(&source);
 }
@@ -101,8 +104,10 @@ bool KnownAoYiFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const
     const int member = m_source.member();
     if (document == nullptr || member < 0 || member >= savefile::PartySize)
         return false;
+    if (!m_tables.inUse())
+        return true;
     const std::uint32_t id = document->AoYiHeads[member][static_cast<std::size_t>(sourceRow)].ID;
-    return m_skills.findForRecordId(id) != nullptr;
+    return m_tables.skillIndex().findForRecordId(id) != nullptr;
 }
 
 } // namespace ui

@@ -1,19 +1,16 @@
 // One member's AoYi list of the loaded save as a table: row r is record r of
 // the member's heads and names, every record, with its cells built when
 // shown. KnownAoYiFilter in front of it leaves out the records whose id the
-// skill table does not list, which the page does not show. Both follow the
-// document model's signals.
+// skill table in use does not list, which the page does not show; without
+// any tables it leaves out none. Both follow the document model's signals.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 
-namespace refdata {
-class TableIndex;
-}
-
 namespace ui {
 
+class GameTables;
 class SaveEditor;
 
 class AoYiListModel : public QAbstractTableModel
@@ -21,7 +18,7 @@ class AoYiListModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    AoYiListModel(const SaveEditor& editor, const refdata::TableIndex& skills, QObject* parent = nullptr);
+    AoYiListModel(const SaveEditor& editor, const GameTables& tables, QObject* parent = nullptr);
 
     // The member whose list is shown (-1 for none).
     int member() const { return m_member; }
@@ -37,7 +34,7 @@ public:
 
 private:
     const SaveEditor& m_editor;
-    const refdata::TableIndex& m_skills;
+    const GameTables& m_tables;
     int m_member = -1;
 };
 
@@ -46,7 +43,7 @@ class KnownAoYiFilter : public QSortFilterProxyModel
     Q_OBJECT
 
 public:
-    KnownAoYiFilter(const SaveEditor& editor, const refdata::TableIndex& skills, AoYiListModel& source,
+    KnownAoYiFilter(const SaveEditor& editor, const GameTables& tables, AoYiListModel& source,
                     QObject* parent = nullptr);
 
 protected:
@@ -54,7 +51,7 @@ protected:
 
 private:
     const SaveEditor& m_editor;
-    const refdata::TableIndex& m_skills;
+    const GameTables& m_tables;
     const AoYiListModel& m_source;
 };
 

@@ -51,6 +51,10 @@ public:
     const refdata::TableIndex& itemIndex() const { return m_itemIndex; }
     const refdata::TableIndex& skillIndex() const { return m_skillIndex; }
     Origin origin() const { return m_origin; }
+    // Whether any tables are in use. Without them the pages show every
+    // record by its id, and the commands that pick from a table say that
+    // the tables are needed.
+    bool inUse() const { return m_origin != Origin::None; }
     // The folder the tables were read from; empty when none is in use.
     const std::filesystem::path& folder() const { return m_folder; }
     const std::filesystem::path& programGameData() const { return m_programGameData; }

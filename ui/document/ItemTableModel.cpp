@@ -1,5 +1,6 @@
 #include "ui/document/ItemTableModel.h"
 
+#include "ui/document/GameTables.h"
 #include "ui/document/SaveEditor.h"
 #include "ui/platform/QtConversions.h"
 #include "ui/text/Messages.h"
@@ -25,8 +26,8 @@ QString gradeText(std::uint32_t grade)
 
 } // namespace
 
-ItemTableModel::ItemTableModel(const SaveEditor& editor, const refdata::TableIndex& items, QObject* parent)
-    : QAbstractTableModel(parent), m_editor(editor), m_items(items)
+ItemTableModel::ItemTableModel(const SaveEditor& editor, const GameTables& tables, QObject* parent)
+    : QAbstractTableModel(parent), m_editor(editor), m_tables(tables)
 {
     connect(&editor, &SaveEditor::documentAboutToBeReplaced, this, &ItemTableModel::beginResetModel);
     connect(&editor, &SaveEditor::documentReplaced, this, &ItemTableModel::endResetModel);
@@ -43,7 +44,7 @@ ItemTableModel::ItemTableModel(const SaveEditor& editor, const refdata::TableInd
 QString ItemTableModel::cell(const savefile::ItemData& item, int column) const
 {
     const std::uint32_t id = item.ID;
-    const refdata::TableEntry* entry = m_items.findForRecordId(id);
+    const refdata::TableEntry* entry = m_tables.itemIndex().findForRecordId(id);
     switch (column) {
     case 0:
         return QString::number(id);
@@ -54,9 +55,10 @@ QString ItemTableModel::cell(const savefile::ItemData& item, int column) const
     default:
         break;
     }
-    // Known goods have no soul slots, grade or bonus; an unknown id shows
-    // what its record holds.
-    if (entry && !refdata::IsEquipment(id))
+    // Known goods have no soul slots, grade or bonus; an id that the tables
+    // in use do not list shows what its record holds. Without any tables an
+    // item is classed by its id alone.
+    if ((entry || !m_tables.inUse()) && !refdata::IsEquipment(id))
         return translated(NoValueCell);
     switch (column) {
     case 3:

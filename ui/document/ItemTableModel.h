@@ -6,15 +6,13 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
-namespace refdata {
-class TableIndex;
-}
 namespace savefile {
 struct ItemData;
 }
 
 namespace ui {
 
+class GameTables;
 class SaveEditor;
 
 class ItemTableModel : public QAbstractTableModel
@@ -22,7 +20,7 @@ class ItemTableModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    ItemTableModel(const SaveEditor& editor, const refdata::TableIndex& items, QObject* parent = nullptr);
+    ItemTableModel(const SaveEditor& editor, const GameTables& tables, QObject* parent = nullptr);
 
     // The item table behind the index has been replaced: every row is
     // built again.
@@ -37,7 +35,7 @@ private:
     QString cell(const savefile::ItemData& item, int column) const;
 
     const SaveEditor& m_editor;
-    const refdata::TableIndex& m_items;
+    const GameTables& m_tables;
 };
 
 } // namespace ui

@@ -79,6 +79,9 @@ public:
         if (later == nullptr || later->m_key != m_key || later->m_session != m_session)
             return false;
         m_after = later->m_after;
+        // Named as the latest value names it: a name typed on says the name
+        // it came to.
+        setText(later->text());
         // Typed back to where it started: the step is no change at all.
         setObsolete(m_after == m_before);
         return true;
@@ -103,16 +106,6 @@ private:
     std::function<void()> m_shown;
 };
 
-// A member as the steps name it: the member's label without the name that
-// the selectors add to it.
-QString memberLabel(int member)
-{
-    std::string_view label = refdata::RoleLabels.at(static_cast<std::size_t>(member));
-    while (!label.empty() && (label.back() == ' ' || label.back() == '('))
-        label.remove_suffix(1);
-    return fromUtf8(label);
-}
-
 QUndoCommand* named(QUndoCommand* command, const QString& text)
 {
     command->setText(text);
@@ -125,6 +118,32 @@ SaveEditor::SaveEditor(QObject* parent) : QObject(parent)
 {
     connect(&m_undoStack, &QUndoStack::cleanChanged, this,
             [this](bool clean) { emit modifiedChanged(!clean); });
+}
+
+QString SaveEditor::memberEntryText(int member) const
+{
+    savefile::CheckMember(member);
+    return fromUtf8(refdata::RoleLabels.at(static_cast<std::size_t>(member))) +
+           fromUtf8(doc().RoleNames[member]) + QStringLiteral(")");
+}
+
+QString SaveEditor::memberText(int member) const
+{
+    savefile::CheckMember(member);
+    return memberText(member, doc().RoleNames[member]);
+}
+
+QString SaveEditor::memberText(int member, const std::string& name) const
+{
+    savefile::CheckMember(member);
+    std::string_view label = refdata::RoleLabels.at(static_cast<std::size_t>(member));
+    // A slot without a name keeps the game's own name of the member.
+    if (name.empty()) {
+        while (!label.empty() && (label.back() == ' ' || label.back() == '('))
+            label.remove_suffix(1);
+        return fromUtf8(label);
+    }
+    return fromUtf8(label.substr(0, label.find('.') + 1)) + fromUtf8(name);
 }
 
 SaveEditor::~SaveEditor() = default;
@@ -211,11 +230,13 @@ void SaveEditor::setRoleName(int member, std::string name)
     if (before == name)
         return;
     const EditPlace place{EditPlace::Page::Character, member};
+    // Named by the name given: a rename step says what the member became.
+    const QString text = translated(StepNameText).arg(memberText(member, name));
     push(named(new FieldCommand<std::string>(
                    {NameField, member, 0}, m_session, std::move(before), std::move(name),
                    [this, member](const std::string& value) { writeRoleName(member, value); },
                    [this, place] { applied(place); }),
-               translated(StepNameText).arg(memberLabel(member))));
+               text));
 }
 
 std::uint32_t SaveEditor::roleField(int member, std::size_t offset) const
@@ -240,7 +261,7 @@ void SaveEditor::setRoleField(int member, std::size_t offset, std::uint32_t valu
                    {RoleField, member, offset}, m_session, before, value,
                    [this, member, offset](std::uint32_t v) { writeRoleField(member, offset, v); },
                    [this, place] { applied(place); }),
-               translated(StepAttributeText).arg(memberLabel(member))));
+               translated(StepAttributeText).arg(memberText(member))));
 }
 
 void SaveEditor::setRoleFlag(int member, std::size_t offset, std::uint8_t value)
@@ -253,7 +274,7 @@ void SaveEditor::setRoleFlag(int member, std::size_t offset, std::uint8_t value)
     push(named(new StepCommand([this, member, offset, value] { writeRoleFlag(member, offset, value); },
                                [this, member, offset, before] { writeRoleFlag(member, offset, before); },
                                [this, place] { applied(place); }),
-               translated(StepFlagText).arg(memberLabel(member))));
+               translated(StepFlagText).arg(memberText(member))));
 }
 
 // ---- Inventory
@@ -304,7 +325,7 @@ void SaveEditor::addAoYi(int member, std::uint32_t id, std::string name)
     push(named(new StepCommand([this, member, record, aoYi] { writeInsertAoYi(member, record, aoYi); },
                                [this, member, record] { writeRemoveAoYi(member, record); },
                                [this, place] { applied(place); }),
-               translated(StepAddAoYiText).arg(fromUtf8(aoYi.Name), memberLabel(member))));
+               translated(StepAddAoYiText).arg(fromUtf8(aoYi.Name), memberText(member))));
 }
 
 void SaveEditor::renameAoYi(int member, std::size_t record, std::string name)
@@ -317,7 +338,7 @@ void SaveEditor::renameAoYi(int member, std::size_t record, std::string name)
     ++m_session;
     const int at = static_cast<int>(record);
     const EditPlace place{EditPlace::Page::AoYi, member, at};
-    const QString text = translated(StepRenameAoYiText).arg(fromUtf8(name), memberLabel(member));
+    const QString text = translated(StepRenameAoYiText).arg(fromUtf8(name), memberText(member));
     push(named(new StepCommand([this, member, at, name] { writeRenameAoYi(member, at, name); },
                                [this, member, at, old = before.Name] { writeRenameAoYi(member, at, old); },
                                [this, place] { applied(place); }),
@@ -333,7 +354,7 @@ void SaveEditor::removeAoYi(int member, std::size_t record)
     push(named(new StepCommand([this, member, at] { writeRemoveAoYi(member, at); },
                                [this, member, at, removed] { writeInsertAoYi(member, at, removed); },
                                [this, place] { applied(place); }),
-               translated(StepRemoveAoYiText).arg(fromUtf8(removed.Name), memberLabel(member))));
+               translated(StepRemoveAoYiText).arg(fromUtf8(removed.Name), memberText(member))));
 }
 
 // ---- Import
@@ -375,7 +396,7 @@ void SaveEditor::importRecords(const savefile::ImportPlan& plan)
                            writeRemoveAoYi(member, first + static_cast<int>(i) - 1);
                    },
                    [this, place] { applied(place); }),
-               translated(StepImportAoYiText).arg(added.size()).arg(memberLabel(member))));
+               translated(StepImportAoYiText).arg(added.size()).arg(memberText(member))));
 }
 
 // ---- Raw changes

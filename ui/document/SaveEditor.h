@@ -90,6 +90,14 @@ public:
     // nothing. The plan must have been made on the document as it is.
     void importRecords(const savefile::ImportPlan& plan);
 
+    // A member as the member selectors show it: its label, its current name
+    // and ")", as "1.凤天凌 (天凌侠)".
+    QString memberEntryText(int member) const;
+    // A member as the steps and messages name it: its number and current
+    // name, as "1.天凌侠" (the game's own name for a slot without one).
+    QString memberText(int member) const;
+    QString memberText(int member, const std::string& name) const;
+
     // Values read back, for the commands' records.
     std::uint32_t roleField(int member, std::size_t offset) const;
     std::uint8_t roleFlag(int member, std::size_t offset) const;

@@ -108,6 +108,13 @@ SessionOutcome SaveSession::save(const OverwriteQuestion& mayOverwriteChanged)
     const savefile::SaveDocument* document = m_editor.document();
     if (document == nullptr)
         return ended(SessionStatus::NothingLoaded);
+    if (const std::optional<savefile::ShortRoleName> name = savefile::FindShortRoleName(*document)) {
+        SessionOutcome outcome;
+        outcome.Status = SessionStatus::NameRefused;
+        outcome.Member = name->Member;
+        outcome.NameFault = name->Fault;
+        return outcome;
+    }
     try {
         // Asked before the rebuild, so that No leaves the document as it is.
         const savefile::DiskCheck disk = savefile::CheckSaveOnDisk(document->SavePath, m_guard);

@@ -9,6 +9,7 @@
 
 #include "savefile/Backups.h"
 #include "savefile/Container.h"
+#include "savefile/FieldRules.h"
 #include "savefile/SafeSave.h"
 #include "savefile/SaveErrors.h"
 
@@ -33,6 +34,7 @@ enum class SessionStatus
     // Of save():
     Saved,
     NothingLoaded,
+    NameRefused,       // a changed name is shorter than the editor asks for: nothing was written
     OverwriteDeclined, // the file changed on disk and may not be overwritten
     BackupFailed,      // no backup could be made: the save was not replaced
     VerifyFailed,      // the written file did not read back correctly
@@ -51,6 +53,9 @@ struct SessionOutcome
     std::string Message;
     // RebuildFailed: why.
     savefile::RebuildFault Fault = savefile::RebuildFault::RegionsOutOfOrder;
+    // NameRefused: the member and why its name is refused.
+    int Member = -1;
+    savefile::ValueFault NameFault = savefile::ValueFault::TooShort;
     // Saved: the backup made (Path empty when none was needed);
     // BackupFailed: why none could be made.
     savefile::BackupResult Backup;
@@ -88,7 +93,9 @@ public:
     // saved: true lets the save back up and overwrite what is there now.
     using OverwriteQuestion = std::function<bool()>;
 
-    // Saves the loaded save to its file: the check of the file on disk, the
+    // Saves the loaded save to its file: the check of the names (a name
+    // changed into one shorter than the editor asks for is never written),
+    // the check of the file on disk, the
     // rebuild of the body, the write with its read-back check, the backup
     // before the first overwrite of the file, and the clean state.
     SessionOutcome save(const OverwriteQuestion& mayOverwriteChanged);

@@ -47,8 +47,8 @@ public:
     virtual QString chooseFolder(QWidget* owner, const QString& title, const QString& folder) = 0;
 
     // Opens a web address in the user's browser, or a local folder in the
-    // file manager.
-    virtual void openUrl(const QUrl& url) = 0;
+    // file manager; false when the system has nothing to open it with.
+    virtual bool openUrl(const QUrl& url) = 0;
 
     // Shows a dialog of the program's own modally and returns its result
     // (QDialog::Accepted or Rejected) once the user has closed it.

@@ -18,6 +18,8 @@ void QtPlatformDialogs::showMessage(QWidget* owner, const QString& title, QMessa
     if (icon == QMessageBox::Critical)
         qWarning().noquote() << title + QStringLiteral(": ") + text;
     QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
+    // A path or an error in a message can be selected and copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
 }
 
@@ -105,9 +107,9 @@ QString QtPlatformDialogs::chooseFolder(QWidget* owner, const QString& title, co
     return dialog.selectedFiles().constFirst();
 }
 
-void QtPlatformDialogs::openUrl(const QUrl& url)
+bool QtPlatformDialogs::openUrl(const QUrl& url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 int QtPlatformDialogs::runDialog(QDialog& dialog)

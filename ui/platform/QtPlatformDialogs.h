@@ -18,7 +18,7 @@ public:
     QString chooseExportFile(QWidget* owner, const QString& suggestedPath) override;
     QString chooseImportFile(QWidget* owner, const QString& folder) override;
     QString chooseFolder(QWidget* owner, const QString& title, const QString& folder) override;
-    void openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url) override;
     int runDialog(QDialog& dialog) override;
 };
 

@@ -76,6 +76,10 @@ inline constexpr const char* AboutMessage =
 inline constexpr const char* AboutTablesLine = QT_TRANSLATE_NOOP("Messages", "参考表：%1");
 inline constexpr const char* AboutNoTablesLine = QT_TRANSLATE_NOOP("Messages", "参考表：未找到");
 
+// The system has no file manager to show the save's folder in: the folder.
+inline constexpr const char* FolderNotShownMessage =
+    QT_TRANSLATE_NOOP("Messages", "系统无法打开文件管理器来显示存档所在的文件夹：\n%1");
+
 // The game's tables. When none are found for a save: one line per folder
 // looked in.
 inline constexpr const char* NoTablesMessage = QT_TRANSLATE_NOOP(
@@ -93,8 +97,9 @@ inline constexpr const char* GameFolderRefusedMessage =
 inline constexpr const char* GameFolderUsedMessage = QT_TRANSLATE_NOOP("Messages", "已读取 %1 中的参考表。");
 
 // The steps of the edit history, as the Edit menu and the history window
-// name them. "%1" of a member's step is the member's label; of an item's,
-// the item's id; of an AoYi's, the AoYi's name, and "%2" the member's label.
+// name them. "%1" of a member's step is the member, by its number and current
+// name; of an item's, the item's id; of an AoYi's, the AoYi's name, and "%2"
+// the member.
 inline constexpr const char* StepMoneyText = QT_TRANSLATE_NOOP("Messages", "修改金钱");
 inline constexpr const char* StepNameText = QT_TRANSLATE_NOOP("Messages", "修改姓名：%1");
 inline constexpr const char* StepAttributeText = QT_TRANSLATE_NOOP("Messages", "修改属性：%1");
@@ -149,6 +154,11 @@ inline constexpr const char* EmptyValueMessage = QT_TRANSLATE_NOOP("Messages", "
 inline constexpr const char* EmptyRoleNameMessage = QT_TRANSLATE_NOOP("Messages", "请输入角色名！");
 inline constexpr const char* ShortRoleNameMessage = QT_TRANSLATE_NOOP("Messages", "角色名至少两个字！请修改");
 
+// The add and edit commands of the items and AoYi pages when no tables are
+// in use.
+inline constexpr const char* TablesNeededMessage = QT_TRANSLATE_NOOP(
+    "Messages", "添加和编辑物品与奥义需要游戏的参考表：请用“文件 ▸ 选择游戏目录…”指定游戏目录。");
+
 // Items page and item editor.
 // Shown in a cell of the items list for a value the item has not.
 inline constexpr const char* NoValueCell = QT_TRANSLATE_NOOP("Messages", "-");
@@ -172,6 +182,8 @@ inline constexpr const char* DuplicateItemMessage =
 inline constexpr const char* AoYiColumnCaptions[] = {QT_TRANSLATE_NOOP("Messages", "编号"),
                                                      QT_TRANSLATE_NOOP("Messages", "奥义名称"),
                                                      QT_TRANSLATE_NOOP("Messages", "自定义名称")};
+// Stands for the name of an AoYi id when no tables are in use.
+inline constexpr const char* UnknownAoYiName = QT_TRANSLATE_NOOP("Messages", "(未知奥义)");
 inline constexpr const char* EmptyAoYiNameMessage = QT_TRANSLATE_NOOP("Messages", "请输入奥义名称！");
 inline constexpr const char* DuplicateAoYiMessage =
     QT_TRANSLATE_NOOP("Messages", "同一角色的奥义不允许重复添加！");
@@ -192,6 +204,15 @@ inline constexpr const char* ImportNotAoYiReason =
     QT_TRANSLATE_NOOP("Messages", "该文件是物品的导出文件，不是奥义的导出文件。");
 // Records imported, then records in the file.
 inline constexpr const char* ImportDoneMessage = QT_TRANSLATE_NOOP("Messages", "已导入 %1 条记录（文件中共 %2 条）。");
+// Records imported, then the member that received them, then records in the file.
+inline constexpr const char* ImportDoneForMemberMessage =
+    QT_TRANSLATE_NOOP("Messages", "已为 %2 导入 %1 条记录（文件中共 %3 条）。");
+// The member, then records in the file.
+inline constexpr const char* NothingImportedForMemberMessage =
+    QT_TRANSLATE_NOOP("Messages", "没有可为 %1 导入的记录，存档未改动（文件中共 %2 条）。");
+// The question which member receives an imported AoYi list.
+inline constexpr const char* ImportMemberCaption = QT_TRANSLATE_NOOP("Messages", "导入奥义");
+inline constexpr const char* ImportMemberPrompt = QT_TRANSLATE_NOOP("Messages", "导入到：");
 inline constexpr const char* NothingImportedMessage =
     QT_TRANSLATE_NOOP("Messages", "没有可导入的记录，存档未改动（文件中共 %1 条）。");
 inline constexpr const char* ImportSkippedHeading = QT_TRANSLATE_NOOP("Messages", "以下记录未导入：");
@@ -269,6 +290,8 @@ inline constexpr const char* TableBadIdMessage =
     QT_TRANSLATE_NOOP("Messages", "参考表文件 %1 的第 %2 行：“%3”不是有效的编号。");
 inline constexpr const char* TableTooFewFieldsMessage =
     QT_TRANSLATE_NOOP("Messages", "参考表文件 %1 的第 %2 行只有 %3 项，应有 %4 项。");
+inline constexpr const char* TableNotUtf8Message =
+    QT_TRANSLATE_NOOP("Messages", "参考表文件 %1 的第 %2 行不是有效的 UTF-8 文本。");
 // Text that is no integer where a number is needed.
 inline constexpr const char* NotANumberMessage = QT_TRANSLATE_NOOP("Messages", "“%1”不是有效的整数。");
 

@@ -30,6 +30,9 @@ inline constexpr OutcomeMessage OutcomeMessages[] = {
     {SessionStatus::MalformedBody, ErrorTitle, QMessageBox::Critical, MalformedBodyMessage},
     {SessionStatus::Saved, NoticeTitle, QMessageBox::Information, SaveDoneMessage},
     {SessionStatus::NothingLoaded, nullptr, QMessageBox::NoIcon, nullptr},
+    // The name box says it, as when it is left: ShortRoleNameMessage, or
+    // EmptyRoleNameMessage for an empty name.
+    {SessionStatus::NameRefused, ErrorTitle, QMessageBox::Critical, ShortRoleNameMessage},
     // The user said No to overwriting: nothing to report.
     {SessionStatus::OverwriteDeclined, nullptr, QMessageBox::NoIcon, nullptr},
     {SessionStatus::BackupFailed, ErrorTitle, QMessageBox::Critical, BackupFailureMessage},

@@ -573,6 +573,40 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
         <source>导入奥义：%1 条（%2）</source>
         <translation>Import AoYi: %1 (%2)</translation>
     </message>
+    <message>
+        <source>系统无法打开文件管理器来显示存档所在的文件夹：
+%1</source>
+        <translation>The system has no file manager to show the save&apos;s folder in:
+%1</translation>
+    </message>
+    <message>
+        <source>添加和编辑物品与奥义需要游戏的参考表：请用“文件 ▸ 选择游戏目录…”指定游戏目录。</source>
+        <translation>Adding and editing items and AoYi needs the game&apos;s tables: use &quot;File ▸ Choose game folder…&quot; to name the game folder.</translation>
+    </message>
+    <message>
+        <source>(未知奥义)</source>
+        <translation>(unknown AoYi)</translation>
+    </message>
+    <message>
+        <source>已为 %2 导入 %1 条记录（文件中共 %3 条）。</source>
+        <translation>Imported %1 records for %2 (of %3 in the file).</translation>
+    </message>
+    <message>
+        <source>没有可为 %1 导入的记录，存档未改动（文件中共 %2 条）。</source>
+        <translation>Nothing to import for %1; the save is unchanged (%2 records in the file).</translation>
+    </message>
+    <message>
+        <source>导入奥义</source>
+        <translation>Import AoYi</translation>
+    </message>
+    <message>
+        <source>导入到：</source>
+        <translation>Import to:</translation>
+    </message>
+    <message>
+        <source>参考表文件 %1 的第 %2 行不是有效的 UTF-8 文本。</source>
+        <translation>Line %2 of the table file %1 is not valid UTF-8 text.</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPlatformDialogs</name>

@@ -573,6 +573,40 @@ Qt %4</translation>
         <source>导入奥义：%1 条（%2）</source>
         <translation>匯入奧義：%1 筆（%2）</translation>
     </message>
+    <message>
+        <source>系统无法打开文件管理器来显示存档所在的文件夹：
+%1</source>
+        <translation>系統無法開啟檔案總管來顯示存檔所在的資料夾：
+%1</translation>
+    </message>
+    <message>
+        <source>添加和编辑物品与奥义需要游戏的参考表：请用“文件 ▸ 选择游戏目录…”指定游戏目录。</source>
+        <translation>新增和編輯物品與奧義需要遊戲的參考表：請用「檔案 ▸ 選擇遊戲目錄…」指定遊戲目錄。</translation>
+    </message>
+    <message>
+        <source>(未知奥义)</source>
+        <translation>(未知奧義)</translation>
+    </message>
+    <message>
+        <source>已为 %2 导入 %1 条记录（文件中共 %3 条）。</source>
+        <translation>已為 %2 匯入 %1 筆記錄（檔案中共 %3 筆）。</translation>
+    </message>
+    <message>
+        <source>没有可为 %1 导入的记录，存档未改动（文件中共 %2 条）。</source>
+        <translation>沒有可為 %1 匯入的記錄，存檔未變更（檔案中共 %2 筆）。</translation>
+    </message>
+    <message>
+        <source>导入奥义</source>
+        <translation>匯入奧義</translation>
+    </message>
+    <message>
+        <source>导入到：</source>
+        <translation>匯入到：</translation>
+    </message>
+    <message>
+        <source>参考表文件 %1 的第 %2 行不是有效的 UTF-8 文本。</source>
+        <translation>參考表檔案 %1 的第 %2 行不是有效的 UTF-8 文字。</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPlatformDialogs</name>

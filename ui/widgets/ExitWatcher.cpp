@@ -12,6 +12,13 @@ namespace ui {
 
 bool ExitWatcher::s_handlerRunning = false;
 
+namespace {
+
+// How often returnFocus() has given the focus back after a warning.
+unsigned long long s_focusReturns = 0;
+
+} // namespace
+
 void ExitWatcher::watch(QWidget* widget, std::function<void()> handler)
 {
     widget->installEventFilter(new ExitWatcher(widget, std::move(handler)));
@@ -96,8 +103,26 @@ bool ExitWatcher::runPending()
     return warned;
 }
 
+bool ExitWatcher::leaveFocused()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || s_handlerRunning)
+        return true;
+    for (ExitWatcher* watcher : focused->findChildren<ExitWatcher*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const unsigned long long returnsBefore = s_focusReturns;
+        {
+            const QScopedValueRollback<bool> running(s_handlerRunning, true);
+            watcher->m_handler();
+        }
+        if (s_focusReturns != returnsBefore)
+            return false;
+    }
+    return true;
+}
+
 void returnFocus(QWidget* widget)
 {
+    ++s_focusReturns;
     for (QWidget* page = widget; page != nullptr; page = page->parentWidget()) {
         auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
         if (stack == nullptr)

@@ -25,6 +25,13 @@ public:
     // Watches widget; the widget owns the watcher.
     static void watch(QWidget* widget, std::function<void()> handler);
 
+    // Runs the handler of the control that has the keyboard focus, when it
+    // is watched, as though the focus were leaving it: a command that acts
+    // on what the boxes hold runs it first, whether a click, a menu or a
+    // shortcut started the command. False when the handler warned and gave
+    // the focus back.
+    static bool leaveFocused();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -116,7 +116,7 @@ void TForm1::aoYiRowsGone()
 
 void TForm1::Button9Click()
 {
-    if (ListView2->selectedCount() != 1 || Form3 == nullptr)
+    if (ListView2->selectedCount() != 1 || Form3 == nullptr || !tablesNeededAreInUse())
         return;
     const int record = aoYiRecordOfRow(ListView2->selectedRow());
     if (record >= 0)
@@ -125,7 +125,7 @@ void TForm1::Button9Click()
 
 void TForm1::Button8Click()
 {
-    if (Form3 != nullptr && m_aoYiModel->member() >= 0)
+    if (Form3 != nullptr && m_aoYiModel->member() >= 0 && tablesNeededAreInUse())
         Form3->openForAdd(m_aoYiModel->member());
 }
 

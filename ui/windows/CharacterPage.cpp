@@ -112,8 +112,7 @@ void TForm1::fillMemberSelectors()
 {
     QStringList entries;
     for (int member = 0; member < savefile::PartySize; ++member)
-        entries << fromUtf8(refdata::RoleLabels[member]) + fromUtf8(document()->RoleNames[member]) +
-                       QStringLiteral(")");
+        entries << m_editor.memberEntryText(member);
     ComboBox1->clear();
     ComboBox1->addItems(entries);
     fillAoYiMemberSelector(entries);
@@ -130,6 +129,12 @@ int TForm1::shownMember() const
 
 void TForm1::roleChanged(int member)
 {
+    // Both member selectors name the member as it is named now.
+    const QString entry = m_editor.memberEntryText(member);
+    for (QComboBox* members : {ComboBox1, ComboBox2}) {
+        if (member < members->count() && members->itemText(member) != entry)
+            members->setItemText(member, entry);
+    }
     if (!m_writingFromPage && member == shownMember())
         ComboBox1Change();
 }

@@ -1,7 +1,8 @@
 // Export and import of the inventory and of the AoYi list of the member that
 // the AoYi page shows: the file is chosen through the dialog seam, the core
 // writes or reads it, and an import goes into the document model as one
-// undoable step; the outcome is told in a message box.
+// undoable step; the outcome is told in a message box. An AoYi list goes to
+// the member the player picks, the one the file names picked first.
 #include "ui/windows/MainForm.h"
 
 #include "ui/document/AoYiListModel.h"
@@ -13,10 +14,14 @@
 #include "savefile/WholeFile.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFormLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace ui {
 
@@ -29,11 +34,20 @@ QString suggestedExport(const savefile::SaveDocument& document, const QString& w
     return save.dir().filePath(save.completeBaseName() + QLatin1Char('-') + what + QStringLiteral(".json"));
 }
 
-// The message that tells what an import added and what it skipped and why.
-QString importReport(const savefile::ImportPlan& plan)
+// The message that tells what an import added (to whom, for an AoYi list)
+// and what it skipped and why.
+QString importReport(const savefile::ImportPlan& plan, const SaveEditor& editor)
 {
-    QString text = plan.added() == 0 ? translated(NothingImportedMessage).arg(plan.total())
-                                     : translated(ImportDoneMessage).arg(plan.added()).arg(plan.total());
+    QString text;
+    if (plan.Kind == savefile::ExchangeKind::AoYi) {
+        const QString member = editor.memberText(plan.Member);
+        text = plan.added() == 0
+                   ? translated(NothingImportedForMemberMessage).arg(member).arg(plan.total())
+                   : translated(ImportDoneForMemberMessage).arg(plan.added()).arg(member).arg(plan.total());
+    } else {
+        text = plan.added() == 0 ? translated(NothingImportedMessage).arg(plan.total())
+                                 : translated(ImportDoneMessage).arg(plan.added()).arg(plan.total());
+    }
     if (plan.Skipped.empty())
         return text;
     text += QLatin1Char('\n') + translated(ImportSkippedHeading);
@@ -44,6 +58,30 @@ QString importReport(const savefile::ImportPlan& plan)
                                         .arg(id, translated(SkipReasonTextOf(skipped.Reason)));
     }
     return text;
+}
+
+// Asks which member receives an imported AoYi list, preselected first; the
+// member picked, or nothing when the player cancels.
+std::optional<int> askImportMember(QWidget* owner, PlatformDialogs& dialogs, const SaveEditor& editor,
+                                   int preselected)
+{
+    QDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("ImportMemberDialog"));
+    dialog.setWindowTitle(translated(ImportMemberCaption));
+    auto* members = new QComboBox(&dialog);
+    members->setObjectName(QStringLiteral("ImportMemberBox"));
+    for (int member = 0; member < savefile::PartySize; ++member)
+        members->addItem(editor.memberEntryText(member));
+    members->setCurrentIndex(preselected);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QFormLayout(&dialog);
+    layout->addRow(translated(ImportMemberPrompt), members);
+    layout->addRow(buttons);
+    if (dialogs.runDialog(dialog) != QDialog::Accepted || members->currentIndex() < 0)
+        return std::nullopt;
+    return members->currentIndex();
 }
 
 } // namespace
@@ -94,8 +132,7 @@ void TForm1::importAoYi()
 void TForm1::importFile(savefile::ExchangeKind kind)
 {
     const savefile::SaveDocument* save = document();
-    const int member = kind == savefile::ExchangeKind::AoYi ? m_aoYiModel->member() : -1;
-    if (save == nullptr || (kind == savefile::ExchangeKind::AoYi && member < 0))
+    if (save == nullptr)
         return;
     const QString path =
         m_dialogs.chooseImportFile(this, QFileInfo(fromPath(save->SavePath)).absolutePath());
@@ -108,11 +145,18 @@ void TForm1::importFile(savefile::ExchangeKind kind)
         return;
     }
     savefile::ImportPlan plan;
+    const std::string_view content(reinterpret_cast<const char*>(file.Content.data()), file.Content.size());
     try {
-        const std::string_view content(reinterpret_cast<const char*>(file.Content.data()), file.Content.size());
-        // An AoYi list goes to the member shown, whichever the file names;
-        // an AoYi file given for the items is refused below for its kind.
-        plan = savefile::PlanImport(*save, content, m_tables, std::max(member, 0));
+        // First for the member the file names, or the one shown when it names
+        // none; an AoYi file given for the items is refused below for its
+        // kind.
+        try {
+            plan = savefile::PlanImport(*save, content, m_tables);
+        } catch (const savefile::ExchangeError& error) {
+            if (error.fault() != savefile::ExchangeFault::BadMember)
+                throw;
+            plan = savefile::PlanImport(*save, content, m_tables, std::max(m_aoYiModel->member(), 0));
+        }
     } catch (const savefile::ExchangeError& error) {
         const QString detail = error.detail().empty() ? translated(ImportValueMissing) : fromUtf8(error.detail());
         showError(translated(ImportRefusedMessage).arg(shown, translated(ExchangeFaultTextOf(error.fault())).arg(detail)));
@@ -124,10 +168,18 @@ void TForm1::importFile(savefile::ExchangeKind kind)
                                                                                     : ImportNotAoYiReason)));
         return;
     }
+    if (kind == savefile::ExchangeKind::AoYi) {
+        const std::optional<int> receiver = askImportMember(this, m_dialogs, m_editor, plan.Member);
+        if (!receiver)
+            return;
+        // What is skipped depends on what the member holds already.
+        if (*receiver != plan.Member)
+            plan = savefile::PlanImport(*save, content, m_tables, *receiver);
+    }
     m_editor.importRecords(plan);
     m_dialogs.showMessage(this, translated(NoticeTitle),
                           plan.Skipped.empty() ? QMessageBox::Information : QMessageBox::Warning,
-                          importReport(plan));
+                          importReport(plan, m_editor));
 }
 
 } // namespace ui

@@ -86,6 +86,8 @@ void TForm1::Button4Click()
     const int row = ListView1->selectedRow();
     if (row < 0 || !document() || Form2 == nullptr)
         return;
+    if (!tablesNeededAreInUse())
+        return;
     const std::uint32_t id = document()->Items[static_cast<std::size_t>(row)].ID;
     if (itemIndex().findForRecordId(id) == nullptr) {
         showError(translated(UnknownItemEditMessage).arg(MakerUrl()));
@@ -96,7 +98,7 @@ void TForm1::Button4Click()
 
 void TForm1::Button5Click()
 {
-    if (Form2)
+    if (Form2 && tablesNeededAreInUse())
         Form2->openForAdd();
 }
 

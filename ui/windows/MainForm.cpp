@@ -22,6 +22,7 @@
 #include "savefile/Container.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -63,6 +64,7 @@ TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path programGameData, 
       m_tables(m_gameTables.tables()), m_itemIndex(m_gameTables.itemIndex()),
       m_skillIndex(m_gameTables.skillIndex()), m_editor(m_session.editor())
 {
+    m_errors.setMainWindow(this);
     createControls();
     connectHandlers();
     createUndoActions();
@@ -415,6 +417,14 @@ void TForm1::useGameFolderTables(const std::filesystem::path& gameData)
     m_gameTables.load(gameData, GameTables::Origin::GameFolder);
 }
 
+bool TForm1::tablesNeededAreInUse()
+{
+    if (m_gameTables.inUse())
+        return true;
+    showError(translated(TablesNeededMessage));
+    return false;
+}
+
 void TForm1::tablesReplaced()
 {
     // The lists build their cells from the tables when shown; the location
@@ -434,9 +444,45 @@ void TForm1::Button2Click()
 
 bool TForm1::saveDocument()
 {
+    // Whatever starts it, the save first leaves the box being typed in, as a
+    // click on the save button does: a box that refuses what it holds stops
+    // the save.
+    if (!ExitWatcher::leaveFocused()) {
+        showDocumentValues();
+        return false;
+    }
     const SessionOutcome outcome = m_session.save([this] { return mayOverwriteChanged(); });
+    if (outcome.Status == SessionStatus::NameRefused) {
+        showRefusedName(outcome);
+        return false;
+    }
     showOutcome(outcome);
     return outcome.Status == SessionStatus::Saved;
+}
+
+void TForm1::showDocumentValues()
+{
+    if (!document())
+        return;
+    // A box left empty writes nothing, so the document may hold another
+    // value than the box shows: the boxes show the document again, the text
+    // selected for typing over.
+    ComboBox1Change();
+    showText(Edit25, QString::number(document()->Money));
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        edit->selectAll();
+}
+
+void TForm1::showRefusedName(const SessionOutcome& outcome)
+{
+    PageControl1->setCurrentWidget(TabSheet1);
+    if (ComboBox1->currentIndex() != outcome.Member) {
+        ComboBox1->setCurrentIndex(outcome.Member);
+        ComboBox1Change();
+    }
+    const bool empty = outcome.NameFault == savefile::ValueFault::Empty;
+    warnAndReturnFocus(Edit1, translated(empty ? EmptyRoleNameMessage : OutcomeMessageOf(outcome.Status).Text));
+    Edit1->selectAll();
 }
 
 bool TForm1::mayOverwriteChanged()
@@ -513,6 +559,12 @@ void TForm1::showLocationName()
 {
     // A location that the map table does not list has no name to show: the
     // name of the save shown before is no name of this one.
+    // Without any tables the location is shown by its id, as the lists show
+    // items and AoYi.
+    if (!m_gameTables.inUse()) {
+        Edit23->setText(QString::number(document()->LocationId));
+        return;
+    }
     const refdata::TableEntry* map = refdata::FindEntry(m_tables.MapInfo, document()->LocationId);
     Edit23->setText(map ? fromUtf8(map->Name) : QString());
 }

@@ -148,8 +148,15 @@ private:
     void FormCreate();
     void Button1Click();
     void Button2Click();
-    // The save command; true when the save was written.
+    // The save command, whatever starts it (the button, the menu, its
+    // shortcut, the unsaved-edits question); true when the save was written.
     bool saveDocument();
+    // After a save refused for what a box holds: the pages show the
+    // document's values again.
+    void showDocumentValues();
+    // A save refused for a member's name: that member's name box, with its
+    // own warning.
+    void showRefusedName(const SessionOutcome& outcome);
     // Asks whether the save file, changed on disk since it was loaded or
     // last saved, may be overwritten.
     bool mayOverwriteChanged();
@@ -176,6 +183,9 @@ private:
     static QString missingTableFiles(const std::filesystem::path& folder);
     // Other tables are in use: the pages show the loaded save with them.
     void tablesReplaced();
+    // Whether tables are in use, for a command that picks from them; says
+    // that they are needed when none are.
+    bool tablesNeededAreInUse();
 
     // A handler that runs inside the top-level error handler, for connect().
     auto guarded(void (TForm1::*handler)()) { return m_errors.guard(this, handler); }

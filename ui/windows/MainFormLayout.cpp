@@ -78,6 +78,10 @@ void TForm1::createControls()
     Button1 = makeButton(GroupBox2, "Button1", tr("载入存档"), {119, 17, 97, 25});
     Button2 = makeButton(GroupBox2, "Button2", tr("保存存档"), {247, 17, 97, 25});
     Button2->setEnabled(false);
+    // A click leaves the focus where it is, so that the save command itself
+    // checks the box being typed in, as the menu and the shortcut do; Tab
+    // still reaches the button.
+    Button2->setFocusPolicy(Qt::TabFocus);
 
     PageControl1 = new QTabWidget(ClientArea);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -156,7 +160,7 @@ void TForm1::createCharacterPage()
 void TForm1::createItemsPage()
 {
     QWidget* page = TabSheet2;
-    m_itemModel = new ItemTableModel(m_editor, m_itemIndex, this);
+    m_itemModel = new ItemTableModel(m_editor, m_gameTables, this);
     ListView1 = new ReportList(page);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setGeometry(20, 16, 405, 258);
@@ -177,8 +181,8 @@ void TForm1::createAoYiPage()
     makeLabel(page, "Label22", tr("人物"), 121, 19);
     ComboBox2 = makeDropDown(page, "ComboBox2", {151, 16, 170, 20});
 
-    m_aoYiModel = new AoYiListModel(m_editor, m_skillIndex, this);
-    m_aoYiRows = new KnownAoYiFilter(m_editor, m_skillIndex, *m_aoYiModel, this);
+    m_aoYiModel = new AoYiListModel(m_editor, m_gameTables, this);
+    m_aoYiRows = new KnownAoYiFilter(m_editor, m_gameTables, *m_aoYiModel, this);
     ListView2 = new ReportList(page);
     ListView2->setObjectName(QStringLiteral("ListView2"));
     ListView2->setGeometry(20, 42, 405, 223);

@@ -151,7 +151,9 @@ void TForm1::openSaveFolder()
 {
     if (document() == nullptr)
         return;
-    m_dialogs.openUrl(QUrl::fromLocalFile(fromPath(document()->SavePath.parent_path())));
+    const QString folder = fromPath(document()->SavePath.parent_path());
+    if (!m_dialogs.openUrl(QUrl::fromLocalFile(folder)))
+        showError(translated(FolderNotShownMessage).arg(QDir::toNativeSeparators(folder)));
 }
 
 void TForm1::restoreBackup()
