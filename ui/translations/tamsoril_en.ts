@@ -845,6 +845,10 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
         <source>选择游戏目录(&amp;G)…</source>
         <translation>Choose &amp;game folder…</translation>
     </message>
+    <message>
+        <source>奥义(&amp;A)…</source>
+        <translation>&amp;AoYi…</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm2</name>

@@ -845,6 +845,10 @@ Qt %4</translation>
         <source>选择游戏目录(&amp;G)…</source>
         <translation>選擇遊戲目錄(&amp;G)…</translation>
     </message>
+    <message>
+        <source>奥义(&amp;A)…</source>
+        <translation>奧義(&amp;A)…</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm2</name>

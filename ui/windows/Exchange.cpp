@@ -70,6 +70,7 @@ std::optional<int> askImportMember(QWidget* owner, PlatformDialogs& dialogs, con
     dialog.setWindowTitle(translated(ImportMemberCaption));
     auto* members = new QComboBox(&dialog);
     members->setObjectName(QStringLiteral("ImportMemberBox"));
+    members->setMinimumContentsLength(14);
     for (int member = 0; member < savefile::PartySize; ++member)
         members->addItem(editor.memberEntryText(member));
     members->setCurrentIndex(preselected);

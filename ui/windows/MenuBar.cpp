@@ -94,7 +94,7 @@ void TForm1::createMenus()
     imports->setObjectName(QStringLiteral("ImportMenu"));
     connect(addCommand(imports, "ImportItemsAction", tr("物品(&I)…")), &QAction::triggered, this,
             guarded(&TForm1::importItems));
-    connect(addCommand(imports, "ImportAoYiAction", tr("当前人物的奥义(&A)…")), &QAction::triggered, this,
+    connect(addCommand(imports, "ImportAoYiAction", tr("奥义(&A)…")), &QAction::triggered, this,
             guarded(&TForm1::importAoYi));
     m_documentActions = {OpenFolderAction, RestoreAction, exports->menuAction(), imports->menuAction()};
     for (QAction* action : m_documentActions)
