@@ -1,6 +1,7 @@
 #include "ReferenceTables.h"
 
 #include "Conversion.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -17,11 +18,6 @@ namespace refdata {
 namespace {
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
-
-bool IsContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
 
 // An error of one line of bytes parsed without a file; LoadTable adds the
 // file.
@@ -225,65 +221,6 @@ TableError::TableError(const std::string& message, TableFault fault, std::filesy
     : std::runtime_error(message), m_fault(fault), m_path(std::move(path)), m_line(line),
       m_text(std::move(text)), m_fieldCount(fieldCount), m_fieldsNeeded(fieldsNeeded)
 {
-}
-
-bool IsValidUtf8(std::string_view bytes)
-{
-    const std::size_t size = bytes.size();
-    std::size_t pos = 0;
-    while (pos < size) {
-        // Runs of ASCII, the bulk of a table, are checked eight bytes at a
-        // time.
-        while (size - pos >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes.data() + pos, sizeof word);
-            if ((word & 0x8080808080808080u) != 0)
-                break;
-            pos += 8;
-        }
-        if (pos == size)
-            break;
-        const auto lead = static_cast<unsigned char>(bytes[pos]);
-        if (lead < 0x80) {
-            ++pos;
-            continue;
-        }
-
-        std::size_t length;
-        // The allowed range of the second byte; it excludes overlong forms,
-        // surrogates and code points above U+10FFFF.
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0;
-            else if (lead == 0xED)
-                high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F;
-        } else {
-            return false; // a continuation byte, C0, C1 or F5 to FF
-        }
-
-        if (size - pos < length)
-            return false;
-        const auto second = static_cast<unsigned char>(bytes[pos + 1]);
-        if (second < low || second > high)
-            return false;
-        for (std::size_t i = 2; i < length; ++i) {
-            if (!IsContinuation(static_cast<unsigned char>(bytes[pos + i])))
-                return false;
-        }
-        pos += length;
-    }
-    return true;
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text)

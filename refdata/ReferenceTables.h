@@ -2,6 +2,8 @@
 // start-up from the GameData folder, and lookup of their entries.
 #pragma once
 
+#include "Utf8.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -100,9 +102,6 @@ const TableEntry* FindEntryForRecordId(const ReferenceTable& table, std::uint32_
 
 // Steps of ParseTable, also usable on their own.
 
-// Whether bytes are valid UTF-8 throughout: no overlong forms, no surrogates
-// (U+D800 to U+DFFF), nothing above U+10FFFF, no truncated sequences.
-bool IsValidUtf8(std::string_view bytes);
 
 // The lines of a text: a line ends at CR LF, a lone CR or a lone LF; a break
 // at the very end does not start another line; a NUL character ends the text.

@@ -2,6 +2,7 @@
 
 #include "refdata/Conversion.h"
 #include "refdata/ReferenceTables.h"
+#include "refdata/Utf8.h"
 
 #include <array>
 
@@ -53,25 +54,7 @@ template <typename Visit> bool forEachCodePoint(std::string_view utf8, Visit vis
 {
     if (!refdata::IsValidUtf8(utf8))
         return false;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t length = 1;
-        char32_t code = lead;
-        if (lead >= 0xF0) {
-            length = 4;
-            code = lead & 0x07;
-        } else if (lead >= 0xE0) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if (lead >= 0xC0) {
-            length = 2;
-            code = lead & 0x1F;
-        }
-        for (std::size_t k = 1; k < length; ++k)
-            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        visit(code);
-        i += length;
-    }
+    refdata::ForEachCodePoint(utf8, visit);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include "SaveErrors.h"
 #include "Sections.h"
 
+#include "refdata/Utf8.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -97,19 +99,6 @@ private:
     std::vector<BodyPiece> m_pieces;
     Bytes m_written;
 };
-
-std::size_t utf8SequenceLength(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 1;
-    if ((lead & 0xE0) == 0xC0)
-        return 2;
-    if ((lead & 0xF0) == 0xE0)
-        return 3;
-    if ((lead & 0xF8) == 0xF0)
-        return 4;
-    return 1; // not a lead byte: split after it, never inside a later character
-}
 
 // A part as loaded came with a one-byte length and goes back as it was, even
 // with a length above 127; a part split here keeps to the single-byte form of
@@ -328,7 +317,9 @@ RoleNameSource SplitRoleName(const std::string& name)
 {
     if (name.empty())
         return {};
-    const std::size_t first = std::min(utf8SequenceLength(static_cast<unsigned char>(name[0])), name.size());
+    // The first character is the surname; a byte that starts no character
+    // is split off on its own, never inside a later character.
+    const std::size_t first = refdata::DecodeUtf8At(name, 0).Length;
     return {name.substr(0, first), name.substr(first)};
 }
 

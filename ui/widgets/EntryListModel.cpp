@@ -3,6 +3,7 @@
 #include "ui/platform/QtConversions.h"
 
 #include "refdata/BuiltinTables.h"
+#include "refdata/Utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -110,24 +111,7 @@ namespace {
 int estimatedWidth(std::string_view text, const std::function<int(char32_t)>& advance)
 {
     int width = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[pos]);
-        std::size_t length = 1;
-        char32_t code = lead;
-        if (lead >= 0xF0)
-            length = 4, code = lead & 0x07;
-        else if (lead >= 0xE0)
-            length = 3, code = lead & 0x0F;
-        else if (lead >= 0xC0)
-            length = 2, code = lead & 0x1F;
-        if (length > text.size() - pos)
-            length = 1, code = lead;
-        for (std::size_t i = 1; i < length; ++i)
-            code = (code << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
-        width += advance(code);
-        pos += length;
-    }
+    refdata::ForEachCodePoint(text, [&](char32_t code) { width += advance(code); });
     return width;
 }
 
