@@ -3,6 +3,7 @@
 #include "cli/Texts.h"
 
 #include "refdata/BuiltinTables.h"
+#include "refdata/GameDataFolder.h"
 #include "refdata/ReferenceTables.h"
 #include "savefile/Container.h"
 #include "savefile/Exchange.h"
@@ -14,7 +15,6 @@
 #include "savefile/Sections.h"
 #include "savefile/WholeFile.h"
 #include "savefile/WriteBack.h"
-#include "refdata/GameDataFolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -230,8 +230,9 @@ std::string tableErrorText(const refdata::TableError& error)
 }
 
 // The tables folder that --gamedata names: a game folder with a complete
-// GameData, or such a folder itself, as the editor's choice of a game folder
-// takes it. Anything else is refused, naming every table file it lacks.
+// GameData, or a folder that holds the three tables itself, as the editor's
+// choice of a game folder takes it. Anything else is refused, naming every
+// table file it lacks.
 fs::path namedTablesFolder(const fs::path& named)
 {
     if (!isFolder(named)) {
@@ -760,8 +761,8 @@ int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err)
     if (file.Status == savefile::ReadStatus::NotFound)
         throw Failure(BadInput, fill(text::ImportFileMissing, {shownPath(source)}));
     if (file.Status != savefile::ReadStatus::Read)
-        throw Failure(BadInput,
-                      fill(isFolder(source) ? text::ImportFileIsFolder : text::ImportFileUnreadable, {shownPath(source)}));
+        throw Failure(BadInput, fill(isFolder(source) ? text::ImportFileIsFolder : text::ImportFileUnreadable,
+                                     {shownPath(source)}));
     const refdata::ReferenceTables tables = loadTables(arguments, PathFromUtf8(arguments.positional[0]), err);
 
     savefile::ImportPlan plan;
