@@ -3,6 +3,7 @@
 #include "cli/Texts.h"
 
 #include "refdata/BuiltinTables.h"
+#include "refdata/GameDataFolder.h"
 #include "refdata/ReferenceTables.h"
 #include "savefile/Container.h"
 #include "savefile/Exchange.h"
@@ -158,6 +159,12 @@ std::string shownPath(const fs::path& path)
     return Utf8FromPath(path);
 }
 
+bool isFolder(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
 // ---- Loading
 
 struct LoadedSave
@@ -184,7 +191,7 @@ LoadedSave loadSave(const fs::path& path)
     if (file.Status == savefile::ReadStatus::NotFound)
         throw Failure(CannotLoad, fill(text::SaveMissing, {shown}));
     if (file.Status == savefile::ReadStatus::CannotOpen)
-        throw Failure(CannotLoad, fill(text::SaveCannotOpen, {shown}));
+        throw Failure(CannotLoad, fill(isFolder(path) ? text::SaveIsFolder : text::SaveCannotOpen, {shown}));
     LoadedSave loaded;
     try {
         if (file.Status == savefile::ReadStatus::ReadFailed)
@@ -224,6 +231,29 @@ std::string tableErrorText(const refdata::TableError& error)
     return error.what();
 }
 
+// The tables folder that --gamedata names: a game folder with a complete
+// GameData, or a folder that holds the three tables itself, as the editor's
+// choice of a game folder takes it. Anything else is refused, naming every
+// table file it lacks.
+fs::path namedTablesFolder(const fs::path& named)
+{
+    if (!isFolder(named)) {
+        std::error_code error;
+        throw Failure(BadInput, fill(fs::exists(named, error) ? text::GameDataIsFile : text::GameDataNotFolder,
+                                     {shownPath(named)}));
+    }
+    if (const std::optional<fs::path> tables = refdata::GameDataOfGameFolder(named))
+        return *tables;
+    const fs::path place = refdata::TablesPlaceOfGameFolder(named);
+    std::string missing;
+    for (const std::string_view file : refdata::MissingGameDataFiles(place)) {
+        if (!missing.empty())
+            missing += text::ListSeparator;
+        missing += file;
+    }
+    throw Failure(BadInput, fill(text::GameDataIncomplete, {shownPath(place), missing}));
+}
+
 // The tables from --gamedata, which must be read whole, or else from where
 // the editor finds those of the save at savePath, where a fault or finding
 // none is a warning: the names it would give are then shown as unknown.
@@ -233,7 +263,7 @@ refdata::ReferenceTables loadTables(const Arguments& arguments, const fs::path& 
     const auto given = arguments.options.find("--gamedata");
     fs::path folder;
     if (given != arguments.options.end()) {
-        folder = PathFromUtf8(given->second);
+        folder = namedTablesFolder(PathFromUtf8(given->second));
     } else if (const std::optional<fs::path> found = FindEditorGameData(savePath)) {
         folder = *found;
     } else {
@@ -247,11 +277,6 @@ refdata::ReferenceTables loadTables(const Arguments& arguments, const fs::path& 
         return tables;
     }
     try {
-        if (given != arguments.options.end()) {
-            std::error_code error;
-            if (!fs::is_directory(folder, error))
-                throw Failure(BadInput, fill(text::GameDataNotFolder, {shownPath(folder)}));
-        }
         refdata::LoadReferenceTables(folder, tables);
     } catch (const refdata::TableError& error) {
         if (given != arguments.options.end())
@@ -591,8 +616,9 @@ struct Assignment
 Assignment parseAssignment(const std::string& argument)
 {
     const std::size_t equals = argument.find('=');
+    // Not a value refused but a word that is no assignment at all.
     if (equals == std::string::npos || equals == 0)
-        throw Failure(BadInput, fill(text::NotAnAssignment, {argument}));
+        throw UsageError(fill(text::NotAnAssignment, {argument}));
     Assignment assignment;
     assignment.Target = argument.substr(0, equals);
     const std::string value = argument.substr(equals + 1);
@@ -712,7 +738,8 @@ int runExport(const Arguments& arguments, std::ostream& out, std::ostream& err)
     }
     const fs::path path = PathFromUtf8(target->second);
     if (!savefile::WriteExportFile(path, content))
-        throw Failure(CannotWrite, fill(text::CannotWriteExport, {shownPath(path)}));
+        throw Failure(CannotWrite,
+                      fill(isFolder(path) ? text::ExportFileIsFolder : text::CannotWriteExport, {shownPath(path)}));
     err << fill(text::Exported, {str(count), shownPath(path)}) << '\n';
     return Success;
 }
@@ -736,7 +763,8 @@ int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err)
     if (file.Status == savefile::ReadStatus::NotFound)
         throw Failure(BadInput, fill(text::ImportFileMissing, {shownPath(source)}));
     if (file.Status != savefile::ReadStatus::Read)
-        throw Failure(BadInput, fill(text::ImportFileUnreadable, {shownPath(source)}));
+        throw Failure(BadInput, fill(isFolder(source) ? text::ImportFileIsFolder : text::ImportFileUnreadable,
+                                     {shownPath(source)}));
     const refdata::ReferenceTables tables = loadTables(arguments, PathFromUtf8(arguments.positional[0]), err);
 
     savefile::ImportPlan plan;
@@ -759,7 +787,13 @@ int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err)
                      std::string(text::RowOf(text::SkipReasonTexts, &text::SkipReasonText::Reason, skipped.Reason)
                                      .Text)})
             << '\n';
-    out << fill(text::ImportSummary, {str(plan.total()), str(plan.added()), str(plan.Skipped.size())}) << '\n';
+    if (plan.Kind == savefile::ExchangeKind::AoYi)
+        out << fill(text::ImportSummaryAoYi,
+                    {str(plan.total()), str(plan.added()), str(plan.Skipped.size()),
+                     str(static_cast<std::uint64_t>(plan.Member) + 1), loaded.Document.RoleNames[plan.Member]})
+            << '\n';
+    else
+        out << fill(text::ImportSummary, {str(plan.total()), str(plan.added()), str(plan.Skipped.size())}) << '\n';
     if (plan.added() == 0) {
         out << text::NothingToImport << '\n';
         return Differs;

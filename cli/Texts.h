@@ -29,7 +29,8 @@ inline constexpr std::string_view Usage = R"(用法：
       把导出的物品或奥义导入存档并保存；奥义默认导入文件所记的人物，--member 另选。
   tamsoril-cli --help | --version
 
---gamedata DIR 指定参考表（ItemInfo.dat、MapInfo.dat、SkillInfo.dat）所在的文件夹；
+--gamedata DIR 指定游戏目录或其中的 GameData 文件夹，其中须有全部三个参考表
+（ItemInfo.dat、MapInfo.dat、SkillInfo.dat）；
 未指定时与编辑器一样，使用程序旁边的 GameData，否则使用存档所在文件夹或其上三层中的 GameData。
 --dry-run 只显示将会作出的修改，不写入任何文件。
 
@@ -54,6 +55,7 @@ inline constexpr std::string_view NoAssignments = "set 至少需要一个 名称
 // Loading.
 inline constexpr std::string_view SaveMissing = "找不到存档文件：%1";
 inline constexpr std::string_view SaveCannotOpen = "无法打开存档文件：%1";
+inline constexpr std::string_view SaveIsFolder = "%1 是文件夹，不是存档文件。";
 inline constexpr std::string_view SaveMalformed = "%1：该文件不是本编辑器能够读取的存档，无法载入！";
 inline constexpr std::string_view SaveRaised = "%1：%2（%3）";
 
@@ -78,6 +80,10 @@ inline constexpr std::string_view TableBadId = "参考表文件 %1 的第 %2 行
 inline constexpr std::string_view TableTooFewFields = "参考表文件 %1 的第 %2 行只有 %3 项，应有 %4 项。";
 inline constexpr std::string_view TableNotUtf8 = "参考表文件 %1 的第 %2 行不是有效的 UTF-8 文本。";
 inline constexpr std::string_view GameDataNotFolder = "参考表文件夹不存在：%1";
+inline constexpr std::string_view GameDataIsFile = "%1 不是文件夹。--gamedata 应为游戏目录或其中的 GameData 文件夹。";
+// The folder where the tables would be, then every table file it lacks.
+inline constexpr std::string_view GameDataIncomplete =
+    "参考表不完整：%1 中缺少 %2。--gamedata 应为游戏目录或其中的 GameData 文件夹。";
 inline constexpr std::string_view TablesIncomplete = "参考表未能全部读取，名称可能显示为未知。";
 // The places looked in.
 inline constexpr std::string_view TablesNotFound = "找不到参考表（GameData 文件夹），名称显示为未知。已查找：%1";
@@ -209,14 +215,18 @@ inline constexpr BackupText BackupTexts[] = {
 // export and import.
 inline constexpr std::string_view Exported = "已导出 %1 条记录到 %2";
 inline constexpr std::string_view CannotWriteExport = "无法写入文件：%1";
+inline constexpr std::string_view ExportFileIsFolder = "%1 是文件夹，不是导出文件。";
 inline constexpr std::string_view ImportFileMissing = "找不到导入文件：%1";
 inline constexpr std::string_view ImportFileUnreadable = "无法读取导入文件：%1";
+inline constexpr std::string_view ImportFileIsFolder = "%1 是文件夹，不是导入文件。";
 inline constexpr std::string_view ImportRefused = "导入文件 %1 被拒绝：%2 存档未改动。";
 inline constexpr std::string_view ImportedItem = "导入物品：编号 %1 %2，数量 %3";
 inline constexpr std::string_view ImportedAoYi = "导入人物 %1 的奥义：编号 %2 %3，名称 %4";
 inline constexpr std::string_view SkippedRecord = "跳过第 %1 条记录%2：%3";
 inline constexpr std::string_view SkippedId = "（编号 %1）";
 inline constexpr std::string_view ImportSummary = "共 %1 条记录：导入 %2 条，跳过 %3 条。";
+// The same for an AoYi list, with the number and name of the member it goes to.
+inline constexpr std::string_view ImportSummaryAoYi = "共 %1 条记录：导入 %2 条到人物 %4（%5），跳过 %3 条。";
 inline constexpr std::string_view NothingToImport = "没有可导入的记录，存档未改动。";
 
 struct ExchangeFaultText

@@ -69,6 +69,13 @@ std::optional<fs::path> GameDataOfGameFolder(const fs::path& gameFolder)
     return std::nullopt;
 }
 
+fs::path TablesPlaceOfGameFolder(const fs::path& gameFolder)
+{
+    const fs::path inside = gameFolder / GameDataFolderName;
+    std::error_code error;
+    return fs::is_directory(inside, error) ? inside : gameFolder;
+}
+
 fs::path GameFolderOf(const fs::path& gameDataFolder)
 {
     const fs::path folder = gameDataFolder.lexically_normal();

@@ -49,6 +49,13 @@ std::optional<std::filesystem::path> FindGameDataNear(const std::filesystem::pat
 // the game folder); nothing otherwise.
 std::optional<std::filesystem::path> GameDataOfGameFolder(const std::filesystem::path& gameFolder);
 
+// Where a game folder's tables are looked for when naming what it lacks:
+// its GameData when it has that folder, else the folder itself (a GameData
+// folder, or one that holds the tables under another name). Where
+// GameDataOfGameFolder finds nothing, the files that MissingGameDataFiles
+// names there are the ones the folder lacks.
+std::filesystem::path TablesPlaceOfGameFolder(const std::filesystem::path& gameFolder);
+
 // The game folder that a tables folder belongs to, as it is remembered: the
 // folder above a GameData, else the tables folder itself, so that
 // GameDataOfGameFolder finds the same tables again.

@@ -236,13 +236,97 @@ TEST_F(CliTest, SetRefusesWhatTheBoxesRefuseAndWritesNothing)
     for (const std::string assignment :
          {"money=1000000000", "money=-1", "member.1.HP=12a", "member.1.Level=abc", "member.1.name=Tom",
           "member.1.name=凤", "member.0.HP=1", "member.1.isDeath=1", "member.1.Strength=5", "member.1.isJoin=2",
-          "gold=5", "money"}) {
+          "gold=5"}) {
         const Result result = run({"set", utf8(save), "member.1.HP=5", assignment});
         EXPECT_EQ(result.status, cli::BadInput) << assignment;
         EXPECT_NE(result.err.find("错误"), std::string::npos) << assignment;
     }
     EXPECT_EQ(fixture::ReadFileBytes(save), before);
     EXPECT_EQ(filesIn(folder), 2u);
+}
+
+TEST_F(CliTest, AnArgumentThatIsNoAssignmentIsACommandLineError)
+{
+    const Bytes before = fixture::ReadFileBytes(save);
+    for (const std::string argument : {"money", "member.1.HP", "=5"}) {
+        const Result result = run({"set", utf8(save), "member.1.HP=5", argument});
+        EXPECT_EQ(result.status, cli::Usage) << argument;
+        EXPECT_NE(result.err.find("“" + argument + "”不是 名称=值 的形式"), std::string::npos) << result.err;
+    }
+    EXPECT_EQ(fixture::ReadFileBytes(save), before);
+    EXPECT_EQ(filesIn(folder), 2u);
+}
+
+// A folder where a file is named is said to be one, for the save of every
+// command and for the import and export files; a missing file keeps its own
+// message.
+TEST_F(CliTest, AFolderNamedForAFileIsSaidToBeOne)
+{
+    const Bytes before = fixture::ReadFileBytes(save);
+    const std::string here = utf8(folder);
+    const std::string items = utf8(folder / "items.json");
+    ASSERT_EQ(run({"export", utf8(save), "--items", "-o", items}).status, 0);
+    const struct
+    {
+        std::vector<std::string> arguments;
+        int status;
+        std::string says;
+    } cases[] = {
+        {{"info", here}, cli::CannotLoad, here + " 是文件夹，不是存档文件。"},
+        {{"info", "."}, cli::CannotLoad, ". 是文件夹，不是存档文件。"},
+        {{"check", here, "--json"}, cli::CannotLoad, here + " 是文件夹，不是存档文件。"},
+        {{"set", here, "money=1"}, cli::CannotLoad, here + " 是文件夹，不是存档文件。"},
+        {{"export", here, "--aoyi", "1"}, cli::CannotLoad, here + " 是文件夹，不是存档文件。"},
+        {{"import", here, items}, cli::CannotLoad, here + " 是文件夹，不是存档文件。"},
+        {{"import", utf8(save), here}, cli::BadInput, here + " 是文件夹，不是导入文件。"},
+        {{"export", utf8(save), "--items", "-o", here}, cli::CannotWrite, here + " 是文件夹，不是导出文件。"},
+        {{"info", utf8(folder / "none.sav")}, cli::CannotLoad, "找不到存档文件：" + utf8(folder / "none.sav")},
+        {{"import", utf8(save), utf8(folder / "none.json")}, cli::BadInput,
+         "找不到导入文件：" + utf8(folder / "none.json")},
+    };
+    for (const auto& c : cases) {
+        const Result result = run(c.arguments);
+        EXPECT_EQ(result.status, c.status) << c.says;
+        EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+    }
+    EXPECT_EQ(fixture::ReadFileBytes(save), before);
+    EXPECT_EQ(filesIn(folder), 3u);
+}
+
+// --gamedata takes a game folder or its GameData, as the editor's choice of
+// a game folder does; an incomplete one is refused, naming every table file
+// missing where the tables would be.
+TEST_F(CliTest, GameDataIsAGameFolderOrItsTables)
+{
+    for (const fs::path& named : {folder, folder / "GameData"}) {
+        const Result result = run({"info", utf8(save), "--json", "--gamedata", utf8(named)});
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(nlohmann::json::parse(result.out)["location"]["name"], "试验场");
+    }
+
+    const fs::path game = dir.path() / fs::path(u8"游戏 二");
+    const fs::path tables = game / "GameData";
+    fs::create_directories(tables);
+    fs::copy_file(folder / "GameData" / "MapInfo.dat", tables / "MapInfo.dat");
+    const fs::path empty = dir.path() / "empty";
+    fs::create_directories(empty);
+    const struct
+    {
+        fs::path named;
+        std::string says;
+    } cases[] = {
+        {game, "参考表不完整：" + utf8(tables) + " 中缺少 ItemInfo.dat、SkillInfo.dat。"},
+        {tables, "参考表不完整：" + utf8(tables) + " 中缺少 ItemInfo.dat、SkillInfo.dat。"},
+        {empty, "参考表不完整：" + utf8(empty) + " 中缺少 ItemInfo.dat、MapInfo.dat、SkillInfo.dat。"},
+        {save, utf8(save) + " 不是文件夹。"},
+        {dir.path() / "none", "参考表文件夹不存在：" + utf8(dir.path() / "none")},
+    };
+    for (const auto& c : cases) {
+        const Result result = run({"info", utf8(save), "--gamedata", utf8(c.named)});
+        EXPECT_EQ(result.status, cli::BadInput) << c.says;
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+    }
 }
 
 TEST_F(CliTest, ExportThenImportIntoAnotherSave)
@@ -261,7 +345,20 @@ TEST_F(CliTest, ExportThenImportIntoAnotherSave)
 
     const fs::path aoYi = folder / "aoyi.json";
     ASSERT_EQ(run({"export", utf8(save), "--aoyi", "3", "-o", utf8(aoYi)}).status, 0);
-    ASSERT_EQ(run({"import", utf8(other), utf8(aoYi), "--member", "4"}).status, 0);
+    // The file's member unless another is chosen; the summary names it.
+    // (Member 3 of the other save holds these three already.)
+    const std::array<std::string, 5> names = readBack(other).RoleNames;
+    const Result toFilesMember = run({"import", utf8(other), utf8(aoYi)});
+    EXPECT_EQ(toFilesMember.status, cli::Differs) << toFilesMember.err;
+    EXPECT_NE(toFilesMember.out.find("共 3 条记录：导入 0 条到人物 3（" + names[2] + "），跳过 3 条。"),
+              std::string::npos)
+        << toFilesMember.out;
+    const Result toChosen = run({"import", utf8(other), utf8(aoYi), "--member", "4"});
+    ASSERT_EQ(toChosen.status, 0) << toChosen.err;
+    EXPECT_NE(toChosen.out.find("导入人物 4 的奥义：编号 4"), std::string::npos) << toChosen.out;
+    EXPECT_NE(toChosen.out.find("共 3 条记录：导入 3 条到人物 4（" + names[3] + "），跳过 0 条。"),
+              std::string::npos)
+        << toChosen.out;
 
     const savefile::SaveDocument source = readBack(save);
     const savefile::SaveDocument target = readBack(other);

@@ -148,4 +148,21 @@ TEST_F(GameDataFolderTest, AGameFolderGivesItsTablesAndIsFoundAgainFromThem)
     EXPECT_FALSE(refdata::GameDataOfGameFolder({}).has_value());
 }
 
+TEST_F(GameDataFolderTest, TheFilesAnIncompleteGameFolderLacksAreNamedWhereItsTablesWouldBe)
+{
+    // A game folder whose GameData lacks a table: named in the GameData,
+    // whatever else the game folder holds.
+    const fs::path game = level(1);
+    const fs::path gameData = makeGameData(game);
+    fs::remove(gameData / "MapInfo.dat");
+    writeFile(game / "MapInfo.dat");
+    EXPECT_EQ(refdata::TablesPlaceOfGameFolder(game), gameData);
+    EXPECT_EQ(refdata::MissingGameDataFiles(refdata::TablesPlaceOfGameFolder(game)),
+              std::vector<std::string_view>{"MapInfo.dat"});
+    // The GameData folder chosen itself, and a folder without one: the
+    // folder is where the tables would be.
+    EXPECT_EQ(refdata::TablesPlaceOfGameFolder(gameData), gameData);
+    EXPECT_EQ(refdata::TablesPlaceOfGameFolder(level(3)), level(3));
+}
+
 } // namespace

@@ -202,7 +202,7 @@ void TForm1::chooseGameFolder()
     if (!gameData) {
         showError(translated(GameFolderRefusedMessage)
                       .arg(QDir::toNativeSeparators(chosen),
-                           missingTableFiles(folder / refdata::GameDataFolderName)));
+                           missingTableFiles(refdata::TablesPlaceOfGameFolder(folder))));
         return;
     }
     // A table that fails is shown by the error handler; the pages show what
