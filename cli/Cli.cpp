@@ -324,6 +324,8 @@ std::uint32_t fieldValue(const savefile::RoleData& role, const savefile::RoleFie
 Json infoJson(const SaveDocument& document, const refdata::ReferenceTables& tables)
 {
     Json json;
+    json["format"] = savefile::InfoFormatName;
+    json["version"] = savefile::ExchangeFormatVersion;
     json["save"] = shownPath(document.SavePath);
     json["money"] = document.Money;
     Json location;
@@ -344,36 +346,16 @@ Json infoJson(const SaveDocument& document, const refdata::ReferenceTables& tabl
             fields[std::string(field.Name)] = fieldValue(document.Roles[m], field);
         member["fields"] = fields;
         Json aoYi = Json::array();
-        for (std::size_t i = 0; i < document.AoYiHeads[m].size(); ++i) {
-            const std::uint32_t id = document.AoYiHeads[m][i].ID;
-            Json entry;
-            entry["id"] = id;
-            const refdata::TableEntry* skill = refdata::FindEntryForRecordId(tables.SkillInfo, id);
-            entry["skillName"] = skill ? Json(skill->Name) : Json(nullptr);
-            entry["name"] = document.AoYiNames[m][i];
-            aoYi.push_back(entry);
-        }
+        for (std::size_t i = 0; i < document.AoYiHeads[m].size(); ++i)
+            aoYi.push_back(savefile::AoYiRecordJson(document, m, i, tables));
         member["aoyi"] = aoYi;
         members.push_back(member);
     }
     json["members"] = members;
     json["nextOrder"] = document.NextOrder;
     Json items = Json::array();
-    for (const savefile::ItemData& item : document.Items) {
-        const std::uint32_t id = item.ID;
-        Json entry;
-        entry["order"] = static_cast<std::uint32_t>(item.Order);
-        entry["id"] = id;
-        const refdata::TableEntry* known = refdata::FindEntryForRecordId(tables.ItemInfo, id);
-        entry["name"] = known ? Json(known->Name) : Json(nullptr);
-        entry["count"] = static_cast<std::uint32_t>(item.Count);
-        entry["soulSlots"] = static_cast<std::uint32_t>(item.SoulCount);
-        entry["souls"] = {static_cast<std::uint32_t>(item.soulA), static_cast<std::uint32_t>(item.soulB),
-                          static_cast<std::uint32_t>(item.soulC)};
-        entry["grade"] = static_cast<std::uint32_t>(item.QHGrade);
-        entry["bonus"] = static_cast<std::uint32_t>(item.QHNum);
-        items.push_back(entry);
-    }
+    for (const savefile::ItemData& item : document.Items)
+        items.push_back(savefile::ItemRecordJson(item, tables));
     json["items"] = items;
     return json;
 }

@@ -246,24 +246,41 @@ ExchangeError::ExchangeError(ExchangeFault fault, std::string detail)
 {
 }
 
+Json ItemRecordJson(const ItemData& item, const refdata::ReferenceTables& tables)
+{
+    Json entry;
+    const std::uint32_t id = item.ID;
+    entry["id"] = id;
+    if (const refdata::TableEntry* known = refdata::FindEntryForRecordId(tables.ItemInfo, id))
+        entry["itemName"] = known->Name;
+    entry["count"] = static_cast<std::uint32_t>(item.Count);
+    entry["soulSlots"] = static_cast<std::uint32_t>(item.SoulCount);
+    entry["souls"] = {static_cast<std::uint32_t>(item.soulA), static_cast<std::uint32_t>(item.soulB),
+                      static_cast<std::uint32_t>(item.soulC)};
+    entry["grade"] = static_cast<std::uint32_t>(item.QHGrade);
+    entry["bonus"] = static_cast<std::uint32_t>(item.QHNum);
+    return entry;
+}
+
+Json AoYiRecordJson(const SaveDocument& document, int member, std::size_t record,
+                    const refdata::ReferenceTables& tables)
+{
+    CheckMember(member);
+    Json entry;
+    const std::uint32_t id = document.AoYiHeads[member].at(record).ID;
+    entry["id"] = id;
+    if (const refdata::TableEntry* known = refdata::FindEntryForRecordId(tables.SkillInfo, id))
+        entry["skillName"] = known->Name;
+    entry["name"] = document.AoYiNames[member].at(record);
+    return entry;
+}
+
 std::string ExportItems(const SaveDocument& document, const refdata::ReferenceTables& tables)
 {
     Json json = header(ItemsFormatName);
     Json items = Json::array();
-    for (const ItemData& item : document.Items) {
-        Json entry;
-        const std::uint32_t id = item.ID;
-        entry["id"] = id;
-        if (const refdata::TableEntry* known = refdata::FindEntryForRecordId(tables.ItemInfo, id))
-            entry["itemName"] = known->Name;
-        entry["count"] = static_cast<std::uint32_t>(item.Count);
-        entry["soulSlots"] = static_cast<std::uint32_t>(item.SoulCount);
-        entry["souls"] = {static_cast<std::uint32_t>(item.soulA), static_cast<std::uint32_t>(item.soulB),
-                          static_cast<std::uint32_t>(item.soulC)};
-        entry["grade"] = static_cast<std::uint32_t>(item.QHGrade);
-        entry["bonus"] = static_cast<std::uint32_t>(item.QHNum);
-        items.push_back(std::move(entry));
-    }
+    for (const ItemData& item : document.Items)
+        items.push_back(ItemRecordJson(item, tables));
     json["items"] = std::move(items);
     return dumped(json);
 }
@@ -280,16 +297,8 @@ std::string ExportAoYi(const SaveDocument& document, int member, const refdata::
     Json json = header(AoYiFormatName);
     json["member"] = member + 1;
     Json list = Json::array();
-    const auto& heads = document.AoYiHeads[member];
-    for (std::size_t i = 0; i < heads.size(); ++i) {
-        Json entry;
-        const std::uint32_t id = heads[i].ID;
-        entry["id"] = id;
-        if (const refdata::TableEntry* known = refdata::FindEntryForRecordId(tables.SkillInfo, id))
-            entry["skillName"] = known->Name;
-        entry["name"] = document.AoYiNames[member][i];
-        list.push_back(std::move(entry));
-    }
+    for (std::size_t i = 0; i < document.AoYiHeads[member].size(); ++i)
+        list.push_back(AoYiRecordJson(document, member, i, tables));
     json["aoyi"] = std::move(list);
     return dumped(json);
 }

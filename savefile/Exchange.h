@@ -21,6 +21,8 @@
 
 #include "refdata/ReferenceTables.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -35,6 +37,17 @@ namespace savefile {
 inline constexpr std::string_view ItemsFormatName = "tamsoril-items";
 inline constexpr std::string_view AoYiFormatName = "tamsoril-aoyi";
 constexpr int ExchangeFormatVersion = 1;
+
+inline constexpr std::string_view InfoFormatName = "tamsoril-info";
+
+// One inventory record and one AoYi record as JSON: the export files and the
+// command line's "info --json" write their records with these, so that the
+// same record reads the same in both. The tables' names ("itemName",
+// "skillName") are left out for ids that the tables do not list.
+nlohmann::ordered_json ItemRecordJson(const ItemData& item, const refdata::ReferenceTables& tables);
+// Record (0 based) of member's AoYi list.
+nlohmann::ordered_json AoYiRecordJson(const SaveDocument& document, int member, std::size_t record,
+                                      const refdata::ReferenceTables& tables);
 
 // The inventory, in record order, as an export file's text (UTF-8).
 std::string ExportItems(const SaveDocument& document, const refdata::ReferenceTables& tables);

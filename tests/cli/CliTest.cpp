@@ -94,6 +94,8 @@ TEST_F(CliTest, InfoShowsWhatTheSaveHolds)
     const Result result = run({"info", utf8(save), "--json", "--gamedata", gameData()});
     ASSERT_EQ(result.status, 0) << result.err;
     const auto json = nlohmann::json::parse(result.out);
+    EXPECT_EQ(json["format"], "tamsoril-info");
+    EXPECT_EQ(json["version"], 1);
     EXPECT_EQ(json["money"], 12345);
     EXPECT_EQ(json["location"]["id"], 7);
     EXPECT_EQ(json["location"]["name"], "试验场");
@@ -108,9 +110,21 @@ TEST_F(CliTest, InfoShowsWhatTheSaveHolds)
     EXPECT_EQ(json["members"][0]["aoyi"][1]["name"], "凌云");
     ASSERT_EQ(json["items"].size(), 4u);
     EXPECT_EQ(json["items"][0],
-              nlohmann::json::parse(R"({"order": 1, "id": 101, "name": "试剑", "count": 1, "soulSlots": 2,
+              nlohmann::json::parse(R"({"id": 101, "itemName": "试剑", "count": 1, "soulSlots": 2,
                                         "souls": [2001, 2002, 0], "grade": 3, "bonus": 15})"));
-    EXPECT_TRUE(json["items"][2]["name"].is_null()) << "801 is not in the table";
+    EXPECT_FALSE(json["items"][2].contains("itemName")) << "801 is not in the table";
+
+    // The export files hold the same records.
+    const fs::path items = folder / "items.json";
+    const fs::path aoYi = folder / "aoyi.json";
+    ASSERT_EQ(run({"export", utf8(save), "--items", "-o", utf8(items), "--gamedata", gameData()}).status, 0);
+    ASSERT_EQ(run({"export", utf8(save), "--aoyi", "1", "-o", utf8(aoYi), "--gamedata", gameData()}).status, 0);
+    const auto parsed = [](const fs::path& file) {
+        const fixture::Bytes bytes = fixture::ReadFileBytes(file);
+        return nlohmann::json::parse(bytes.begin(), bytes.end());
+    };
+    EXPECT_EQ(parsed(items)["items"], json["items"]);
+    EXPECT_EQ(parsed(aoYi)["aoyi"], json["members"][0]["aoyi"]);
 
     const Result text = run({"info", utf8(save), "--gamedata", gameData()});
     EXPECT_EQ(text.status, 0);
