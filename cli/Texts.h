@@ -157,6 +157,7 @@ inline constexpr RebuildFaultText RebuildFaultTexts[] = {
     {savefile::RebuildFault::NoAoYiSection, "找不到奥义数据。"},
     {savefile::RebuildFault::AoYiNamesMismatch, "奥义名称与奥义数据不符。"},
     {savefile::RebuildFault::AoYiNameTooLong, "奥义名称过长。"},
+    {savefile::RebuildFault::BodyTooLarge, "存档数据将超过 256 MiB，游戏和本程序都无法再读取，存档未保存。请删除一些物品或奥义。"},
 };
 
 // set.
@@ -242,6 +243,9 @@ inline constexpr ExchangeFaultText ExchangeFaultTexts[] = {
     {savefile::ExchangeFault::UnsupportedVersion, "“version”为 %1，本程序只读取版本 1。"},
     {savefile::ExchangeFault::NoRecordList, "缺少记录列表“%1”，或它不是数组。"},
     {savefile::ExchangeFault::BadMember, "“member”为 %1，应为 1 到 5 的人物编号。"},
+    {savefile::ExchangeFault::TooLarge, "文件有 %1 字节，导入文件至多 64 MiB。"},
+    {savefile::ExchangeFault::TooDeep, "JSON 的数组和对象嵌套过深（在第 %1 个字节处超过 16 层）。"},
+    {savefile::ExchangeFault::NumberOutOfRange, "文件中的数字 %1 超出范围。"},
 };
 inline constexpr std::string_view Missing = "（缺失）";
 

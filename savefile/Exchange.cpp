@@ -74,6 +74,32 @@ std::string shownValue(const Json& object, const char* name)
     return found == object.end() ? std::string() : found->dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// Where text, read as JSON, first opens more than depth arrays and objects
+// inside each other, or nothing. A scan of the bytes, so that a file nested
+// without end is refused before the parser builds it.
+std::optional<std::size_t> placePastDepth(std::string_view text, int depth)
+{
+    int open = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++open > depth)
+                return i;
+        } else if (c == ']' || c == '}') {
+            --open;
+        }
+    }
+    return std::nullopt;
+}
+
 // The file's own fields: its format and version; returns the format.
 ExchangeKind readHeader(const Json& json)
 {
@@ -306,11 +332,23 @@ std::string ExportAoYi(const SaveDocument& document, int member, const refdata::
 ImportPlan PlanImport(const SaveDocument& document, std::string_view text, const refdata::ReferenceTables& tables,
                       std::optional<int> member)
 {
+    if (text.size() > MaxImportFileBytes)
+        throw ExchangeError(ExchangeFault::TooLarge, std::to_string(text.size()));
+    if (const std::optional<std::size_t> deep = placePastDepth(text, MaxImportDepth))
+        throw ExchangeError(ExchangeFault::TooDeep, std::to_string(*deep + 1));
     Json json;
     try {
         json = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& error) {
         throw ExchangeError(ExchangeFault::NotJson, std::to_string(error.byte));
+    } catch (const Json::out_of_range& error) {
+        // The library names the number in quotes: "number overflow parsing '1e400'".
+        const std::string_view what = error.what();
+        const std::size_t open = what.find('\'');
+        const std::size_t close = what.rfind('\'');
+        const std::string_view number =
+            open != std::string_view::npos && close > open ? what.substr(open + 1, close - open - 1) : what;
+        throw ExchangeError(ExchangeFault::NumberOutOfRange, std::string(number.substr(0, 64)));
     }
     ImportPlan plan;
     plan.Kind = readHeader(json);

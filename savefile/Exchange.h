@@ -76,7 +76,15 @@ enum class ExchangeFault
     UnsupportedVersion, // "version" is missing or not one this program reads (detail: what it says)
     NoRecordList,       // "items" or "aoyi" is missing or not a list
     BadMember,          // an AoYi file's "member" is missing or not 1 to 5
+    TooLarge,           // larger than MaxImportFileBytes (detail: its size in bytes)
+    TooDeep,            // nested deeper than MaxImportDepth (detail: the byte where it went past)
+    NumberOutOfRange,   // a number that no value can hold, such as 1e400 (detail: the number)
 };
+
+// What an import file may be, checked before it is parsed: an export of
+// the largest inventory a save can hold stays far below either.
+constexpr std::size_t MaxImportFileBytes = 64u * 1024u * 1024u;
+constexpr int MaxImportDepth = 16;
 
 class ExchangeError : public std::runtime_error
 {

@@ -2,6 +2,7 @@
 // copied from the current body; the role blocks' values, names and records,
 // the item section and the five AoYi lists are written from the document.
 #include "Rebuild.h"
+#include "Gzip.h"
 #include "HugePages.h"
 #include "SaveErrors.h"
 #include "Sections.h"
@@ -29,7 +30,7 @@ constexpr std::size_t MaxNamePartBytes = 127;
 class BodyWriter
 {
 public:
-    explicit BodyWriter(const Bytes& body) : m_body(body) {}
+    BodyWriter(const Bytes& body, std::size_t ceiling) : m_body(body), m_ceiling(ceiling) {}
 
     std::size_t position() const { return m_pos; }
 
@@ -70,8 +71,22 @@ public:
         appendBytes(m_written, data, size);
     }
 
+    // The bytes of the new body so far.
+    std::size_t written() const { return m_total; }
+    // Fails when length more bytes would make the body larger than a load
+    // takes: a save that could not be read back is never written.
+    void requireRoom(std::size_t length) const
+    {
+        if (length > m_ceiling || m_total > m_ceiling - length)
+            fail(RebuildFault::BodyTooLarge);
+    }
+
     // Puts the new body together in body, the body walked.
-    void finish(Bytes& body) const { AssembleBody(body, m_pieces, m_written); }
+    void finish(Bytes& body) const
+    {
+        requireRoom(0);
+        AssembleBody(body, m_pieces, m_written);
+    }
 
 private:
     std::size_t require(std::size_t length) const
@@ -84,6 +99,7 @@ private:
     {
         if (length == 0)
             return;
+        m_total += length;
         if (!m_pieces.empty()) {
             BodyPiece& last = m_pieces.back();
             if (last.FromBody == fromBody && last.Offset + last.Length == offset) {
@@ -98,6 +114,8 @@ private:
     std::size_t m_pos = 0;
     std::vector<BodyPiece> m_pieces;
     Bytes m_written;
+    std::size_t m_total = 0;
+    std::size_t m_ceiling;
 };
 
 // A part as loaded came with a one-byte length and goes back as it was, even
@@ -162,6 +180,12 @@ void rebuildItemSection(const SaveDocument& document, BodyWriter& writer)
         fail(RebuildFault::BadItemCount);
     if (document.Items.size() > static_cast<std::size_t>(INT32_MAX))
         fail(RebuildFault::TooManyItems);
+    // Checked before the records are copied: a list far too long is refused
+    // without a copy of it.
+    const std::size_t itemBytes = document.Items.size() > MaxBodySize / sizeof(ItemData)
+                                      ? MaxBodySize + 1
+                                      : document.Items.size() * sizeof(ItemData);
+    writer.requireRoom(8 + itemBytes);
     writer.writeU32Value(document.NextOrder);
     writer.writeU32Value(static_cast<std::uint32_t>(document.Items.size()));
     writer.writeBytes(document.Items.data(), document.Items.size() * sizeof(ItemData));
@@ -252,10 +276,10 @@ void NormaliseItemOrders(SaveDocument& document)
     document.NextOrder = items.empty() ? 1 : highest + 1;
 }
 
-void RebuildBody(SaveDocument& document)
+void RebuildBody(SaveDocument& document, std::size_t ceiling)
 {
     NormaliseItemOrders(document);
-    BodyWriter writer(document.SaveBody);
+    BodyWriter writer(document.SaveBody, ceiling);
     rebuildRoleBlocks(document, writer);
     rebuildItemSection(document, writer);
     rebuildAoYiSection(document, writer);

@@ -3,6 +3,7 @@
 // that the editor does not model.
 #pragma once
 
+#include "Gzip.h"
 #include "SaveDocument.h"
 
 #include <cstddef>
@@ -18,8 +19,9 @@ void NormaliseItemOrders(SaveDocument& document);
 
 // Runs the Order pass, then replaces SaveBody with the rebuilt body. Throws
 // RebuildError and leaves SaveBody as it was when the body cannot be
-// rebuilt.
-void RebuildBody(SaveDocument& document);
+// rebuilt, BodyTooLarge when it would be larger than ceiling (what a load
+// takes), so that no save is written that could not be read again.
+void RebuildBody(SaveDocument& document, std::size_t ceiling = MaxBodySize);
 
 // A piece of a rebuilt body: Length bytes from Offset of the current body
 // (FromBody), or of the bytes written anew.

@@ -57,6 +57,8 @@ const char* reasonOf(RebuildFault fault)
         return "no AoYi section";
     case RebuildFault::AoYiNamesMismatch:
         return "AoYi names do not match their records";
+    case RebuildFault::BodyTooLarge:
+        return "the body would pass the ceiling a load holds";
     case RebuildFault::AoYiNameTooLong:
         return "an AoYi name too long";
     }

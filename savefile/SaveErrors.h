@@ -71,6 +71,7 @@ enum class RebuildFault
     NoAoYiSection,         // no AoYi section
     AoYiNamesMismatch,     // AoYi names do not match their records
     AoYiNameTooLong,       // an AoYi name too long
+    BodyTooLarge,          // the body would pass the ceiling that a load holds
 };
 
 // The body cannot be rebuilt: a marker is missing or a region is out of

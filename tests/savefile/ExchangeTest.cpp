@@ -184,6 +184,21 @@ class FileRules : public testing::TestWithParam<FileCase>
 {
 };
 
+TEST(Exchange, NestingUpToTheLimitAndBracketsInTextsAreRead)
+{
+    const SaveDocument document = documentOf(fixture::SampleBody());
+    // The file's object and fifteen arrays inside it: sixteen levels. The
+    // brackets inside the texts are no nesting.
+    const std::string text = R"({"format": "tamsoril-items", "version": 1, "x": ")" + std::string(40, '{') +
+                             R"(\"[", "items": [{"id": 205, "count": 1}], "y": )" + std::string(15, '[') +
+                             std::string(15, ']') + "}";
+    try {
+        EXPECT_EQ(PlanImport(document, text, {}).Items.size(), 1u);
+    } catch (const ExchangeError& error) {
+        FAIL() << "refused: fault " << static_cast<int>(error.fault()) << ", " << error.detail();
+    }
+}
+
 TEST_P(FileRules, RefuseTheWholeFile)
 {
     const SaveDocument document = documentOf(fixture::SampleBody());
@@ -210,7 +225,16 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"ItemsNoList", R"({"format": "tamsoril-items", "version": 1, "items": {}})",
                              ExchangeFault::NoRecordList},
                     FileCase{"MemberOutOfRange", R"({"format": "tamsoril-aoyi", "version": 1, "member": 6, "aoyi": []})",
-                             ExchangeFault::BadMember}),
+                             ExchangeFault::BadMember},
+                    // Refused before the parser builds it.
+                    FileCase{"NestedWithoutEnd", std::string(50000, '[') + R"(], "x": 1})", ExchangeFault::TooDeep},
+                    FileCase{"NestedOnePastTheLimit",
+                             R"({"format": "tamsoril-items", "version": 1, "items": )" + std::string(16, '[') +
+                                 std::string(16, ']') + "}",
+                             ExchangeFault::TooDeep},
+                    FileCase{"TooLarge", std::string(MaxImportFileBytes + 1, ' '), ExchangeFault::TooLarge},
+                    FileCase{"NumberNoValueHolds", R"({"format": "tamsoril-items", "version": 1, "items": [{"id": 1e400}]})",
+                             ExchangeFault::NumberOutOfRange}),
     [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
 struct TypedCase

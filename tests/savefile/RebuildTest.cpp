@@ -229,6 +229,38 @@ TEST(RebuildBody, EmptiedInventoryCannotBeRebuiltAgain)
     EXPECT_EQ(doc.SaveBody, before) << "a failed rebuild keeps the body";
 }
 
+TEST(RebuildBody, ABodyPastTheCeilingIsRefusedWhole)
+{
+    // A ceiling scaled down to the sample: the body as it is fits exactly,
+    // one more item does not, in the items or in the AoYi written after
+    // them.
+    SaveDocument doc = load(fixture::BuildBody(fixture::SampleBody()));
+    const std::size_t ceiling = doc.SaveBody.size();
+    RebuildBody(doc, ceiling);
+    const Bytes before = doc.SaveBody;
+
+    doc.Items.push_back(doc.Items.front());
+    try {
+        RebuildBody(doc, ceiling);
+        FAIL() << "rebuilt past the ceiling";
+    } catch (const RebuildError& error) {
+        EXPECT_EQ(error.fault(), RebuildFault::BodyTooLarge);
+    }
+    EXPECT_EQ(doc.SaveBody, before) << "a refused rebuild keeps the body";
+    doc.Items.pop_back();
+
+    doc.AoYiNames[3].push_back("新招");
+    doc.AoYiHeads[3].push_back(doc.AoYiHeads[0].front());
+    doc.AoYiHeads[3].back().bNameSize = 6;
+    try {
+        RebuildBody(doc, ceiling);
+        FAIL() << "rebuilt past the ceiling";
+    } catch (const RebuildError& error) {
+        EXPECT_EQ(error.fault(), RebuildFault::BodyTooLarge);
+    }
+    EXPECT_EQ(doc.SaveBody, before);
+}
+
 TEST(RebuildBody, MisplacedRegionsFail)
 {
     const Bytes good = fixture::BuildBody(fixture::SampleBody());

@@ -607,6 +607,22 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
         <source>参考表文件 %1 的第 %2 行不是有效的 UTF-8 文本。</source>
         <translation>Line %2 of the table file %1 is not valid UTF-8 text.</translation>
     </message>
+    <message>
+        <source>文件有 %1 字节，导入文件至多 64 MiB。</source>
+        <translation>The file has %1 bytes; an import file may have at most 64 MiB.</translation>
+    </message>
+    <message>
+        <source>JSON 的数组和对象嵌套过深（在第 %1 个字节处超过 16 层）。</source>
+        <translation>The JSON nests its arrays and objects too deep (more than 16 levels at byte %1).</translation>
+    </message>
+    <message>
+        <source>文件中的数字 %1 超出范围。</source>
+        <translation>The number %1 in the file is out of range.</translation>
+    </message>
+    <message>
+        <source>存档数据将超过 256 MiB，游戏和本程序都无法再读取，存档未保存。请删除一些物品或奥义。</source>
+        <translation>The save&apos;s data would pass 256 MiB, which neither the game nor this program could read again; the save was not written. Delete some items or AoYi.</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPlatformDialogs</name>

@@ -607,6 +607,22 @@ Qt %4</translation>
         <source>参考表文件 %1 的第 %2 行不是有效的 UTF-8 文本。</source>
         <translation>參考表檔案 %1 的第 %2 行不是有效的 UTF-8 文字。</translation>
     </message>
+    <message>
+        <source>文件有 %1 字节，导入文件至多 64 MiB。</source>
+        <translation>檔案有 %1 位元組，匯入檔案至多 64 MiB。</translation>
+    </message>
+    <message>
+        <source>JSON 的数组和对象嵌套过深（在第 %1 个字节处超过 16 层）。</source>
+        <translation>JSON 的陣列和物件巢狀過深（在第 %1 個位元組處超過 16 層）。</translation>
+    </message>
+    <message>
+        <source>文件中的数字 %1 超出范围。</source>
+        <translation>檔案中的數字 %1 超出範圍。</translation>
+    </message>
+    <message>
+        <source>存档数据将超过 256 MiB，游戏和本程序都无法再读取，存档未保存。请删除一些物品或奥义。</source>
+        <translation>存檔資料將超過 256 MiB，遊戲和本程式都無法再讀取，存檔未儲存。請刪除一些物品或奧義。</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPlatformDialogs</name>
