@@ -8,6 +8,7 @@
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ExitWatcher.h"
 #include "ui/widgets/LinkLabel.h"
+#include "ui/widgets/WindowUndoKeys.h"
 #include "ui/windows/AddItem.h"
 #include "ui/windows/AoYiPage.h"
 #include "ui/windows/CharacterPage.h"
@@ -22,7 +23,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
@@ -159,8 +159,7 @@ void TForm1::createUndoActions()
     }
     // The edit boxes keep Ctrl+Z and its kin for the window's undo instead
     // of their own.
-    for (QLineEdit* edit : findChildren<QLineEdit*>())
-        edit->installEventFilter(this);
+    WindowUndoKeys::install(this);
 
     connect(&editor(), &SaveEditor::modifiedChanged, this, &QWidget::setWindowModified);
     // The pages show each save that the session puts in force.
@@ -168,21 +167,6 @@ void TForm1::createUndoActions()
             [this] { m_errors.run(this, [&] { documentLoaded(); }); });
     connect(&editor(), &SaveEditor::stepRevisited, this,
             [this](const EditPlace& place) { m_errors.run(this, [&] { showRevisited(place); }); });
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::ShortcutOverride) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
-            key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y) ||
-            key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z)) {
-            // Not taken by the box: the window's shortcut runs.
-            event->ignore();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::showRevisited(const EditPlace& place)

@@ -109,7 +109,6 @@ signals:
 protected:
     // Asks about unsaved edits first; stays open on Cancel or a failed save.
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // A file dropped anywhere on the window is loaded as a save.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
