@@ -18,6 +18,8 @@ constexpr int Columns = 3;
 AoYiListModel::AoYiListModel(const SaveEditor& editor, const GameTables& tables, QObject* parent)
     : QAbstractTableModel(parent), m_editor(editor), m_tables(tables)
 {
+    // Other tables change the cells that are built from them.
+    connect(&tables, &GameTables::replaced, this, &AoYiListModel::tablesReplaced);
     connect(&editor, &SaveEditor::documentAboutToBeReplaced, this, &AoYiListModel::beginResetModel);
     connect(&editor, &SaveEditor::documentReplaced, this, &AoYiListModel::endResetModel);
     connect(&editor, &SaveEditor::aoYiAboutToBeInserted, this, [this](int member, int record) {

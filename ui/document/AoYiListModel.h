@@ -23,9 +23,6 @@ public:
     // The member whose list is shown (-1 for none).
     int member() const { return m_member; }
     void setMember(int member);
-    // The skill table behind the index has been replaced: the rows are built
-    // again, and the filter in front takes again those it lists.
-    void tablesReplaced() { setMember(m_member); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -33,6 +30,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    // The skill table behind the index has been replaced: the rows are built
+    // again, and the filter in front takes again those it lists.
+    void tablesReplaced() { setMember(m_member); }
     const SaveEditor& m_editor;
     const GameTables& m_tables;
     int m_member = -1;

@@ -29,6 +29,8 @@ QString gradeText(std::uint32_t grade)
 ItemTableModel::ItemTableModel(const SaveEditor& editor, const GameTables& tables, QObject* parent)
     : QAbstractTableModel(parent), m_editor(editor), m_tables(tables)
 {
+    // Other tables change the cells that are built from them.
+    connect(&tables, &GameTables::replaced, this, &ItemTableModel::tablesReplaced);
     connect(&editor, &SaveEditor::documentAboutToBeReplaced, this, &ItemTableModel::beginResetModel);
     connect(&editor, &SaveEditor::documentReplaced, this, &ItemTableModel::endResetModel);
     connect(&editor, &SaveEditor::itemAboutToBeInserted, this,

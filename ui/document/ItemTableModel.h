@@ -22,16 +22,15 @@ class ItemTableModel : public QAbstractTableModel
 public:
     ItemTableModel(const SaveEditor& editor, const GameTables& tables, QObject* parent = nullptr);
 
-    // The item table behind the index has been replaced: every row is
-    // built again.
-    void tablesReplaced();
-
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    // The item table behind the index has been replaced: every row is
+    // built again.
+    void tablesReplaced();
     QString cell(const savefile::ItemData& item, int column) const;
 
     const SaveEditor& m_editor;

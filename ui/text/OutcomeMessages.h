@@ -2,14 +2,16 @@
 // outcome of the session, with the box's title, icon and text.
 #pragma once
 
-#include "ui/document/SaveSession.h"
 #include "ui/text/Messages.h"
 
 #include "savefile/Backups.h"
+#include "savefile/SessionOutcome.h"
 
 #include <QMessageBox>
 
 namespace ui {
+
+using savefile::SessionStatus;
 
 struct OutcomeMessage
 {

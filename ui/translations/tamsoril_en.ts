@@ -625,14 +625,30 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
     </message>
 </context>
 <context>
-    <name>ui::QtPlatformDialogs</name>
+    <name>ui::AoYiPage</name>
     <message>
-        <source>JSON 文件 (*.json)</source>
-        <translation>JSON files (*.json)</translation>
+        <source>人物</source>
+        <translation>Hero</translation>
+    </message>
+    <message>
+        <source>编辑奥义</source>
+        <translation>Edit AoYi</translation>
+    </message>
+    <message>
+        <source>删除奥义</source>
+        <translation>Delete AoYi</translation>
+    </message>
+    <message>
+        <source>添加奥义</source>
+        <translation>Add AoYi</translation>
     </message>
 </context>
 <context>
-    <name>ui::TForm1</name>
+    <name>ui::CharacterPage</name>
+    <message>
+        <source>姓名</source>
+        <translation>Nick</translation>
+    </message>
     <message>
         <source>等级</source>
         <translation>Lv</translation>
@@ -702,6 +718,58 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
         <translation>Wheel XP</translation>
     </message>
     <message>
+        <source>已加入队伍</source>
+        <translation>In party</translation>
+    </message>
+    <message>
+        <source>是否参战</source>
+        <translation>Fights</translation>
+    </message>
+    <message>
+        <source>人物</source>
+        <translation>Hero</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ItemsPage</name>
+    <message>
+        <source>编辑物品</source>
+        <translation>Edit item</translation>
+    </message>
+    <message>
+        <source>删除物品</source>
+        <translation>Delete item</translation>
+    </message>
+    <message>
+        <source>添加物品</source>
+        <translation>Add item</translation>
+    </message>
+</context>
+<context>
+    <name>ui::QtPlatformDialogs</name>
+    <message>
+        <source>JSON 文件 (*.json)</source>
+        <translation>JSON files (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SaveInfoPage</name>
+    <message>
+        <source>存档地点</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>存档日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>金钱</source>
+        <translation>Gold</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TForm1</name>
+    <message>
         <source>存档操作</source>
         <translation>Save file</translation>
     </message>
@@ -728,58 +796,6 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
     <message>
         <source> 奥义编辑 </source>
         <translation> AoYi </translation>
-    </message>
-    <message>
-        <source>存档地点</source>
-        <translation>Location</translation>
-    </message>
-    <message>
-        <source>存档日期</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>金钱</source>
-        <translation>Gold</translation>
-    </message>
-    <message>
-        <source>人物</source>
-        <translation>Hero</translation>
-    </message>
-    <message>
-        <source>编辑物品</source>
-        <translation>Edit item</translation>
-    </message>
-    <message>
-        <source>删除物品</source>
-        <translation>Delete item</translation>
-    </message>
-    <message>
-        <source>添加物品</source>
-        <translation>Add item</translation>
-    </message>
-    <message>
-        <source>编辑奥义</source>
-        <translation>Edit AoYi</translation>
-    </message>
-    <message>
-        <source>删除奥义</source>
-        <translation>Delete AoYi</translation>
-    </message>
-    <message>
-        <source>添加奥义</source>
-        <translation>Add AoYi</translation>
-    </message>
-    <message>
-        <source>姓名</source>
-        <translation>Nick</translation>
-    </message>
-    <message>
-        <source>已加入队伍</source>
-        <translation>In party</translation>
-    </message>
-    <message>
-        <source>是否参战</source>
-        <translation>Fights</translation>
     </message>
     <message>
         <source>撤销(&amp;U)</source>

@@ -625,14 +625,30 @@ Qt %4</translation>
     </message>
 </context>
 <context>
-    <name>ui::QtPlatformDialogs</name>
+    <name>ui::AoYiPage</name>
     <message>
-        <source>JSON 文件 (*.json)</source>
-        <translation>JSON 檔案 (*.json)</translation>
+        <source>人物</source>
+        <translation>人物</translation>
+    </message>
+    <message>
+        <source>编辑奥义</source>
+        <translation>編輯奧義</translation>
+    </message>
+    <message>
+        <source>删除奥义</source>
+        <translation>刪除奧義</translation>
+    </message>
+    <message>
+        <source>添加奥义</source>
+        <translation>新增奧義</translation>
     </message>
 </context>
 <context>
-    <name>ui::TForm1</name>
+    <name>ui::CharacterPage</name>
+    <message>
+        <source>姓名</source>
+        <translation>姓名</translation>
+    </message>
     <message>
         <source>等级</source>
         <translation>等級</translation>
@@ -702,6 +718,58 @@ Qt %4</translation>
         <translation>七輪經驗</translation>
     </message>
     <message>
+        <source>已加入队伍</source>
+        <translation>已加入隊伍</translation>
+    </message>
+    <message>
+        <source>是否参战</source>
+        <translation>是否參戰</translation>
+    </message>
+    <message>
+        <source>人物</source>
+        <translation>人物</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ItemsPage</name>
+    <message>
+        <source>编辑物品</source>
+        <translation>編輯物品</translation>
+    </message>
+    <message>
+        <source>删除物品</source>
+        <translation>刪除物品</translation>
+    </message>
+    <message>
+        <source>添加物品</source>
+        <translation>新增物品</translation>
+    </message>
+</context>
+<context>
+    <name>ui::QtPlatformDialogs</name>
+    <message>
+        <source>JSON 文件 (*.json)</source>
+        <translation>JSON 檔案 (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SaveInfoPage</name>
+    <message>
+        <source>存档地点</source>
+        <translation>存檔地點</translation>
+    </message>
+    <message>
+        <source>存档日期</source>
+        <translation>存檔日期</translation>
+    </message>
+    <message>
+        <source>金钱</source>
+        <translation>金錢</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TForm1</name>
+    <message>
         <source>存档操作</source>
         <translation>存檔操作</translation>
     </message>
@@ -728,58 +796,6 @@ Qt %4</translation>
     <message>
         <source> 奥义编辑 </source>
         <translation> 奧義編輯 </translation>
-    </message>
-    <message>
-        <source>存档地点</source>
-        <translation>存檔地點</translation>
-    </message>
-    <message>
-        <source>存档日期</source>
-        <translation>存檔日期</translation>
-    </message>
-    <message>
-        <source>金钱</source>
-        <translation>金錢</translation>
-    </message>
-    <message>
-        <source>人物</source>
-        <translation>人物</translation>
-    </message>
-    <message>
-        <source>编辑物品</source>
-        <translation>編輯物品</translation>
-    </message>
-    <message>
-        <source>删除物品</source>
-        <translation>刪除物品</translation>
-    </message>
-    <message>
-        <source>添加物品</source>
-        <translation>新增物品</translation>
-    </message>
-    <message>
-        <source>编辑奥义</source>
-        <translation>編輯奧義</translation>
-    </message>
-    <message>
-        <source>删除奥义</source>
-        <translation>刪除奧義</translation>
-    </message>
-    <message>
-        <source>添加奥义</source>
-        <translation>新增奧義</translation>
-    </message>
-    <message>
-        <source>姓名</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>已加入队伍</source>
-        <translation>已加入隊伍</translation>
-    </message>
-    <message>
-        <source>是否参战</source>
-        <translation>是否參戰</translation>
     </message>
     <message>
         <source>撤销(&amp;U)</source>

@@ -1,59 +1,97 @@
-// The items page: the inventory list, a view of the item table model (row r
-// is record r of the document's item list), and its edit, add and delete
-// commands. The commands change the inventory through the document model;
-// the list follows it.
-#include "ui/windows/MainForm.h"
+#include "ui/windows/ItemsPage.h"
 
+#include "ui/document/GameTables.h"
 #include "ui/document/ItemTableModel.h"
+#include "ui/document/SaveEditor.h"
 #include "ui/platform/MakerInfo.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
 #include "ui/text/Messages.h"
+#include "ui/widgets/Controls.h"
 #include "ui/widgets/ReportList.h"
 #include "ui/windows/AddItem.h"
+
+#include "refdata/TableIndex.h"
 
 #include <QPushButton>
 
 namespace ui {
 
-void TForm1::connectItemsPage()
+ItemsPage::ItemsPage(const DialogContext& context, QWidget* parent) : QWidget(parent), m_context(context)
 {
-    connect(ListView1, &ReportList::rowSelectionChanged, this, guarded(&TForm1::ListView1SelectItem));
-    connect(ListView1, &ReportList::listClicked, this, guarded(&TForm1::ListView1Click));
-    connect(ListView1, &ReportList::listDoubleClicked, this, guarded(&TForm1::ListView1DblClick));
-    connect(ListView1, &ReportList::rowsGone, this, guarded(&TForm1::itemRowsGone));
-    connect(Button4, &QPushButton::clicked, this, guarded(&TForm1::Button4Click));
-    connect(Button5, &QPushButton::clicked, this, guarded(&TForm1::Button5Click));
-    connect(Button6, &QPushButton::clicked, this, guarded(&TForm1::Button6Click));
+    setupControls();
+    connectHandlers();
+}
+
+void ItemsPage::setupControls()
+{
+    setObjectName(QStringLiteral("TabSheet2"));
+    m_itemModel = new ItemTableModel(m_context.Editor, m_context.TablesInUse, this);
+    ListView1 = new ReportList(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setGeometry(20, 16, 405, 258);
+    ListView1->setModel(m_itemModel);
+    ListView1->setColumnWidths({50, 110, 45, 45, 60, 70});
+    ListView1->setGridLines(true);
+
+    Button4 = makeButton(this, "Button4", tr("编辑物品"), {20, 280, 125, 33});
+    Button6 = makeButton(this, "Button6", tr("删除物品"), {160, 280, 125, 33});
+    Button5 = makeButton(this, "Button5", tr("添加物品"), {300, 280, 125, 33});
+    for (QPushButton* button : {Button4, Button5, Button6})
+        button->setEnabled(false);
+}
+
+void ItemsPage::connectHandlers()
+{
+    connect(ListView1, &ReportList::rowSelectionChanged, this,
+            guardedHandler(m_context, this, &ItemsPage::ListView1SelectItem));
+    connect(ListView1, &ReportList::listClicked, this,
+            guardedHandler(m_context, this, &ItemsPage::ListView1Click));
+    connect(ListView1, &ReportList::listDoubleClicked, this,
+            guardedHandler(m_context, this, &ItemsPage::ListView1DblClick));
+    connect(ListView1, &ReportList::rowsGone, this,
+            guardedHandler(m_context, this, &ItemsPage::itemRowsGone));
+    // Other tables rebuild every row: none is selected.
+    connect(&m_context.TablesInUse, &GameTables::replaced, this,
+            guardedHandler(m_context, this, &ItemsPage::itemRowsGone));
+    connect(Button4, &QPushButton::clicked, this, guardedHandler(m_context, this, &ItemsPage::Button4Click));
+    connect(Button5, &QPushButton::clicked, this, guardedHandler(m_context, this, &ItemsPage::Button5Click));
+    connect(Button6, &QPushButton::clicked, this, guardedHandler(m_context, this, &ItemsPage::Button6Click));
     // An item just added is selected and shown, so that the commands act on
     // it, not on a row selected before and scrolled out of view.
-    connect(&m_editor, &SaveEditor::itemInserted, this, [this](int row) {
+    connect(&m_context.Editor, &SaveEditor::itemInserted, this, [this](int row) {
         ListView1->selectOnly(row);
         ListView1->scrollToRow(row);
     });
     // Delete and Enter on the list are its delete and edit commands.
     connect(ListView1, &ReportList::deleteKeyPressed, this, [this] {
         if (Button6->isEnabled())
-            m_errors.run(this, [this] { Button6Click(); });
+            m_context.Errors.run(&m_context.Owner, [this] { Button6Click(); });
     });
     connect(ListView1, &ReportList::enterKeyPressed, this, [this] {
         if (Button4->isEnabled())
-            m_errors.run(this, [this] { Button4Click(); });
+            m_context.Errors.run(&m_context.Owner, [this] { Button4Click(); });
     });
 }
 
-void TForm1::enableItemAdd()
+void ItemsPage::enableItemAdd()
 {
     Button5->setEnabled(true);
 }
 
-void TForm1::selectFirstItemRow()
+void ItemsPage::selectFirstItemRow()
 {
     if (ListView1->rowCount() >= 2)
         ListView1->selectOnly(0);
 }
 
-void TForm1::ListView1SelectItem()
+void ItemsPage::selectRow(int row)
+{
+    if (row >= 0 && row < ListView1->rowCount())
+        ListView1->selectOnly(row);
+}
+
+void ItemsPage::ListView1SelectItem()
 {
     // The buttons follow selection notifications: any change enables them,
     // only a click beside the rows or a delete disables them.
@@ -61,7 +99,7 @@ void TForm1::ListView1SelectItem()
     Button6->setEnabled(true);
 }
 
-void TForm1::ListView1Click()
+void ItemsPage::ListView1Click()
 {
     if (ListView1->selectedCount() == 0) {
         Button4->setEnabled(false);
@@ -69,49 +107,49 @@ void TForm1::ListView1Click()
     }
 }
 
-void TForm1::ListView1DblClick()
+void ItemsPage::ListView1DblClick()
 {
     if (ListView1->selectedCount() == 1)
         Button4Click();
 }
 
-void TForm1::itemRowsGone()
+void ItemsPage::itemRowsGone()
 {
     Button4->setEnabled(false);
     Button6->setEnabled(false);
 }
 
-void TForm1::Button4Click()
+void ItemsPage::Button4Click()
 {
     const int row = ListView1->selectedRow();
-    if (row < 0 || !document() || Form2 == nullptr)
+    if (row < 0 || !m_context.Editor.document() || Form2 == nullptr)
         return;
-    if (!tablesNeededAreInUse())
+    if (!tablesNeededAreInUse(m_context))
         return;
-    const std::uint32_t id = document()->Items[static_cast<std::size_t>(row)].ID;
-    if (itemIndex().findForRecordId(id) == nullptr) {
-        showError(translated(UnknownItemEditMessage).arg(MakerUrl()));
+    const std::uint32_t id = m_context.Editor.document()->Items[static_cast<std::size_t>(row)].ID;
+    if (m_context.ItemIndex.findForRecordId(id) == nullptr) {
+        m_context.Errors.showError(&m_context.Owner, translated(UnknownItemEditMessage).arg(MakerUrl()));
         return;
     }
     Form2->openForEdit(row);
 }
 
-void TForm1::Button5Click()
+void ItemsPage::Button5Click()
 {
-    if (Form2 && tablesNeededAreInUse())
+    if (Form2 && tablesNeededAreInUse(m_context))
         Form2->openForAdd();
 }
 
-void TForm1::Button6Click()
+void ItemsPage::Button6Click()
 {
     // Whatever the item editor shows is dropped, also when nothing is
     // deleted.
     if (Form2)
         Form2->hide();
     const int row = ListView1->selectedRow();
-    if (row < 0 || !document())
+    if (row < 0 || !m_context.Editor.document())
         return;
-    m_editor.removeItem(row);
+    m_context.Editor.removeItem(row);
     Button4->setEnabled(false);
     Button6->setEnabled(false);
 }

@@ -1,44 +1,38 @@
-// The main window: start-up, the load and save commands, the
-// save-information page and the maker's link.
 #include "ui/windows/MainForm.h"
 
-#include "ui/document/AoYiListModel.h"
-#include "ui/document/ItemTableModel.h"
 #include "ui/platform/MakerInfo.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
-#include "ui/platform/Settings.h"
 #include "ui/text/Messages.h"
 #include "ui/text/OutcomeMessages.h"
+#include "ui/widgets/Controls.h"
 #include "ui/widgets/ExitWatcher.h"
-#include "ui/widgets/InputLimit.h"
 #include "ui/widgets/LinkLabel.h"
-#include "ui/widgets/ReportList.h"
+#include "ui/widgets/WindowUndoKeys.h"
 #include "ui/windows/AddItem.h"
-
-#include "refdata/BuiltinTables.h"
-#include "refdata/Conversion.h"
-#include "refdata/GameDataFolder.h"
-#include "savefile/Container.h"
+#include "ui/windows/AoYiPage.h"
+#include "ui/windows/CharacterPage.h"
+#include "ui/windows/ItemsPage.h"
+#include "ui/windows/SaveInfoPage.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QKeyEvent>
-#include <QLabel>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -60,12 +54,10 @@ QStringList droppedFiles(const QMimeData* data)
 } // namespace
 
 TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path programGameData, QWidget* parent)
-    : QWidget(parent), m_dialogs(dialogs), m_errors(dialogs), m_gameTables(std::move(programGameData)),
-      m_tables(m_gameTables.tables()), m_itemIndex(m_gameTables.itemIndex()),
-      m_skillIndex(m_gameTables.skillIndex()), m_editor(m_session.editor())
+    : QWidget(parent), m_dialogs(dialogs), m_errors(dialogs), m_document(std::move(programGameData))
 {
     m_errors.setMainWindow(this);
-    createControls();
+    setupControls();
     connectHandlers();
     createUndoActions();
     createMenus();
@@ -75,16 +67,34 @@ TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path programGameData, 
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->setAcceptDrops(false);
     move(screen()->availableGeometry().center() - rect().center());
-    connect(&m_gameTables, &GameTables::replaced, this, guarded(&TForm1::tablesReplaced));
-    connect(&m_gameTables, &GameTables::readAtStartDone, this, &TForm1::waitForTables);
+    connect(&m_document.gameTables(), &GameTables::readAtStartDone, this, &TForm1::waitForTables);
     m_errors.run(this, [this] { FormCreate(); });
+}
+
+DialogContext TForm1::dialogContext()
+{
+    const GameTables& tables = m_document.gameTables();
+    return {editor(), tables.tables(), tables.itemIndex(), tables.skillIndex(),
+            tables,   m_errors,        m_dialogs,          *this};
+}
+
+void TForm1::setItemDialog(TForm2* dialog)
+{
+    TabSheet2->setItemDialog(dialog);
+    TabSheet4->setItemDialog(dialog);
+}
+
+void TForm1::setAoYiDialog(TForm3* dialog)
+{
+    TabSheet4->setAoYiDialog(dialog);
 }
 
 TForm1::~TForm1()
 {
     // The pages, the list models and the undo actions read the document
-    // model and the tables, which are members of this window: they go first,
-    // while those still exist, not later in QWidget's own destructor.
+    // model and the tables, which the document editor, a member of this
+    // window, holds: they go first, while those still exist, not later in
+    // QWidget's own destructor.
     while (!children().isEmpty())
         delete children().constFirst();
 }
@@ -104,7 +114,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::unsavedEditsSettled()
 {
-    if (!m_editor.isModified())
+    if (!editor().isModified())
         return true;
     const QMessageBox::StandardButton answer = m_dialogs.ask(
         this, QString::fromUtf8(ApplicationTitle), QMessageBox::Question, translated(UnsavedEditsQuestion),
@@ -122,11 +132,11 @@ void TForm1::createUndoActions()
 {
     // The actions live on the window, so that their keys work on every
     // page; the look of the window stays as it is.
-    QAction* undo = m_editor.undoStack().createUndoAction(this, tr("撤销(&U)"));
+    QAction* undo = editor().undoStack().createUndoAction(this, tr("撤销(&U)"));
     undo->setObjectName(QStringLiteral("UndoAction"));
     undo->setShortcuts(QKeySequence::Undo);
     undo->setShortcutContext(Qt::WindowShortcut);
-    QAction* redo = m_editor.undoStack().createRedoAction(this, tr("重做(&R)"));
+    QAction* redo = editor().undoStack().createRedoAction(this, tr("重做(&R)"));
     redo->setObjectName(QStringLiteral("RedoAction"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     redo->setShortcutContext(Qt::WindowShortcut);
@@ -139,46 +149,24 @@ void TForm1::createUndoActions()
         connect(action, &QAction::triggered, this, [this, isUndo] {
             m_errors.run(this, [&] {
                 // The box being typed in ends its step first.
-                m_editor.endEditSession();
+                editor().endEditSession();
                 if (isUndo)
-                    m_editor.undoStack().undo();
+                    editor().undoStack().undo();
                 else
-                    m_editor.undoStack().redo();
+                    editor().undoStack().redo();
             });
         });
     }
     // The edit boxes keep Ctrl+Z and its kin for the window's undo instead
     // of their own.
-    for (QLineEdit* edit : findChildren<QLineEdit*>())
-        edit->installEventFilter(this);
+    WindowUndoKeys::install(this);
 
-    connect(&m_editor, &SaveEditor::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(&editor(), &SaveEditor::modifiedChanged, this, &QWidget::setWindowModified);
     // The pages show each save that the session puts in force.
-    connect(&m_editor, &SaveEditor::documentReplaced, this,
+    connect(&editor(), &SaveEditor::documentReplaced, this,
             [this] { m_errors.run(this, [&] { documentLoaded(); }); });
-    connect(&m_editor, &SaveEditor::stepRevisited, this,
+    connect(&editor(), &SaveEditor::stepRevisited, this,
             [this](const EditPlace& place) { m_errors.run(this, [&] { showRevisited(place); }); });
-    connect(&m_editor, &SaveEditor::moneyChanged, this, [this] {
-        if (!m_writingFromPage && m_editor.document())
-            showText(Edit25, QString::number(m_editor.document()->Money));
-    });
-    connect(&m_editor, &SaveEditor::roleChanged, this,
-            [this](int member) { m_errors.run(this, [&] { roleChanged(member); }); });
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::ShortcutOverride) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
-            key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y) ||
-            key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z)) {
-            // Not taken by the box: the window's shortcut runs.
-            event->ignore();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::showRevisited(const EditPlace& place)
@@ -189,63 +177,99 @@ void TForm1::showRevisited(const EditPlace& place)
         break;
     case EditPlace::Page::Character:
         PageControl1->setCurrentWidget(TabSheet1);
-        if (ComboBox1->currentIndex() != place.member) {
-            ComboBox1->setCurrentIndex(place.member);
-            ComboBox1Change();
-        }
+        TabSheet1->showMember(place.member);
         break;
     case EditPlace::Page::Items:
         PageControl1->setCurrentWidget(TabSheet2);
-        if (place.row >= 0 && place.row < ListView1->rowCount())
-            ListView1->selectOnly(place.row);
+        TabSheet2->selectRow(place.row);
         break;
-    case EditPlace::Page::AoYi: {
+    case EditPlace::Page::AoYi:
         PageControl1->setCurrentWidget(TabSheet4);
-        if (ComboBox2->currentIndex() != place.member) {
-            ComboBox2->setCurrentIndex(place.member);
-            ComboBox2Change();
-        }
-        const int row = aoYiRowOfRecord(place.row);
-        if (row >= 0)
-            ListView2->selectOnly(row);
+        TabSheet4->showRecord(place.member, place.row);
         break;
     }
-    }
+}
+
+void TForm1::setupControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(CaptionPrefix));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(WindowFont());
+
+    // The menu bar lies above the client area, as a platform's menu bar lies
+    // outside a window's client area: the window is as much taller, and the
+    // client area and every control's place in it stay as they are.
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    ClientArea->setFixedSize(467, 443);
+    MenuBar1 = new QMenuBar(this);
+    MenuBar1->setObjectName(QStringLiteral("MenuBar1"));
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->setMenuBar(MenuBar1);
+    frame->addWidget(ClientArea);
+    frame->setSizeConstraint(QLayout::SetFixedSize);
+
+    QGroupBox* GroupBox2 = makeGroupBox(ClientArea, "GroupBox2", tr("存档操作"), {8, 8, 451, 53});
+    Button1 = makeButton(GroupBox2, "Button1", tr("载入存档"), {119, 17, 97, 25});
+    Button2 = makeButton(GroupBox2, "Button2", tr("保存存档"), {247, 17, 97, 25});
+    Button2->setEnabled(false);
+    // A click leaves the focus where it is, so that the save command itself
+    // checks the box being typed in, as the menu and the shortcut do; Tab
+    // still reaches the button.
+    Button2->setFocusPolicy(Qt::TabFocus);
+
+    PageControl1 = new QTabWidget(ClientArea);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(8, 67, 449, 354);
+    // A disabled page can still be shown; its controls take no input.
+    const DialogContext context = dialogContext();
+    PageControl1->addTab(TabSheet3 = new SaveInfoPage(context, PageControl1), tr(" 存档信息 "));
+    PageControl1->addTab(TabSheet1 = new CharacterPage(context, PageControl1), tr(" 人物属性 "));
+    PageControl1->addTab(TabSheet2 = new ItemsPage(context, PageControl1), tr(" 物品编辑 "));
+    PageControl1->addTab(TabSheet4 = new AoYiPage(context, PageControl1), tr(" 奥义编辑 "));
+    for (QWidget* page : std::initializer_list<QWidget*>{TabSheet1, TabSheet2, TabSheet4})
+        page->setEnabled(false);
+    m_exchange = std::make_unique<ExchangeCommands>(context, *TabSheet4);
+
+    // The maker's link, right-aligned at the window's edge so that a longer
+    // name grows to the left instead of being cut.
+    Label27 =
+        new LinkLabel(MakerName() + QStringLiteral(" - ") + MakerUrl() + QStringLiteral("/"), ClientArea);
+    Label27->setObjectName(QStringLiteral("Label27"));
+    Label27->setCursor(Qt::PointingHandCursor);
+    Label27->adjustSize();
+    const int linkWidth = std::max(234, Label27->width());
+    Label27->resize(linkWidth, Label27->height());
+    placeLabel(Label27, 225 + 234 - linkWidth, 427);
 }
 
 void TForm1::connectHandlers()
 {
     connect(Button1, &QPushButton::clicked, this, guarded(&TForm1::Button1Click));
     connect(Button2, &QPushButton::clicked, this, guarded(&TForm1::Button2Click));
-    connect(Edit25, &QLineEdit::textChanged, this, guarded(&TForm1::Edit25Change));
-    ExitWatcher::watch(Edit25, guarded(&TForm1::Edit25Exit));
     connect(Label27, &LinkLabel::clicked, this, guarded(&TForm1::Label27Click));
     connect(Label27, &LinkLabel::entered, this, guarded(&TForm1::Label27MouseEnter));
     connect(Label27, &LinkLabel::left, this, guarded(&TForm1::Label27MouseLeave));
-    connectCharacterPage();
-    connectItemsPage();
-    connectAoYiPage();
 }
 
 void TForm1::FormCreate()
 {
     PageControl1->setCurrentWidget(TabSheet3);
-    m_gameTables.startLoadingAtStart(toPath(GameFolderSetting()));
+    m_document.startReadingTables();
 }
 
 void TForm1::waitForTables()
 {
     m_errors.run(this, [this] {
-        m_gameTables.finishLoadingAtStart([this](const std::exception_ptr& failure) {
+        m_document.gameTables().finishLoadingAtStart([this](const std::exception_ptr& failure) {
             m_errors.run(this, [&] { std::rethrow_exception(failure); });
         });
     });
-}
-
-void TForm1::warnAndReturnFocus(QWidget* control, const QString& text)
-{
-    showError(text);
-    returnFocus(control);
 }
 
 // ---- Load and save
@@ -322,119 +346,50 @@ void TForm1::loadSave(const QString& chosen)
     waitForTables();
     // The session fills the pages through documentReplaced when the save is
     // read whole; any other outcome leaves the window as it was.
-    const SessionOutcome outcome = m_session.open(toPath(chosen));
+    const SessionOutcome outcome = m_document.open(chosen);
     showOutcome(outcome);
-    if (outcome.Status == SessionStatus::Opened) {
-        RememberSaveFolder(chosen);
-        RememberRecentSave(chosen);
+    if (outcome.Status == SessionStatus::Opened)
         fillRecentMenu();
-    }
 }
 
 void TForm1::documentLoaded()
 {
     // The save's own tables first, so that the pages show it with them.
-    adoptTablesOf(document()->SavePath);
-    fillMemberSelectors();
-    ComboBox1Change();
-    fillAoYiPage();
+    waitForTables();
+    const bool broughtTables =
+        m_document.adoptTablesOf(document()->SavePath, [this](const std::exception_ptr& failure) {
+            m_errors.run(this, [&] { std::rethrow_exception(failure); });
+        });
+    if (!broughtTables && !gameTables().inUse() && !m_toldNoTables) {
+        m_toldNoTables = true;
+        m_dialogs.showMessage(
+            this, translated(NoticeTitle), QMessageBox::Warning,
+            translated(NoTablesMessage).arg(m_document.placesLookedIn(document()->SavePath)));
+    }
+    TabSheet1->fillMemberSelector();
+    TabSheet4->fillMemberSelector();
+    TabSheet1->ComboBox1Change();
+    TabSheet4->ComboBox2Change();
     // A missing or unreadable thumbnail is reported, and the load goes on:
     // every page then shows the save that is in force.
-    showThumbnail();
-    showSaveInformation();
-    enableItemAdd();
-    enableAoYiAdd();
+    TabSheet3->showThumbnail();
+    TabSheet3->showSaveInformation();
+    TabSheet2->enableItemAdd();
+    TabSheet4->enableAoYiAdd();
 
-    SaveLoaded = true;
+    TabSheet3->documentShown();
+    TabSheet1->documentShown();
     Button2->setEnabled(true);
     SaveAction->setEnabled(true);
     for (QAction* action : m_documentActions)
         action->setEnabled(true);
-    for (QWidget* page : {TabSheet1, TabSheet2, TabSheet4})
+    for (QWidget* page : std::initializer_list<QWidget*>{TabSheet1, TabSheet2, TabSheet4})
         page->setEnabled(true);
-    Edit25->setReadOnly(false);
     setWindowTitle(QString::fromUtf8(CaptionPrefix) + QStringLiteral(" - ") +
                    fromPath(document()->SavePath.filename()) + QStringLiteral("[*]"));
-    setWindowModified(m_editor.isModified());
+    setWindowModified(editor().isModified());
     PageControl1->setCurrentWidget(TabSheet3);
-    selectFirstItemRow();
-}
-
-void TForm1::adoptTablesOf(const std::filesystem::path& savePath)
-{
-    waitForTables();
-    if (const std::optional<std::filesystem::path> gameData = m_gameTables.tablesForSave(savePath)) {
-        // An error in them is shown; the load goes on with what was read.
-        m_errors.run(this, [&] { useGameFolderTables(*gameData); });
-        return;
-    }
-    // The demo's invented names belong to the demo save alone: a save away
-    // from them gets the game folder's tables back, or none.
-    if (m_gameTables.demoTablesAwayFrom(savePath)) {
-        if (const auto remembered = refdata::GameDataOfGameFolder(toPath(GameFolderSetting())))
-            m_errors.run(this, [&] { m_gameTables.load(*remembered, GameTables::Origin::GameFolder); });
-        else
-            m_gameTables.clear();
-    }
-    if (m_gameTables.origin() != GameTables::Origin::None || m_toldNoTables)
-        return;
-    m_toldNoTables = true;
-    // Every place looked in, with the files missing where a GameData folder
-    // is but is not complete.
-    std::vector<std::filesystem::path> places{m_gameTables.programGameData()};
-    const QString remembered = GameFolderSetting();
-    if (!remembered.isEmpty())
-        places.push_back(toPath(remembered) / refdata::GameDataFolderName);
-    for (const std::filesystem::path& place : refdata::GameDataPlacesNear(savePath))
-        places.push_back(place);
-    QStringList lines;
-    for (const std::filesystem::path& place : places) {
-        QString line = QDir::toNativeSeparators(fromPath(place));
-        if (QFileInfo(fromPath(place)).isDir())
-            line += translated(TablesMissingFilesNote).arg(missingTableFiles(place));
-        lines << line;
-    }
-    m_dialogs.showMessage(this, translated(NoticeTitle), QMessageBox::Warning,
-                          translated(NoTablesMessage).arg(lines.join(QLatin1Char('\n'))));
-}
-
-QString TForm1::missingTableFiles(const std::filesystem::path& folder)
-{
-    QStringList names;
-    for (const std::string_view name : refdata::MissingGameDataFiles(folder))
-        names << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-    return names.join(translated(ListSeparator));
-}
-
-void TForm1::useGameFolderTables(const std::filesystem::path& gameData)
-{
-    // The demo's folder is no game folder to come back to.
-    if (refdata::IsDemoGameData(gameData)) {
-        m_gameTables.load(gameData, GameTables::Origin::Demo);
-        return;
-    }
-    RememberGameFolder(fromPath(refdata::GameFolderOf(gameData)));
-    m_gameTables.load(gameData, GameTables::Origin::GameFolder);
-}
-
-bool TForm1::tablesNeededAreInUse()
-{
-    if (m_gameTables.inUse())
-        return true;
-    showError(translated(TablesNeededMessage));
-    return false;
-}
-
-void TForm1::tablesReplaced()
-{
-    // The lists build their cells from the tables when shown; the location
-    // name is looked up once.
-    m_itemModel->tablesReplaced();
-    m_aoYiModel->tablesReplaced();
-    itemRowsGone();
-    aoYiRowsGone();
-    if (document())
-        showLocationName();
+    TabSheet2->selectFirstItemRow();
 }
 
 void TForm1::Button2Click()
@@ -451,9 +406,18 @@ bool TForm1::saveDocument()
         showDocumentValues();
         return false;
     }
-    const SessionOutcome outcome = m_session.save([this] { return mayOverwriteChanged(); });
+    const SessionOutcome outcome = m_document.session().save([this] {
+        // The file changed on disk since it was loaded or last saved.
+        return m_dialogs.ask(this, QString::fromUtf8(ApplicationTitle), QMessageBox::Warning,
+                             translated(ChangedOnDiskQuestion), QMessageBox::Yes | QMessageBox::No,
+                             QMessageBox::No) == QMessageBox::Yes;
+    });
     if (outcome.Status == SessionStatus::NameRefused) {
-        showRefusedName(outcome);
+        // That member's name box, with its own warning.
+        PageControl1->setCurrentWidget(TabSheet1);
+        const bool empty = outcome.NameFault == savefile::ValueFault::Empty;
+        TabSheet1->warnAboutName(
+            outcome.Member, translated(empty ? EmptyRoleNameMessage : OutcomeMessageOf(outcome.Status).Text));
         return false;
     }
     showOutcome(outcome);
@@ -467,29 +431,10 @@ void TForm1::showDocumentValues()
     // A box left empty writes nothing, so the document may hold another
     // value than the box shows: the boxes show the document again, the text
     // selected for typing over.
-    ComboBox1Change();
-    showText(Edit25, QString::number(document()->Money));
+    TabSheet1->ComboBox1Change();
+    TabSheet3->showMoney();
     if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
         edit->selectAll();
-}
-
-void TForm1::showRefusedName(const SessionOutcome& outcome)
-{
-    PageControl1->setCurrentWidget(TabSheet1);
-    if (ComboBox1->currentIndex() != outcome.Member) {
-        ComboBox1->setCurrentIndex(outcome.Member);
-        ComboBox1Change();
-    }
-    const bool empty = outcome.NameFault == savefile::ValueFault::Empty;
-    warnAndReturnFocus(Edit1, translated(empty ? EmptyRoleNameMessage : OutcomeMessageOf(outcome.Status).Text));
-    Edit1->selectAll();
-}
-
-bool TForm1::mayOverwriteChanged()
-{
-    return m_dialogs.ask(this, QString::fromUtf8(ApplicationTitle), QMessageBox::Warning,
-                         translated(ChangedOnDiskQuestion), QMessageBox::Yes | QMessageBox::No,
-                         QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TForm1::showOutcome(const SessionOutcome& outcome)
@@ -509,82 +454,6 @@ void TForm1::showOutcome(const SessionOutcome& outcome)
         text += QLatin1Char('\n') +
                 translated(SaveDoneBackupLine).arg(QDir::toNativeSeparators(fromPath(outcome.Backup.Path)));
     m_dialogs.showMessage(this, translated(message.Title), message.Icon, text);
-}
-
-// ---- Save-information page
-
-namespace {
-
-// Why the reader could not give a picture, in the interface language.
-QString thumbnailReason(const QImageReader& reader)
-{
-    switch (reader.error()) {
-    case QImageReader::FileNotFoundError:
-        return translated(ThumbnailMissingReason);
-    case QImageReader::UnsupportedFormatError:
-    case QImageReader::InvalidDataError:
-        return translated(ThumbnailNoPictureReason);
-    default:
-        return translated(ThumbnailUnreadableReason);
-    }
-}
-
-} // namespace
-
-void TForm1::showThumbnail()
-{
-    Image1->clear();
-    const QString path = fromPath(savefile::ThumbnailPath(document()->SavePath));
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        Panel1->setText(translated(NoThumbnailCaption));
-        m_errors.report(
-            this,
-            translated(ThumbnailFailureMessage).arg(QDir::toNativeSeparators(path), thumbnailReason(reader)));
-        return;
-    }
-    Image1->setPixmap(QPixmap::fromImage(image));
-}
-
-void TForm1::showSaveInformation()
-{
-    const auto& date = document()->SaveDate;
-    Edit24->setText(QStringLiteral("%1-%2-%3").arg(date[0]).arg(date[1]).arg(date[2]));
-    showText(Edit25, QString::number(document()->Money));
-    showLocationName();
-}
-
-void TForm1::showLocationName()
-{
-    // A location that the map table does not list has no name to show: the
-    // name of the save shown before is no name of this one.
-    // Without any tables the location is shown by its id, as the lists show
-    // items and AoYi.
-    if (!m_gameTables.inUse()) {
-        Edit23->setText(QString::number(document()->LocationId));
-        return;
-    }
-    const refdata::TableEntry* map = refdata::FindEntry(m_tables.MapInfo, document()->LocationId);
-    Edit23->setText(map ? fromUtf8(map->Name) : QString());
-}
-
-void TForm1::Edit25Change()
-{
-    // A sign left without its digits, as when a loaded negative amount is
-    // being shortened, is no number yet: nothing is written.
-    if (!SaveLoaded || Edit25->text().isEmpty() || Edit25->text() == QStringLiteral("-") || !document())
-        return;
-    const std::int32_t money = refdata::StrToInt(toUtf8(Edit25->text()));
-    const QScopedValueRollback<bool> writing(m_writingFromPage, true);
-    m_editor.setMoney(money);
-}
-
-void TForm1::Edit25Exit()
-{
-    m_editor.endEditSession();
-    if (SaveLoaded && Edit25->text().isEmpty())
-        warnAndReturnFocus(Edit25, translated(EmptyValueMessage));
 }
 
 void TForm1::Label27Click()

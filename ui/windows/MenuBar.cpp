@@ -9,6 +9,7 @@
 #include "ui/platform/QtConversions.h"
 #include "ui/platform/Settings.h"
 #include "ui/text/Messages.h"
+#include "ui/windows/HistoryWindow.h"
 #include "ui/windows/RestoreBackup.h"
 
 #include "refdata/GameDataFolder.h"
@@ -17,13 +18,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QUndoView>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace ui {
 
@@ -37,33 +35,14 @@ QAction* addCommand(QMenu* menu, const char* name, const QString& text, const QK
     return action;
 }
 
-// Ends the typed edit in progress before the history view moves to another
-// step, as undo and redo do.
-class EndEditBeforeInput : public QObject
-{
-public:
-    EndEditBeforeInput(SaveEditor& editor, QObject* parent) : QObject(parent), m_editor(editor) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
-            m_editor.endEditSession();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    SaveEditor& m_editor;
-};
-
 } // namespace
 
 void TForm1::createMenus()
 {
     QMenu* file = MenuBar1->addMenu(tr("文件(&F)"));
     file->setObjectName(QStringLiteral("FileMenu"));
-    connect(addCommand(file, "LoadAction", tr("载入存档(&O)…"), QKeySequence::Open), &QAction::triggered, this,
-            guarded(&TForm1::Button1Click));
+    connect(addCommand(file, "LoadAction", tr("载入存档(&O)…"), QKeySequence::Open), &QAction::triggered,
+            this, guarded(&TForm1::Button1Click));
     SaveAction = addCommand(file, "SaveAction", tr("保存存档(&S)"), QKeySequence::Save);
     SaveAction->setEnabled(false);
     connect(SaveAction, &QAction::triggered, this, guarded(&TForm1::Button2Click));
@@ -73,9 +52,9 @@ void TForm1::createMenus()
     connect(RecentMenu, &QMenu::aboutToShow, this, guarded(&TForm1::fillRecentMenu));
     fillRecentMenu();
     file->addSeparator();
-    OpenFolderAction = addCommand(file, "OpenFolderAction", tr("打开存档所在文件夹(&D)"));
+    QAction* OpenFolderAction = addCommand(file, "OpenFolderAction", tr("打开存档所在文件夹(&D)"));
     connect(OpenFolderAction, &QAction::triggered, this, guarded(&TForm1::openSaveFolder));
-    RestoreAction = addCommand(file, "RestoreAction", tr("恢复备份(&B)…"));
+    QAction* RestoreAction = addCommand(file, "RestoreAction", tr("恢复备份(&B)…"));
     connect(RestoreAction, &QAction::triggered, this, guarded(&TForm1::restoreBackup));
     file->addSeparator();
     // Also before any save is loaded: the tables do not depend on one.
@@ -137,7 +116,8 @@ void TForm1::fillRecentMenu()
     for (int i = 0; i < files.size(); ++i) {
         const QString& path = files[i];
         // "&1" to "&8": the number picks the entry from the keyboard.
-        QAction* action = RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+        QAction* action =
+            RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
         action->setObjectName(QStringLiteral("RecentSave%1").arg(i + 1));
         action->setData(path);
         action->setEnabled(QFileInfo(path).isFile());
@@ -161,26 +141,22 @@ void TForm1::restoreBackup()
     if (document() == nullptr || !unsavedEditsSettled())
         return;
     const std::filesystem::path save = document()->SavePath;
-    const std::vector<savefile::BackupFile> backups = savefile::ListBackups(save);
-    if (backups.empty()) {
-        m_dialogs.showMessage(this, translated(NoticeTitle), QMessageBox::Information,
-                              translated(NoBackupsMessage).arg(fromPath(save.filename())));
+    const std::optional<std::filesystem::path> chosen =
+        RestoreBackupDialog::chooseBackup(save, m_dialogs, this);
+    if (!chosen)
         return;
-    }
-    RestoreBackupDialog dialog(backups, this);
-    if (m_dialogs.runDialog(dialog) != QDialog::Accepted || dialog.chosen() < 0)
-        return;
-    const std::filesystem::path backup = backups[static_cast<std::size_t>(dialog.chosen())].Path;
-    const SessionOutcome outcome = m_session.restore(backup);
+    const std::filesystem::path& backup = *chosen;
+    const SessionOutcome outcome = m_document.session().restore(backup);
     if (outcome.Status == SessionStatus::NotFound) {
         showError(translated(SaveFileMissingMessage).arg(QDir::toNativeSeparators(fromPath(backup))));
         return;
     }
     showOutcome(outcome);
     if (outcome.Status == SessionStatus::Opened)
-        m_dialogs.showMessage(this, translated(NoticeTitle), QMessageBox::Information,
-                              translated(BackupRestoredMessage)
-                                  .arg(QDir::toNativeSeparators(fromPath(backup)), fromPath(save.filename())));
+        m_dialogs.showMessage(
+            this, translated(NoticeTitle), QMessageBox::Information,
+            translated(BackupRestoredMessage)
+                .arg(QDir::toNativeSeparators(fromPath(backup)), fromPath(save.filename())));
 }
 
 void TForm1::chooseGameFolder()
@@ -190,8 +166,8 @@ void TForm1::chooseGameFolder()
     waitForTables();
     // Starts in the game folder of the tables in use, else in the save's.
     QString start;
-    if (!m_gameTables.folder().empty())
-        start = fromPath(refdata::GameFolderOf(m_gameTables.folder()));
+    if (!m_document.gameTables().folder().empty())
+        start = fromPath(refdata::GameFolderOf(m_document.gameTables().folder()));
     else if (document() != nullptr)
         start = fromPath(document()->SavePath.parent_path());
     const QString chosen = m_dialogs.chooseFolder(this, translated(GameFolderDialogCaption), start);
@@ -202,34 +178,24 @@ void TForm1::chooseGameFolder()
     if (!gameData) {
         showError(translated(GameFolderRefusedMessage)
                       .arg(QDir::toNativeSeparators(chosen),
-                           missingTableFiles(refdata::TablesPlaceOfGameFolder(folder))));
+                           DocumentEditor::missingTableFiles(refdata::TablesPlaceOfGameFolder(folder))));
         return;
     }
     // A table that fails is shown by the error handler; the pages show what
     // was read.
-    useGameFolderTables(*gameData);
-    m_dialogs.showMessage(this, translated(NoticeTitle), QMessageBox::Information,
-                          translated(GameFolderUsedMessage).arg(QDir::toNativeSeparators(fromPath(*gameData))));
+    m_document.useGameFolderTables(*gameData);
+    m_dialogs.showMessage(
+        this, translated(NoticeTitle), QMessageBox::Information,
+        translated(GameFolderUsedMessage).arg(QDir::toNativeSeparators(fromPath(*gameData))));
 }
 
 void TForm1::showHistory()
 {
-    if (HistoryWindow == nullptr) {
-        HistoryWindow = new QWidget(this, Qt::Window);
-        HistoryWindow->setObjectName(QStringLiteral("HistoryWindow"));
-        HistoryWindow->setWindowTitle(translated(HistoryCaption));
-        auto* view = new QUndoView(&m_editor.undoStack(), HistoryWindow);
-        view->setObjectName(QStringLiteral("HistoryView"));
-        view->setEmptyLabel(translated(HistoryStartText));
-        view->viewport()->installEventFilter(new EndEditBeforeInput(m_editor, view));
-        view->installEventFilter(new EndEditBeforeInput(m_editor, view));
-        auto* layout = new QVBoxLayout(HistoryWindow);
-        layout->addWidget(view);
-        HistoryWindow->resize(300, 360);
-    }
-    HistoryWindow->show();
-    HistoryWindow->raise();
-    HistoryWindow->activateWindow();
+    if (m_history == nullptr)
+        m_history = new HistoryWindow(editor(), this);
+    m_history->show();
+    m_history->raise();
+    m_history->activateWindow();
 }
 
 void TForm1::chooseLanguage(Language language)
@@ -247,9 +213,10 @@ void TForm1::showAbout()
 {
     waitForTables();
     const QString tables =
-        m_gameTables.folder().empty()
+        m_document.gameTables().folder().empty()
             ? translated(AboutNoTablesLine)
-            : translated(AboutTablesLine).arg(QDir::toNativeSeparators(fromPath(m_gameTables.folder())));
+            : translated(AboutTablesLine)
+                  .arg(QDir::toNativeSeparators(fromPath(m_document.gameTables().folder())));
     m_dialogs.showMessage(this, translated(AboutCaption), QMessageBox::Information,
                           translated(AboutMessage)
                                   .arg(QStringLiteral(TAMSORIL_VERSION), MakerName(), MakerUrl(),

@@ -1,5 +1,6 @@
 #include "ui/windows/RestoreBackup.h"
 
+#include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
 #include "ui/text/Messages.h"
 
@@ -73,6 +74,21 @@ int RestoreBackupDialog::chosen() const
 {
     QTreeWidgetItem* current = m_list->currentItem();
     return current ? m_list->indexOfTopLevelItem(current) : -1;
+}
+
+std::optional<std::filesystem::path>
+RestoreBackupDialog::chooseBackup(const std::filesystem::path& save, PlatformDialogs& dialogs, QWidget* owner)
+{
+    const std::vector<savefile::BackupFile> backups = savefile::ListBackups(save);
+    if (backups.empty()) {
+        dialogs.showMessage(owner, translated(NoticeTitle), QMessageBox::Information,
+                            translated(NoBackupsMessage).arg(fromPath(save.filename())));
+        return std::nullopt;
+    }
+    RestoreBackupDialog dialog(backups, owner);
+    if (dialogs.runDialog(dialog) != QDialog::Accepted || dialog.chosen() < 0)
+        return std::nullopt;
+    return backups[static_cast<std::size_t>(dialog.chosen())].Path;
 }
 
 } // namespace ui

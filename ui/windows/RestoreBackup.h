@@ -6,11 +6,15 @@
 
 #include <QDialog>
 
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 class QTreeWidget;
 
 namespace ui {
+
+class PlatformDialogs;
 
 class RestoreBackupDialog : public QDialog
 {
@@ -23,6 +27,11 @@ public:
 
     // The position in backups of the one selected, or -1.
     int chosen() const;
+
+    // Offers the backups of the save at save, or says that it has none;
+    // the backup picked, or nothing.
+    static std::optional<std::filesystem::path> chooseBackup(const std::filesystem::path& save,
+                                                             PlatformDialogs& dialogs, QWidget* owner);
 
 private:
     QTreeWidget* m_list = nullptr;

@@ -1,14 +1,10 @@
-// Export and import of the inventory and of the AoYi list of the member that
-// the AoYi page shows: the file is chosen through the dialog seam, the core
-// writes or reads it, and an import goes into the document model as one
-// undoable step; the outcome is told in a message box. An AoYi list goes to
-// the member the player picks, the one the file names picked first.
-#include "ui/windows/MainForm.h"
+#include "ui/windows/ExchangeCommands.h"
 
-#include "ui/document/AoYiListModel.h"
+#include "ui/document/SaveEditor.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
 #include "ui/text/Messages.h"
+#include "ui/windows/AoYiPage.h"
 
 #include "savefile/Exchange.h"
 #include "savefile/WholeFile.h"
@@ -87,62 +83,47 @@ std::optional<int> askImportMember(QWidget* owner, PlatformDialogs& dialogs, con
 
 } // namespace
 
-void TForm1::exportItems()
+ExchangeCommands::ExchangeCommands(const DialogContext& context, const AoYiPage& aoYiPage)
+    : m_context(context), m_aoYiPage(aoYiPage)
 {
-    m_errors.run(this, [this] { exportFile(savefile::ExchangeKind::Items); });
 }
 
-void TForm1::exportAoYi()
-{
-    m_errors.run(this, [this] { exportFile(savefile::ExchangeKind::AoYi); });
-}
-
-void TForm1::exportFile(savefile::ExchangeKind kind)
+void ExchangeCommands::exportFile(savefile::ExchangeKind kind)
 {
     const bool items = kind == savefile::ExchangeKind::Items;
-    const savefile::SaveDocument* save = document();
-    const int member = items ? -1 : m_aoYiModel->member();
+    const savefile::SaveDocument* save = m_context.Editor.document();
+    const int member = items ? -1 : m_aoYiPage.shownMember();
     if (save == nullptr || (!items && member < 0))
         return;
     const QString what = items ? QStringLiteral("items") : QStringLiteral("aoyi-%1").arg(member + 1);
-    const QString path = m_dialogs.chooseExportFile(this, suggestedExport(*save, what));
+    const QString path = m_context.Dialogs.chooseExportFile(&m_context.Owner, suggestedExport(*save, what));
     if (path.isEmpty())
         return;
-    const std::string content =
-        items ? savefile::ExportItems(*save, m_tables) : savefile::ExportAoYi(*save, member, m_tables);
+    const std::string content = items ? savefile::ExportItems(*save, m_context.Tables)
+                                      : savefile::ExportAoYi(*save, member, m_context.Tables);
     const QString shown = QDir::toNativeSeparators(path);
     if (!savefile::WriteExportFile(toPath(path), content)) {
-        showError(translated(ExportFailureMessage).arg(shown));
+        m_context.Errors.showError(&m_context.Owner, translated(ExportFailureMessage).arg(shown));
         return;
     }
     const std::size_t count = items ? save->Items.size() : save->AoYiHeads[member].size();
-    m_dialogs.showMessage(this, translated(NoticeTitle), QMessageBox::Information,
-                          translated(ExportDoneMessage).arg(count).arg(shown));
+    m_context.Dialogs.showMessage(&m_context.Owner, translated(NoticeTitle), QMessageBox::Information,
+                                  translated(ExportDoneMessage).arg(count).arg(shown));
 }
 
-void TForm1::importItems()
+void ExchangeCommands::importFile(savefile::ExchangeKind kind)
 {
-    m_errors.run(this, [this] { importFile(savefile::ExchangeKind::Items); });
-}
-
-void TForm1::importAoYi()
-{
-    m_errors.run(this, [this] { importFile(savefile::ExchangeKind::AoYi); });
-}
-
-void TForm1::importFile(savefile::ExchangeKind kind)
-{
-    const savefile::SaveDocument* save = document();
+    const savefile::SaveDocument* save = m_context.Editor.document();
     if (save == nullptr)
         return;
-    const QString path =
-        m_dialogs.chooseImportFile(this, QFileInfo(fromPath(save->SavePath)).absolutePath());
+    const QString path = m_context.Dialogs.chooseImportFile(
+        &m_context.Owner, QFileInfo(fromPath(save->SavePath)).absolutePath());
     if (path.isEmpty())
         return;
     const QString shown = QDir::toNativeSeparators(path);
     const savefile::WholeFile file = savefile::ReadWholeFile(toPath(path));
     if (file.Status != savefile::ReadStatus::Read) {
-        showError(translated(ImportUnreadableMessage).arg(shown));
+        m_context.Errors.showError(&m_context.Owner, translated(ImportUnreadableMessage).arg(shown));
         return;
     }
     savefile::ImportPlan plan;
@@ -152,35 +133,42 @@ void TForm1::importFile(savefile::ExchangeKind kind)
         // none; an AoYi file given for the items is refused below for its
         // kind.
         try {
-            plan = savefile::PlanImport(*save, content, m_tables);
+            plan = savefile::PlanImport(*save, content, m_context.Tables);
         } catch (const savefile::ExchangeError& error) {
             if (error.fault() != savefile::ExchangeFault::BadMember)
                 throw;
-            plan = savefile::PlanImport(*save, content, m_tables, std::max(m_aoYiModel->member(), 0));
+            plan =
+                savefile::PlanImport(*save, content, m_context.Tables, std::max(m_aoYiPage.shownMember(), 0));
         }
     } catch (const savefile::ExchangeError& error) {
-        const QString detail = error.detail().empty() ? translated(ImportValueMissing) : fromUtf8(error.detail());
-        showError(translated(ImportRefusedMessage).arg(shown, translated(ExchangeFaultTextOf(error.fault())).arg(detail)));
+        const QString detail =
+            error.detail().empty() ? translated(ImportValueMissing) : fromUtf8(error.detail());
+        m_context.Errors.showError(
+            &m_context.Owner, translated(ImportRefusedMessage)
+                                  .arg(shown, translated(ExchangeFaultTextOf(error.fault())).arg(detail)));
         return;
     }
     if (plan.Kind != kind) {
-        showError(translated(ImportRefusedMessage)
-                      .arg(shown, translated(kind == savefile::ExchangeKind::Items ? ImportNotItemsReason
-                                                                                    : ImportNotAoYiReason)));
+        m_context.Errors.showError(
+            &m_context.Owner,
+            translated(ImportRefusedMessage)
+                .arg(shown, translated(kind == savefile::ExchangeKind::Items ? ImportNotItemsReason
+                                                                             : ImportNotAoYiReason)));
         return;
     }
     if (kind == savefile::ExchangeKind::AoYi) {
-        const std::optional<int> receiver = askImportMember(this, m_dialogs, m_editor, plan.Member);
+        const std::optional<int> receiver =
+            askImportMember(&m_context.Owner, m_context.Dialogs, m_context.Editor, plan.Member);
         if (!receiver)
             return;
         // What is skipped depends on what the member holds already.
         if (*receiver != plan.Member)
-            plan = savefile::PlanImport(*save, content, m_tables, *receiver);
+            plan = savefile::PlanImport(*save, content, m_context.Tables, *receiver);
     }
-    m_editor.importRecords(plan);
-    m_dialogs.showMessage(this, translated(NoticeTitle),
-                          plan.Skipped.empty() ? QMessageBox::Information : QMessageBox::Warning,
-                          importReport(plan, m_editor));
+    m_context.Editor.importRecords(plan);
+    m_context.Dialogs.showMessage(&m_context.Owner, translated(NoticeTitle),
+                                  plan.Skipped.empty() ? QMessageBox::Information : QMessageBox::Warning,
+                                  importReport(plan, m_context.Editor));
 }
 
 } // namespace ui
