@@ -580,6 +580,10 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
         <source>JSON 文件 (*.json)</source>
         <translation>JSON files (*.json)</translation>
     </message>
+    <message>
+        <source>存档文件 (*.sav)</source>
+        <translation>Save files (*.sav)</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm1</name>

@@ -580,6 +580,10 @@ Qt %4</translation>
         <source>JSON 文件 (*.json)</source>
         <translation>JSON 檔案 (*.json)</translation>
     </message>
+    <message>
+        <source>存档文件 (*.sav)</source>
+        <translation>存檔檔案 (*.sav)</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm1</name>
