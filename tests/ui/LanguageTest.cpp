@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -198,6 +199,8 @@ private slots:
     void qtsOwnButtonsSpeakTheLanguage();
     void fileDialogsSpeakTheLanguage_data();
     void fileDialogsSpeakTheLanguage();
+    void ungradedIsTranslated_data();
+    void ungradedIsTranslated();
     void boxTitlesInTraditionalChinese();
     void everyWindowTextIsEnglishInEnglish();
     void everyCaptionFitsItsControl_data();
@@ -392,6 +395,32 @@ void LanguageTest::fileDialogsSpeakTheLanguage()
     QCOMPARE(import.filters, QStringList{json});
     QCOMPARE(import.size, size);
     QCOMPARE(import.time, time);
+}
+
+void LanguageTest::ungradedIsTranslated_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("ungraded");
+    QTest::newRow("zh_CN") << Language::SimplifiedChinese << "(未强化)";
+    QTest::newRow("zh_TW") << Language::TraditionalChinese << "(未強化)";
+    QTest::newRow("en") << Language::English << "(none)";
+}
+
+void LanguageTest::ungradedIsTranslated()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, ungraded);
+    ui::InstallTranslations(language);
+    Window w;
+    const fs::path save = w.dir / "slot.sav";
+    WriteSave(save, {}, fixture::SampleBody(), true);
+    w.load(save);
+    // The sample's fourth item is equipment of grade 0; its first of grade 3.
+    const QAbstractItemModel* items = w.child<QTableView>("ListView1")->model();
+    QCOMPARE(items->index(3, 4).data().toString(), ungraded);
+    QCOMPARE(items->index(0, 4).data().toString(), QStringLiteral("精工"));
+    ui::TForm2 form2(w.form->dialogContext());
+    QCOMPARE(form2.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->itemText(0), ungraded);
 }
 
 void LanguageTest::boxTitlesInTraditionalChinese()

@@ -573,6 +573,10 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
         <source>导入奥义：%1 条（%2）</source>
         <translation>Import AoYi: %1 (%2)</translation>
     </message>
+    <message>
+        <source>(未强化)</source>
+        <translation>(none)</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPlatformDialogs</name>

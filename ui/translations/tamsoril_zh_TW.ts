@@ -573,6 +573,10 @@ Qt %4</translation>
         <source>导入奥义：%1 条（%2）</source>
         <translation>匯入奧義：%1 筆（%2）</translation>
     </message>
+    <message>
+        <source>(未强化)</source>
+        <translation>(未強化)</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPlatformDialogs</name>

@@ -3,6 +3,7 @@
 #include "ui/windows/AddItem.h"
 
 #include "ui/document/GameTables.h"
+#include "ui/document/ItemTableModel.h"
 #include "ui/document/SaveEditor.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
@@ -158,7 +159,7 @@ void TForm2::FormCreate()
 {
     fillSelectors();
     for (std::size_t grade = 0; grade < refdata::GradeNames.size(); ++grade)
-        ComboBox2->addItem(fromUtf8(refdata::GradeNames[grade]), static_cast<std::uint32_t>(grade));
+        ComboBox2->addItem(GradeName(static_cast<std::uint32_t>(grade)), static_cast<std::uint32_t>(grade));
 
     ComboBox1->setCurrentIndex(0);
     ComboBox2->setCurrentIndex(0);
@@ -295,7 +296,7 @@ void TForm2::selectGrade(std::uint32_t grade)
         ComboBox2->setCurrentIndex(static_cast<int>(grade));
         return;
     }
-    ComboBox2->addItem(QString::number(grade), grade);
+    ComboBox2->addItem(GradeName(grade), grade);
     ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
 }
 
