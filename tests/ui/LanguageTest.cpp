@@ -95,12 +95,12 @@ QStringList misfitsOf(QWidget* window)
                            .arg(needed)
                            .arg(room);
     };
-    // A label is as wide as its text; it must leave the controls beside it
-    // clear.
+    // A label is as wide as its text (its longest line); it must leave the
+    // controls beside it clear.
     for (auto* label : window->findChildren<QLabel*>()) {
         if (!label->objectName().startsWith(QLatin1String("Label")) || !label->parentWidget())
             continue;
-        misfit(label, label->text(), label->fontMetrics().horizontalAdvance(label->text()), label->width());
+        misfit(label, label->text(), label->fontMetrics().size(0, label->text()).width(), label->width());
         for (auto* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (sibling != label && !sibling->isHidden() && sibling->geometry().intersects(label->geometry()))
                 misfits << QStringLiteral("%1 \"%2\" runs into %3")
@@ -457,6 +457,20 @@ void LanguageTest::everyWindowTextIsEnglishInEnglish()
             QVERIFY2(!hasChinese(text), qPrintable(window->objectName() + QStringLiteral(": ") + text));
     }
     QCOMPARE(w.child<QPushButton>("Button1")->text(), QStringLiteral("Load save"));
+    // One word for each thing: the party's members, a member's name, an
+    // AoYi's custom name, an item's count.
+    const auto label = [](const QWidget& window, const char* name) {
+        return window.findChild<QLabel*>(QString::fromLatin1(name))->text().simplified();
+    };
+    QCOMPARE(label(*w.form, "Label1"), QStringLiteral("Member"));
+    QCOMPARE(label(*w.form, "Label22"), QStringLiteral("Member"));
+    QCOMPARE(label(*w.form, "Label2"), QStringLiteral("Name"));
+    QCOMPARE(label(form3, "Label2"), QStringLiteral("Custom name"));
+    QCOMPARE(label(form2, "Label2"), QStringLiteral("Count"));
+    const QAbstractItemModel* items = w.child<QTableView>("ListView1")->model();
+    QCOMPARE(items->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Count"));
+    const QAbstractItemModel* aoYi = w.child<QTableView>("ListView2")->model();
+    QCOMPARE(aoYi->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Custom name"));
 }
 
 void LanguageTest::everyCaptionFitsItsControl_data()

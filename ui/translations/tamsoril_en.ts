@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>打开存档失败！</source>
-        <translation>The save could not be opened!</translation>
+        <translation>The save could not be loaded!</translation>
     </message>
     <message>
         <source>该文件不是本编辑器能够读取的存档，无法载入！</source>
@@ -121,7 +121,7 @@ Backup file: %1
     </message>
     <message>
         <source>数量</source>
-        <translation>Qty</translation>
+        <translation>Count</translation>
     </message>
     <message>
         <source>魂槽</source>
@@ -163,11 +163,11 @@ Only equipment can be added more than once!</translation>
     </message>
     <message>
         <source>自定义名称</source>
-        <translation>Own name</translation>
+        <translation>Custom name</translation>
     </message>
     <message>
         <source>请输入奥义名称！</source>
-        <translation>Please enter the AoYi&apos;s name!</translation>
+        <translation>Please enter a custom name!</translation>
     </message>
     <message>
         <source>同一角色的奥义不允许重复添加！</source>
@@ -175,7 +175,7 @@ Only equipment can be added more than once!</translation>
     </message>
     <message>
         <source>奥义名称过长！</source>
-        <translation>The AoYi&apos;s name is too long!</translation>
+        <translation>The custom name is too long!</translation>
     </message>
     <message>
         <source>存档数据读取错误：%1</source>
@@ -227,31 +227,31 @@ Only equipment can be added more than once!</translation>
     </message>
     <message>
         <source>奥义名称与奥义数据不符。</source>
-        <translation>AoYi names do not match their records.</translation>
+        <translation>the custom names do not match the AoYi records.</translation>
     </message>
     <message>
         <source>奥义名称过长。</source>
-        <translation>an AoYi name is too long.</translation>
+        <translation>a custom name is too long.</translation>
     </message>
     <message>
         <source>找不到参考表文件：%1</source>
-        <translation>A reference table is missing: %1</translation>
+        <translation>A table is missing: %1</translation>
     </message>
     <message>
         <source>无法读取参考表文件：%1</source>
-        <translation>A reference table cannot be read: %1</translation>
+        <translation>A table cannot be read: %1</translation>
     </message>
     <message>
         <source>参考表文件 %1 的第 %2 行是空行。</source>
-        <translation>Line %2 of the reference table %1 is empty.</translation>
+        <translation>Line %2 of the table %1 is empty.</translation>
     </message>
     <message>
         <source>参考表文件 %1 的第 %2 行：“%3”不是有效的编号。</source>
-        <translation>Line %2 of the reference table %1: &quot;%3&quot; is no valid id.</translation>
+        <translation>Line %2 of the table %1: &quot;%3&quot; is no valid ID.</translation>
     </message>
     <message>
         <source>参考表文件 %1 的第 %2 行只有 %3 项，应有 %4 项。</source>
-        <translation>Line %2 of the reference table %1 has %3 fields of %4.</translation>
+        <translation>Line %2 of the table %1 has %3 fields of %4.</translation>
     </message>
     <message>
         <source>“%1”不是有效的整数。</source>
@@ -337,7 +337,7 @@ The save is unchanged.</translation>
     </message>
     <message>
         <source>（编号 %1）</source>
-        <translation> (id %1)</translation>
+        <translation> (ID %1)</translation>
     </message>
     <message>
         <source>（缺失）</source>
@@ -385,11 +385,11 @@ The save is unchanged.</translation>
     </message>
     <message>
         <source>附魂“souls”不是至多三个编号的数组。</source>
-        <translation>&quot;souls&quot; is not a list of at most three ids.</translation>
+        <translation>&quot;souls&quot; is not a list of at most three IDs.</translation>
     </message>
     <message>
         <source>附魂不是魂类物品（编号 2001 到 2499）。</source>
-        <translation>a soul is no soul item (ids 2001 to 2499).</translation>
+        <translation>a soul is no soul item (IDs 2001 to 2499).</translation>
     </message>
     <message>
         <source>魂槽之外的槽位有附魂。</source>
@@ -413,11 +413,11 @@ The save is unchanged.</translation>
     </message>
     <message>
         <source>奥义名称过长（至多 7 个字）！</source>
-        <translation>the AoYi&apos;s name is too long (7 characters at most)!</translation>
+        <translation>the custom name is too long (7 characters at most)!</translation>
     </message>
     <message>
         <source>奥义名称只能是汉字等非 ASCII 字符（或参考表中该奥义的名称）。</source>
-        <translation>an AoYi&apos;s name takes no ASCII characters (but for its name in the table).</translation>
+        <translation>a custom name takes no ASCII characters (but for the AoYi&apos;s name in the table).</translation>
     </message>
     <message>
         <source>修改记录</source>
@@ -539,7 +539,7 @@ Qt %4</translation>
 %1
 
 可用“文件 ▸ 选择游戏目录…”指定游戏目录。</source>
-        <translation>The game&apos;s tables (a GameData folder) were not found: items, AoYi and locations show their ids only.
+        <translation>The game&apos;s tables (a GameData folder) were not found: items, AoYi and locations show their IDs only.
 Looked in:
 %1
 
@@ -597,7 +597,7 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
     </message>
     <message>
         <source>经验</source>
-        <translation>Exp</translation>
+        <translation>XP</translation>
     </message>
     <message>
         <source>生命</source>
@@ -701,7 +701,7 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
     </message>
     <message>
         <source>人物</source>
-        <translation>Hero</translation>
+        <translation>Member</translation>
     </message>
     <message>
         <source>编辑物品</source>
@@ -729,7 +729,7 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
     </message>
     <message>
         <source>姓名</source>
-        <translation>Nick</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>已加入队伍</source>
@@ -753,7 +753,7 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
     </message>
     <message>
         <source>载入存档(&amp;O)…</source>
-        <translation>&amp;Open save…</translation>
+        <translation>&amp;Load save…</translation>
     </message>
     <message>
         <source>保存存档(&amp;S)</source>
@@ -883,7 +883,8 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
     </message>
     <message>
         <source>名称</source>
-        <translation>Nick</translation>
+        <translation>Custom
+name</translation>
     </message>
     <message>
         <source>确定</source>

@@ -309,15 +309,15 @@
         <source>无法导入 %1：%2
 存档未改动。</source>
         <translation>無法匯入 %1：%2
-存檔未改動。</translation>
+存檔未更動。</translation>
     </message>
     <message>
         <source>该文件是奥义的导出文件，不是物品的导出文件。</source>
-        <translation>該檔案是奧義的匯出檔案，不是物品的匯出檔案。</translation>
+        <translation>此檔案是奧義的匯出檔案，不是物品的匯出檔案。</translation>
     </message>
     <message>
         <source>该文件是物品的导出文件，不是奥义的导出文件。</source>
-        <translation>該檔案是物品的匯出檔案，不是奧義的匯出檔案。</translation>
+        <translation>此檔案是物品的匯出檔案，不是奧義的匯出檔案。</translation>
     </message>
     <message>
         <source>已导入 %1 条记录（文件中共 %2 条）。</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>没有可导入的记录，存档未改动（文件中共 %1 条）。</source>
-        <translation>沒有可匯入的記錄，存檔未改動（檔案中共 %1 筆）。</translation>
+        <translation>沒有可匯入的記錄，存檔未更動（檔案中共 %1 筆）。</translation>
     </message>
     <message>
         <source>以下记录未导入：</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>强化级别“grade”不是 0 到 6。</source>
-        <translation>強化級別「grade」不是 0 到 6。</translation>
+        <translation>強化等級「grade」不是 0 到 6。</translation>
     </message>
     <message>
         <source>强化加成“bonus”不是 0 到 2147483647 的整数。</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>道具已存在，不可重复添加！只有装备允许重复添加！</source>
-        <translation>道具已存在，不可重複添加！只有裝備允許重複添加！</translation>
+        <translation>道具已存在，不可重複新增！只有裝備允許重複新增！</translation>
     </message>
     <message>
         <source>缺少名称“name”，或它不是文本。</source>

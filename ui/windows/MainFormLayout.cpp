@@ -116,13 +116,13 @@ void TForm1::createSaveInfoPage()
     Image1->setGeometry(Panel1->contentsRect());
     Image1->setScaledContents(true);
 
-    makeLabel(TabSheet3, "Label24", tr("存档地点"), 91, 179);
+    makeLabel(TabSheet3, "Label24", staticMetaObject, QT_TR_NOOP("存档地点"), 91, 179);
     Edit23 = makeEdit(TabSheet3, "Edit23", {145, 176, 177, 20});
     makeReadOnly(Edit23);
-    makeLabel(TabSheet3, "Label25", tr("存档日期"), 91, 216);
+    makeLabel(TabSheet3, "Label25", staticMetaObject, QT_TR_NOOP("存档日期"), 91, 216);
     Edit24 = makeEdit(TabSheet3, "Edit24", {145, 213, 177, 20});
     makeReadOnly(Edit24);
-    makeLabel(TabSheet3, "Label26", tr("金钱"), 115, 254);
+    makeLabel(TabSheet3, "Label26", staticMetaObject, QT_TR_NOOP("金钱"), 115, 254);
     Edit25 = makeEdit(TabSheet3, "Edit25", {145, 250, 177, 20});
     InputLimit::attach(Edit25, savefile::MoneyMaxDigits, true);
     Edit25->setReadOnly(true);
@@ -131,7 +131,7 @@ void TForm1::createSaveInfoPage()
 void TForm1::createCharacterPage()
 {
     QWidget* page = TabSheet1;
-    makeLabel(page, "Label1", tr("人物"), 40, 24);
+    makeLabel(page, "Label1", staticMetaObject, QT_TR_NOOP("人物"), 40, 24);
     ComboBox1 = makeDropDown(page, "ComboBox1", {72, 20, 193, 20});
 
     for (const CharacterField& field : characterFields()) {
@@ -139,7 +139,8 @@ void TForm1::createCharacterPage()
             this->*field.check = makeCheckBox(page, field.name, tr(field.caption), field.place);
             continue;
         }
-        makeLabel(page, field.label, tr(field.caption), field.captionAt.x(), field.captionAt.y());
+        makeLabel(page, field.label, staticMetaObject, field.caption, field.captionAt.x(),
+                  field.captionAt.y());
         QLineEdit* edit = makeEdit(page, field.name, field.place);
         InputLimit::attach(edit, field.limit, field.digitsOnly);
         this->*field.edit = edit;
@@ -174,7 +175,7 @@ void TForm1::createItemsPage()
 void TForm1::createAoYiPage()
 {
     QWidget* page = TabSheet4;
-    makeLabel(page, "Label22", tr("人物"), 121, 19);
+    makeLabel(page, "Label22", staticMetaObject, QT_TR_NOOP("人物"), 121, 19);
     ComboBox2 = makeDropDown(page, "ComboBox2", {151, 16, 170, 20});
 
     m_aoYiModel = new AoYiListModel(m_editor, m_skillIndex, this);
