@@ -31,10 +31,10 @@ QString jsonFilter()
     return translatedFilter(QT_TRANSLATE_NOOP("ui::QtPlatformDialogs", "JSON 文件 (*.json)"));
 }
 
-// A file's time in the default locale's short format. Qt writes the day
-// period of the format of Taiwan ("B", as in "Bh:mm") as a letter "B": it
-// gets the morning or afternoon ("AP") in its place, as the formats of
-// Hong Kong and Macau have it.
+// A file's time in the default locale's short format. Taiwan's marks the
+// time of day with "B" ("Bh:mm"), which Qt does not know and writes as the
+// letter itself: the morning or afternoon mark ("AP") stands in for it, as
+// in the formats of Hong Kong and Macau.
 QString timeText(const QDateTime& time)
 {
     const QLocale locale;
@@ -75,7 +75,7 @@ public:
 };
 
 // Every file dialog of the program. Qt's own dialog shows its files through
-// the proxy; the platform's, where there is one (Windows), takes no proxy
+// the proxy; the platform's, where there is one (Windows), does not use it
 // and speaks the system's language and formats throughout.
 void prepare(QFileDialog& dialog)
 {
