@@ -1,16 +1,24 @@
-// The interface language: which one the system's language, the setting and
-// the command line choose; Qt's own buttons, the box titles and every window
-// text in it; and every caption fitting its control in each language, with
-// the windows' fixed geometry.
+// The interface language: which one the system's languages, the setting
+// and the command line choose; the formats that go with it; Qt's own
+// buttons, the file dialogs, the box titles and every window text in it;
+// and every caption fitting its control in each language, with the windows'
+// fixed geometry.
 #include "WindowFixture.h"
 
 #include "ui/platform/Language.h"
 #include "ui/platform/QtConversions.h"
+#include "ui/platform/QtPlatformDialogs.h"
 #include "ui/windows/AddItem.h"
 #include "ui/windows/SkillEdit.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,6 +29,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include <functional>
 
 using namespace windowtest;
 using ui::Language;
@@ -83,12 +95,12 @@ QStringList misfitsOf(QWidget* window)
                            .arg(needed)
                            .arg(room);
     };
-    // A label is as wide as its text; it must leave the controls beside it
-    // clear.
+    // A label is as wide as its text (its longest line); it must leave the
+    // controls beside it clear.
     for (auto* label : window->findChildren<QLabel*>()) {
         if (!label->objectName().startsWith(QLatin1String("Label")) || !label->parentWidget())
             continue;
-        misfit(label, label->text(), label->fontMetrics().horizontalAdvance(label->text()), label->width());
+        misfit(label, label->text(), label->fontMetrics().size(0, label->text()).width(), label->width());
         for (auto* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (sibling != label && !sibling->isHidden() && sibling->geometry().intersects(label->geometry()))
                 misfits << QStringLiteral("%1 \"%2\" runs into %3")
@@ -121,6 +133,52 @@ QStringList misfitsOf(QWidget* window)
     return misfits;
 }
 
+// What a file dialog shows: its filters and, for one file, its size and
+// time in the detail view.
+struct FileDialogView
+{
+    QStringList filters;
+    QString size;
+    QString time;
+};
+
+// Runs open, which shows a file dialog; reads the dialog as its user sees
+// it, once its list holds fileName (when one is named), and cancels it.
+FileDialogView viewOf(const std::function<QString()>& open, const QString& fileName = {})
+{
+    FileDialogView view;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            // Something else is shown: it is cancelled, and nothing read.
+            if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                other->reject();
+            return;
+        }
+        view.filters = dialog->nameFilters();
+        auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        const auto row = [&] {
+            const QModelIndex folder = list->rootIndex();
+            for (int r = 0; list->model() && r < list->model()->rowCount(folder); ++r) {
+                const QModelIndex name = list->model()->index(r, 0, folder);
+                if (name.data().toString() == fileName)
+                    return name;
+            }
+            return QModelIndex();
+        };
+        // The list fills from a thread of Qt's.
+        if (!fileName.isEmpty() && list != nullptr &&
+            QTest::qWaitFor([&] { return row().isValid(); }, 10000)) {
+            view.size = row().siblingAtColumn(1).data().toString();
+            view.time = row().siblingAtColumn(3).data().toString();
+        }
+        dialog->reject();
+    });
+    if (!open().isEmpty())
+        view.filters << QStringLiteral("(the cancelled dialog returned a file)");
+    return view;
+}
+
 } // namespace
 
 class LanguageTest : public QObject
@@ -128,40 +186,80 @@ class LanguageTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Qt's own file dialog everywhere, also where the platform has one.
+    void initTestCase() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
     void cleanup() { ui::InstallTranslations(Language::SimplifiedChinese); }
 
-    void systemLanguageChoosesTheScript_data();
-    void systemLanguageChoosesTheScript();
+    void systemLanguageIsTheFirstOfOurs_data();
+    void systemLanguageIsTheFirstOfOurs();
     void optionThenSettingThenSystem();
+    void formatsGoWithTheLanguage_data();
+    void formatsGoWithTheLanguage();
     void qtsOwnButtonsSpeakTheLanguage_data();
     void qtsOwnButtonsSpeakTheLanguage();
+    void fileDialogsSpeakTheLanguage_data();
+    void fileDialogsSpeakTheLanguage();
+    void ungradedIsTranslated_data();
+    void ungradedIsTranslated();
     void boxTitlesInTraditionalChinese();
     void everyWindowTextIsEnglishInEnglish();
     void everyCaptionFitsItsControl_data();
     void everyCaptionFitsItsControl();
 };
 
-void LanguageTest::systemLanguageChoosesTheScript_data()
+void LanguageTest::systemLanguageIsTheFirstOfOurs_data()
 {
+    // A system locale by name, or the list of languages that Qt reads from
+    // LANGUAGE (here as it gives it for the list named in the row).
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("uiLanguages");
     QTest::addColumn<Language>("language");
-    QTest::newRow("mainland") << "zh_CN" << Language::SimplifiedChinese;
-    QTest::newRow("Singapore") << "zh_SG" << Language::SimplifiedChinese;
-    QTest::newRow("Taiwan") << "zh_TW" << Language::TraditionalChinese;
-    QTest::newRow("Hong Kong") << "zh_HK" << Language::TraditionalChinese;
-    QTest::newRow("Macau") << "zh_MO" << Language::TraditionalChinese;
-    QTest::newRow("traditional script") << "zh_Hant" << Language::TraditionalChinese;
-    QTest::newRow("English") << "en_US" << Language::English;
-    QTest::newRow("British English") << "en_GB" << Language::English;
-    QTest::newRow("German") << "de_DE" << Language::SimplifiedChinese;
-    QTest::newRow("C") << "C" << Language::SimplifiedChinese;
+    const QStringList none;
+    QTest::newRow("zh_CN") << "zh_CN" << none << Language::SimplifiedChinese;
+    QTest::newRow("zh_SG") << "zh_SG" << none << Language::SimplifiedChinese;
+    QTest::newRow("zh_TW") << "zh_TW" << none << Language::TraditionalChinese;
+    QTest::newRow("zh_HK") << "zh_HK" << none << Language::TraditionalChinese;
+    QTest::newRow("zh_MO") << "zh_MO" << none << Language::TraditionalChinese;
+    QTest::newRow("zh_Hant") << "zh_Hant" << none << Language::TraditionalChinese;
+    QTest::newRow("en_US") << "en_US" << none << Language::English;
+    QTest::newRow("en_GB") << "en_GB" << none << Language::English;
+    // A language we have none of: English.
+    QTest::newRow("de_DE") << "de_DE" << none << Language::English;
+    QTest::newRow("fr_FR") << "fr_FR" << none << Language::English;
+    QTest::newRow("ja_JP") << "ja_JP" << none << Language::English;
+    // No language set: the program's own.
+    QTest::newRow("C") << "C" << none << Language::SimplifiedChinese;
+    QTest::newRow("POSIX") << "POSIX" << none << Language::SimplifiedChinese;
+    // The first of the system's languages that we have decides.
+    QTest::newRow("de:zh_CN") << QString()
+                              << QStringList{"de", "de-Latn-DE", "de-DE", "zh-CN", "zh-Hans-CN", "zh"}
+                              << Language::SimplifiedChinese;
+    QTest::newRow("fr:zh_TW:en") << QString()
+                                 << QStringList{"fr",         "fr-Latn-FR", "fr-FR",      "zh-TW",
+                                                "zh-Hant-TW", "en",         "en-Latn-US", "en-US"}
+                                 << Language::TraditionalChinese;
+    QTest::newRow("de:en_GB:zh_CN") << QString() << QStringList{"de",    "de-Latn-DE", "de-DE",
+                                                                "en-GB", "en-Latn-GB", "zh-CN"}
+                                    << Language::English;
+    QTest::newRow("ja:fr") << QString()
+                           << QStringList{"ja", "ja-Jpan-JP", "ja-JP", "fr", "fr-Latn-FR", "fr-FR"}
+                           << Language::English;
+    // Names that no locale has are passed over, not taken for C.
+    QTest::newRow("tlh:xx_YY:zh_HK") << QString() << QStringList{"tlh", "xx-YY", "zh-HK", "zh-Hant-HK"}
+                                     << Language::TraditionalChinese;
+    QTest::newRow("de:C") << QString() << QStringList{"de", "de-Latn-DE", "de-DE", "C"}
+                          << Language::SimplifiedChinese;
 }
 
-void LanguageTest::systemLanguageChoosesTheScript()
+void LanguageTest::systemLanguageIsTheFirstOfOurs()
 {
     QFETCH(QString, locale);
+    QFETCH(QStringList, uiLanguages);
     QFETCH(Language, language);
-    QCOMPARE(ui::SystemLanguage(QLocale(locale)), language);
+    if (!locale.isEmpty())
+        QCOMPARE(ui::SystemLanguage(QLocale(locale)), language);
+    else
+        QCOMPARE(ui::SystemLanguage(uiLanguages), language);
 }
 
 void LanguageTest::optionThenSettingThenSystem()
@@ -176,6 +274,44 @@ void LanguageTest::optionThenSettingThenSystem()
     for (const Language language :
          {Language::SimplifiedChinese, Language::TraditionalChinese, Language::English})
         QCOMPARE(ui::LanguageOfCode(ui::CodeOf(language)), std::optional<Language>(language));
+}
+
+void LanguageTest::formatsGoWithTheLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("formats");
+    // The language's own formats on a system of another language...
+    QTest::newRow("en on de_DE") << Language::English << "de_DE"
+                                 << "en_US";
+    QTest::newRow("zh_CN on de_DE") << Language::SimplifiedChinese << "de_DE"
+                                    << "zh_CN";
+    QTest::newRow("zh_CN on C") << Language::SimplifiedChinese << "C"
+                                << "zh_CN";
+    QTest::newRow("zh_TW on en_US") << Language::TraditionalChinese << "en_US"
+                                    << "zh_TW";
+    QTest::newRow("en on zh_CN") << Language::English << "zh_CN"
+                                 << "en_US";
+    // ...or of the other script...
+    QTest::newRow("zh_CN on zh_HK") << Language::SimplifiedChinese << "zh_HK"
+                                    << "zh_CN";
+    // ...and the system's own where it speaks the language.
+    QTest::newRow("en on en_GB") << Language::English << "en_GB"
+                                 << "en_GB";
+    QTest::newRow("zh_TW on zh_HK") << Language::TraditionalChinese << "zh_HK"
+                                    << "zh_HK";
+    QTest::newRow("zh_CN on zh_SG") << Language::SimplifiedChinese << "zh_SG"
+                                    << "zh_SG";
+}
+
+void LanguageTest::formatsGoWithTheLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, system);
+    QFETCH(QString, formats);
+    QCOMPARE(ui::FormatsLocale(language, QLocale(system)).name(), formats);
+    ui::InstallTranslations(language, QLocale(system));
+    QCOMPARE(QLocale().name(), formats);
 }
 
 void LanguageTest::qtsOwnButtonsSpeakTheLanguage_data()
@@ -208,6 +344,83 @@ void LanguageTest::qtsOwnButtonsSpeakTheLanguage()
                             withoutMnemonic(changed.button(QMessageBox::Yes)->text()),
                             withoutMnemonic(changed.button(QMessageBox::No)->text())};
     QCOMPARE(shown, buttons);
+}
+
+void LanguageTest::fileDialogsSpeakTheLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("saves");
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("size"); // of 1234567 bytes
+    QTest::addColumn<QString>("time"); // of 5 March 2024, 20:07
+    QTest::newRow("zh_CN") << Language::SimplifiedChinese << "存档文件 (*.sav)"
+                           << "JSON 文件 (*.json)"
+                           << "1.18 MiB"
+                           << "2024/3/5 20:07";
+    QTest::newRow("zh_TW") << Language::TraditionalChinese << "存檔檔案 (*.sav)"
+                           << "JSON 檔案 (*.json)"
+                           << "1.18 MiB"
+                           << "2024/3/5 下午8:07";
+    QTest::newRow("en") << Language::English << "Save files (*.sav)"
+                        << "JSON files (*.json)"
+                        << "1.18 MiB"
+                        << "3/5/24 8:07 PM";
+}
+
+void LanguageTest::fileDialogsSpeakTheLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, saves);
+    QFETCH(QString, json);
+    QFETCH(QString, size);
+    QFETCH(QString, time);
+    // On a German system, whose formats ("1,18 MiB", "05.03.24 20:07") Qt's
+    // own file list would take.
+    ui::InstallTranslations(language, QLocale(QStringLiteral("de_DE")));
+    fixture::TempDir dir;
+    const QString folder = ui::fromPath(dir.path());
+    const QString file = QDir(folder).filePath(QStringLiteral("slot01-items.json"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(out.write(QByteArray(1234567, '{')) == 1234567);
+        QVERIFY(
+            out.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(20, 7)), QFileDevice::FileModificationTime));
+    }
+    ui::QtPlatformDialogs dialogs;
+    QCOMPARE(viewOf([&] { return dialogs.chooseSaveFile(nullptr); }).filters, QStringList{saves});
+    QCOMPARE(viewOf([&] { return dialogs.chooseExportFile(nullptr, file); }).filters, QStringList{json});
+    const FileDialogView import =
+        viewOf([&] { return dialogs.chooseImportFile(nullptr, folder); }, QFileInfo(file).fileName());
+    QCOMPARE(import.filters, QStringList{json});
+    QCOMPARE(import.size, size);
+    QCOMPARE(import.time, time);
+}
+
+void LanguageTest::ungradedIsTranslated_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("ungraded");
+    QTest::newRow("zh_CN") << Language::SimplifiedChinese << "(未强化)";
+    QTest::newRow("zh_TW") << Language::TraditionalChinese << "(未強化)";
+    QTest::newRow("en") << Language::English << "(none)";
+}
+
+void LanguageTest::ungradedIsTranslated()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, ungraded);
+    ui::InstallTranslations(language);
+    Window w;
+    const fs::path save = w.dir / "slot.sav";
+    WriteSave(save, {}, fixture::SampleBody(), true);
+    w.load(save);
+    // The sample's fourth item is equipment of grade 0; its first of grade 3.
+    const QAbstractItemModel* items = w.child<QTableView>("ListView1")->model();
+    QCOMPARE(items->index(3, 4).data().toString(), ungraded);
+    QCOMPARE(items->index(0, 4).data().toString(), QStringLiteral("精工"));
+    ui::TForm2 form2(w.form->dialogContext());
+    QCOMPARE(form2.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->itemText(0), ungraded);
 }
 
 void LanguageTest::boxTitlesInTraditionalChinese()
@@ -244,6 +457,20 @@ void LanguageTest::everyWindowTextIsEnglishInEnglish()
             QVERIFY2(!hasChinese(text), qPrintable(window->objectName() + QStringLiteral(": ") + text));
     }
     QCOMPARE(w.child<QPushButton>("Button1")->text(), QStringLiteral("Load save"));
+    // One word for each thing: the party's members, a member's name, an
+    // AoYi's custom name, an item's count.
+    const auto label = [](const QWidget& window, const char* name) {
+        return window.findChild<QLabel*>(QString::fromLatin1(name))->text().simplified();
+    };
+    QCOMPARE(label(*w.form, "Label1"), QStringLiteral("Member"));
+    QCOMPARE(label(*w.form, "Label22"), QStringLiteral("Member"));
+    QCOMPARE(label(*w.form, "Label2"), QStringLiteral("Name"));
+    QCOMPARE(label(form3, "Label2"), QStringLiteral("Custom name"));
+    QCOMPARE(label(form2, "Label2"), QStringLiteral("Count"));
+    const QAbstractItemModel* items = w.child<QTableView>("ListView1")->model();
+    QCOMPARE(items->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Count"));
+    const QAbstractItemModel* aoYi = w.child<QTableView>("ListView2")->model();
+    QCOMPARE(aoYi->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Custom name"));
 }
 
 void LanguageTest::everyCaptionFitsItsControl_data()

@@ -16,15 +16,17 @@ namespace {
 
 constexpr int Columns = static_cast<int>(std::size(ItemColumnCaptions));
 
-QString gradeText(std::uint32_t grade)
+} // namespace
+
+QString GradeName(std::uint32_t grade)
 {
+    if (grade == 0)
+        return translated(UngradedName);
     // A grade without a name is shown as its number rather than hidden.
     if (grade < refdata::GradeNames.size())
         return fromUtf8(refdata::GradeNames[grade]);
     return QString::number(grade);
 }
-
-} // namespace
 
 ItemTableModel::ItemTableModel(const SaveEditor& editor, const GameTables& tables, QObject* parent)
     : QAbstractTableModel(parent), m_editor(editor), m_tables(tables)
@@ -66,7 +68,7 @@ QString ItemTableModel::cell(const savefile::ItemData& item, int column) const
     case 3:
         return QString::number(item.SoulCount);
     case 4:
-        return gradeText(item.QHGrade);
+        return GradeName(item.QHGrade);
     default:
         return QString::number(item.QHNum);
     }

@@ -6,6 +6,8 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <cstdint>
+
 namespace savefile {
 struct ItemData;
 }
@@ -14,6 +16,11 @@ namespace ui {
 
 class GameTables;
 class SaveEditor;
+
+// A reinforcement grade as the items list and the item editor show it: the
+// game's names of grades 1 to 6, the program's placeholder for grade 0 in
+// the interface language, and a grade without a name as its number.
+QString GradeName(std::uint32_t grade);
 
 class ItemTableModel : public QAbstractTableModel
 {

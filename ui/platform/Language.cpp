@@ -90,19 +90,56 @@ std::optional<Language> LanguageOfCode(const QString& code)
     return std::nullopt;
 }
 
-Language SystemLanguage(const QLocale& locale)
+namespace {
+
+// The language of ours that a system's language name asks for, if any.
+std::optional<Language> SystemLanguageOf(const QString& name)
 {
+    // "C" and "POSIX", also with a code set or modifier ("C.UTF-8"), name
+    // the untranslated texts. Only these: QLocale takes any name it does not
+    // know for C as well.
+    const QString bare = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    if (bare == QLatin1String("C") || bare == QLatin1String("POSIX"))
+        return Language::SimplifiedChinese;
+    const QLocale locale(name);
     switch (locale.language()) {
     case QLocale::Chinese:
-        if (locale.script() == QLocale::TraditionalChineseScript || locale.territory() == QLocale::Taiwan ||
-            locale.territory() == QLocale::HongKong || locale.territory() == QLocale::Macao)
-            return Language::TraditionalChinese;
-        return Language::SimplifiedChinese;
+        // QLocale gives a name without a script the one its territory
+        // writes: zh-HK is in traditional characters, zh and zh-SG in
+        // simplified ones.
+        return locale.script() == QLocale::TraditionalChineseScript ? Language::TraditionalChinese
+                                                                    : Language::SimplifiedChinese;
     case QLocale::English:
         return Language::English;
     default:
-        return Language::SimplifiedChinese;
+        return std::nullopt;
     }
+}
+
+} // namespace
+
+Language SystemLanguage(const QStringList& uiLanguages)
+{
+    for (const QString& name : uiLanguages) {
+        if (const std::optional<Language> language = SystemLanguageOf(name))
+            return *language;
+    }
+    return Language::English;
+}
+
+Language SystemLanguage(const QLocale& system)
+{
+    if (system.language() == QLocale::C)
+        return Language::SimplifiedChinese;
+    return SystemLanguage(system.uiLanguages());
+}
+
+QLocale FormatsLocale(Language language, const QLocale& system)
+{
+    const QLocale own(CodeOf(language));
+    if (system.language() == own.language() && system.script() == own.script())
+        return system;
+    return own;
 }
 
 Language ChooseLanguage(const QString& option, const QString& setting, const QLocale& system)
@@ -114,7 +151,7 @@ Language ChooseLanguage(const QString& option, const QString& setting, const QLo
     return SystemLanguage(system);
 }
 
-bool InstallTranslations(Language language)
+bool InstallTranslations(Language language, const QLocale& system)
 {
     for (const std::unique_ptr<QTranslator>& translator : installed())
         QCoreApplication::removeTranslator(translator.get());
@@ -124,9 +161,9 @@ bool InstallTranslations(Language language)
     static const bool registered = (registerTranslations(), true);
     (void)registered;
     const QString code = CodeOf(language);
-    // Texts sort in the language's own order (pinyin for Simplified Chinese,
-    // strokes for Traditional).
-    QLocale::setDefault(QLocale(code));
+    // Numbers, sizes and dates in the language's formats; texts sort in its
+    // own order (pinyin for Simplified Chinese, strokes for Traditional).
+    QLocale::setDefault(FormatsLocale(language, system));
     // The program's own texts are its Simplified Chinese source texts.
     if (language != Language::SimplifiedChinese) {
         auto own = std::make_unique<QTranslator>();

@@ -8,6 +8,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -31,11 +32,26 @@ std::vector<Language> Languages();
 // case); nothing for another code.
 std::optional<Language> LanguageOfCode(const QString& code);
 
-// The language for a system whose interface language is locale's: Chinese
-// of Taiwan, Hong Kong or Macau, or in traditional characters, is
-// Traditional; other Chinese is Simplified; English is English; any other
-// language gets the program's own, Simplified Chinese.
-Language SystemLanguage(const QLocale& locale);
+// The language for a system whose interface languages, in the order the
+// user prefers them, are uiLanguages (names as QLocale::uiLanguages() gives
+// them, "de-DE" or "zh_TW"): the first that is one of ours decides.
+// Chinese written in traditional characters (that of Taiwan, Hong Kong and
+// Macau when it names no script) is Traditional, other Chinese Simplified,
+// English English, and "C" or "POSIX" asks for the program's own texts,
+// Simplified Chinese. When none is, English.
+Language SystemLanguage(const QStringList& uiLanguages);
+// The same for a system locale: a C or POSIX locale speaks the program's
+// own language whatever its list of languages says (as the C library
+// ignores that list there); any other decides by its uiLanguages().
+Language SystemLanguage(const QLocale& system);
+
+// The locale whose formats (numbers, sizes, dates) and sort order go with
+// the interface language on a system whose locale is system: the system's
+// own when it is of that language and script (British English, Chinese of
+// Hong Kong or Singapore), else the language's own (American English,
+// Chinese of the mainland or of Taiwan). So no window mixes the words of one
+// language with the formats of another.
+QLocale FormatsLocale(Language language, const QLocale& system);
 
 // The language asked for on the command line, else the one kept in the
 // settings, else the system's. An option or setting that names no language
@@ -43,12 +59,13 @@ Language SystemLanguage(const QLocale& locale);
 Language ChooseLanguage(const QString& option, const QString& setting, const QLocale& system);
 
 // Makes the application speak language: replaces the translators that an
-// earlier call installed. Qt's own translations are looked for in the
+// earlier call installed, and makes FormatsLocale(language, system) the
+// default locale. Qt's own translations are looked for in the
 // folder "translations" beside the program, then in Qt's own translations
 // folder; the program's are built into it. Returns false when Qt's could
 // not be found (the program's own texts are translated all the same).
 // Call before any window is made.
-bool InstallTranslations(Language language);
+bool InstallTranslations(Language language, const QLocale& system = QLocale::system());
 
 // The language that InstallTranslations made the application speak last
 // (Simplified Chinese before any call).

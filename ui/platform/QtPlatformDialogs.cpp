@@ -3,12 +3,86 @@
 #include "ui/platform/Settings.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 
 namespace ui {
+
+namespace {
+
+QString translatedFilter(const char* text)
+{
+    return QCoreApplication::translate("ui::QtPlatformDialogs", text);
+}
+
+QString saveFilter()
+{
+    return translatedFilter(QT_TRANSLATE_NOOP("ui::QtPlatformDialogs", "存档文件 (*.sav)"));
+}
+
+QString jsonFilter()
+{
+    return translatedFilter(QT_TRANSLATE_NOOP("ui::QtPlatformDialogs", "JSON 文件 (*.json)"));
+}
+
+// A file's time in the default locale's short format. Taiwan's marks the
+// time of day with "B" ("Bh:mm"), which Qt does not know and writes as the
+// letter itself: the morning or afternoon mark ("AP") stands in for it, as
+// in the formats of Hong Kong and Macau.
+QString timeText(const QDateTime& time)
+{
+    const QLocale locale;
+    QString format = locale.dateTimeFormat(QLocale::ShortFormat);
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (format[i] == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (!quoted && format[i] == QLatin1Char('B'))
+            format.replace(i, 1, QStringLiteral("AP"));
+    }
+    return locale.toString(time, format);
+}
+
+// Qt's file list writes the files' sizes and times in the system's formats;
+// this one writes them in the interface language's (the default locale), as
+// every other window does.
+class InterfaceFormats : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        constexpr int SizeColumn = 1;
+        constexpr int TimeColumn = 3;
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role == Qt::DisplayRole && files != nullptr) {
+            const QModelIndex file = mapToSource(index);
+            // A folder keeps what Qt shows for it: no size.
+            if (index.column() == SizeColumn && !files->isDir(file))
+                return QLocale().formattedDataSize(files->size(file));
+            if (index.column() == TimeColumn)
+                return timeText(files->lastModified(file));
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// Every file dialog of the program. Qt's own dialog shows its files through
+// the proxy; the platform's, where there is one (Windows), does not use it
+// and speaks the system's language and formats throughout.
+void prepare(QFileDialog& dialog)
+{
+    dialog.setProxyModel(new InterfaceFormats(&dialog));
+}
+
+} // namespace
 
 void QtPlatformDialogs::showMessage(QWidget* owner, const QString& title, QMessageBox::Icon icon,
                                     const QString& text)
@@ -41,11 +115,12 @@ QString QtPlatformDialogs::chooseSaveFile(QWidget* owner)
 {
     QFileDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    prepare(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Any name is returned, also one of a file that does not exist: the load
     // command passes over a missing file in silence.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("SAV Files (*.sav)"));
+    dialog.setNameFilter(saveFilter());
     dialog.setDefaultSuffix(QStringLiteral("sav"));
     // Where the last save was loaded from; on the first run the dialog
     // starts where the platform's own would.
@@ -57,19 +132,11 @@ QString QtPlatformDialogs::chooseSaveFile(QWidget* owner)
     return dialog.selectedFiles().constFirst();
 }
 
-namespace {
-
-QString jsonFilter()
-{
-    return QCoreApplication::translate("ui::QtPlatformDialogs", "JSON 文件 (*.json)");
-}
-
-} // namespace
-
 QString QtPlatformDialogs::chooseExportFile(QWidget* owner, const QString& suggestedPath)
 {
     QFileDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("ExportDialog"));
+    prepare(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(jsonFilter());
     dialog.setDefaultSuffix(QStringLiteral("json"));
@@ -83,6 +150,7 @@ QString QtPlatformDialogs::chooseImportFile(QWidget* owner, const QString& folde
 {
     QFileDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("ImportDialog"));
+    prepare(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(jsonFilter());
@@ -97,6 +165,7 @@ QString QtPlatformDialogs::chooseFolder(QWidget* owner, const QString& title, co
 {
     QFileDialog dialog(owner, title);
     dialog.setObjectName(QStringLiteral("FolderDialog"));
+    prepare(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);

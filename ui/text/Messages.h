@@ -169,6 +169,9 @@ inline constexpr const char* ItemColumnCaptions[] = {
     QT_TRANSLATE_NOOP("Messages", "强化级别"), QT_TRANSLATE_NOOP("Messages", "强化加成")};
 // Stands for the name of an item id that the item table does not list.
 inline constexpr const char* UnknownItemName = QT_TRANSLATE_NOOP("Messages", "(未知物品)");
+// The name of reinforcement grade 0, which is the program's own text; the
+// names of grades 1 to 6 are the game's.
+inline constexpr const char* UngradedName = QT_TRANSLATE_NOOP("Messages", "(未强化)");
 // Followed by the maker's web address.
 inline constexpr const char* UnknownItemEditMessage =
     QT_TRANSLATE_NOOP("Messages", "无法编辑未知物品！\r\r请到作者网站 %1 下载最新版本的编辑器。");

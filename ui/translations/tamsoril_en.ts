@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>打开存档失败！</source>
-        <translation>The save could not be opened!</translation>
+        <translation>The save could not be loaded!</translation>
     </message>
     <message>
         <source>该文件不是本编辑器能够读取的存档，无法载入！</source>
@@ -121,7 +121,7 @@ Backup file: %1
     </message>
     <message>
         <source>数量</source>
-        <translation>Qty</translation>
+        <translation>Count</translation>
     </message>
     <message>
         <source>魂槽</source>
@@ -163,11 +163,11 @@ Only equipment can be added more than once!</translation>
     </message>
     <message>
         <source>自定义名称</source>
-        <translation>Own name</translation>
+        <translation>Custom name</translation>
     </message>
     <message>
         <source>请输入奥义名称！</source>
-        <translation>Please enter the AoYi&apos;s name!</translation>
+        <translation>Please enter a custom name!</translation>
     </message>
     <message>
         <source>同一角色的奥义不允许重复添加！</source>
@@ -175,7 +175,7 @@ Only equipment can be added more than once!</translation>
     </message>
     <message>
         <source>奥义名称过长！</source>
-        <translation>The AoYi&apos;s name is too long!</translation>
+        <translation>The custom name is too long!</translation>
     </message>
     <message>
         <source>存档数据读取错误：%1</source>
@@ -227,31 +227,31 @@ Only equipment can be added more than once!</translation>
     </message>
     <message>
         <source>奥义名称与奥义数据不符。</source>
-        <translation>AoYi names do not match their records.</translation>
+        <translation>the custom names do not match the AoYi records.</translation>
     </message>
     <message>
         <source>奥义名称过长。</source>
-        <translation>an AoYi name is too long.</translation>
+        <translation>a custom name is too long.</translation>
     </message>
     <message>
         <source>找不到参考表文件：%1</source>
-        <translation>A reference table is missing: %1</translation>
+        <translation>A table is missing: %1</translation>
     </message>
     <message>
         <source>无法读取参考表文件：%1</source>
-        <translation>A reference table cannot be read: %1</translation>
+        <translation>A table cannot be read: %1</translation>
     </message>
     <message>
         <source>参考表文件 %1 的第 %2 行是空行。</source>
-        <translation>Line %2 of the reference table %1 is empty.</translation>
+        <translation>Line %2 of the table %1 is empty.</translation>
     </message>
     <message>
         <source>参考表文件 %1 的第 %2 行：“%3”不是有效的编号。</source>
-        <translation>Line %2 of the reference table %1: &quot;%3&quot; is no valid id.</translation>
+        <translation>Line %2 of the table %1: &quot;%3&quot; is no valid ID.</translation>
     </message>
     <message>
         <source>参考表文件 %1 的第 %2 行只有 %3 项，应有 %4 项。</source>
-        <translation>Line %2 of the reference table %1 has %3 fields of %4.</translation>
+        <translation>Line %2 of the table %1 has %3 fields of %4.</translation>
     </message>
     <message>
         <source>“%1”不是有效的整数。</source>
@@ -337,7 +337,7 @@ The save is unchanged.</translation>
     </message>
     <message>
         <source>（编号 %1）</source>
-        <translation> (id %1)</translation>
+        <translation> (ID %1)</translation>
     </message>
     <message>
         <source>（缺失）</source>
@@ -385,11 +385,11 @@ The save is unchanged.</translation>
     </message>
     <message>
         <source>附魂“souls”不是至多三个编号的数组。</source>
-        <translation>&quot;souls&quot; is not a list of at most three ids.</translation>
+        <translation>&quot;souls&quot; is not a list of at most three IDs.</translation>
     </message>
     <message>
         <source>附魂不是魂类物品（编号 2001 到 2499）。</source>
-        <translation>a soul is no soul item (ids 2001 to 2499).</translation>
+        <translation>a soul is no soul item (IDs 2001 to 2499).</translation>
     </message>
     <message>
         <source>魂槽之外的槽位有附魂。</source>
@@ -413,11 +413,11 @@ The save is unchanged.</translation>
     </message>
     <message>
         <source>奥义名称过长（至多 7 个字）！</source>
-        <translation>the AoYi&apos;s name is too long (7 characters at most)!</translation>
+        <translation>the custom name is too long (7 characters at most)!</translation>
     </message>
     <message>
         <source>奥义名称只能是汉字等非 ASCII 字符（或参考表中该奥义的名称）。</source>
-        <translation>an AoYi&apos;s name takes no ASCII characters (but for its name in the table).</translation>
+        <translation>a custom name takes no ASCII characters (but for the AoYi&apos;s name in the table).</translation>
     </message>
     <message>
         <source>修改记录</source>
@@ -539,7 +539,7 @@ Qt %4</translation>
 %1
 
 可用“文件 ▸ 选择游戏目录…”指定游戏目录。</source>
-        <translation>The game&apos;s tables (a GameData folder) were not found: items, AoYi and locations show their ids only.
+        <translation>The game&apos;s tables (a GameData folder) were not found: items, AoYi and locations show their IDs only.
 Looked in:
 %1
 
@@ -574,6 +574,10 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
         <translation>Import AoYi: %1 (%2)</translation>
     </message>
     <message>
+        <source>(未强化)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
         <source>系统无法打开文件管理器来显示存档所在的文件夹：
 %1</source>
         <translation>The system has no file manager to show the save&apos;s folder in:
@@ -604,10 +608,6 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
         <translation>Import to:</translation>
     </message>
     <message>
-        <source>参考表文件 %1 的第 %2 行不是有效的 UTF-8 文本。</source>
-        <translation>Line %2 of the table file %1 is not valid UTF-8 text.</translation>
-    </message>
-    <message>
         <source>文件有 %1 字节，导入文件至多 64 MiB。</source>
         <translation>The file has %1 bytes; an import file may have at most 64 MiB.</translation>
     </message>
@@ -620,6 +620,10 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
         <translation>The number %1 in the file is out of range.</translation>
     </message>
     <message>
+        <source>参考表文件 %1 的第 %2 行不是有效的 UTF-8 文本。</source>
+        <translation>Line %2 of the table file %1 is not valid UTF-8 text.</translation>
+    </message>
+    <message>
         <source>存档数据将超过 256 MiB，游戏和本程序都无法再读取，存档未保存。请删除一些物品或奥义。</source>
         <translation>The save&apos;s data would pass 256 MiB, which neither the game nor this program could read again; the save was not written. Delete some items or AoYi.</translation>
     </message>
@@ -628,7 +632,7 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
     <name>ui::AoYiPage</name>
     <message>
         <source>人物</source>
-        <translation>Hero</translation>
+        <translation>Member</translation>
     </message>
     <message>
         <source>编辑奥义</source>
@@ -647,7 +651,7 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
     <name>ui::CharacterPage</name>
     <message>
         <source>姓名</source>
-        <translation>Nick</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>等级</source>
@@ -655,7 +659,7 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
     </message>
     <message>
         <source>经验</source>
-        <translation>Exp</translation>
+        <translation>XP</translation>
     </message>
     <message>
         <source>生命</source>
@@ -727,7 +731,7 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
     </message>
     <message>
         <source>人物</source>
-        <translation>Hero</translation>
+        <translation>Member</translation>
     </message>
 </context>
 <context>
@@ -750,6 +754,10 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
     <message>
         <source>JSON 文件 (*.json)</source>
         <translation>JSON files (*.json)</translation>
+    </message>
+    <message>
+        <source>存档文件 (*.sav)</source>
+        <translation>Save files (*.sav)</translation>
     </message>
 </context>
 <context>
@@ -811,7 +819,7 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
     </message>
     <message>
         <source>载入存档(&amp;O)…</source>
-        <translation>&amp;Open save…</translation>
+        <translation>&amp;Load save…</translation>
     </message>
     <message>
         <source>保存存档(&amp;S)</source>
@@ -945,7 +953,8 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
     </message>
     <message>
         <source>名称</source>
-        <translation>Nick</translation>
+        <translation>Custom
+name</translation>
     </message>
     <message>
         <source>确定</source>

@@ -309,15 +309,15 @@
         <source>无法导入 %1：%2
 存档未改动。</source>
         <translation>無法匯入 %1：%2
-存檔未改動。</translation>
+存檔未更動。</translation>
     </message>
     <message>
         <source>该文件是奥义的导出文件，不是物品的导出文件。</source>
-        <translation>該檔案是奧義的匯出檔案，不是物品的匯出檔案。</translation>
+        <translation>此檔案是奧義的匯出檔案，不是物品的匯出檔案。</translation>
     </message>
     <message>
         <source>该文件是物品的导出文件，不是奥义的导出文件。</source>
-        <translation>該檔案是物品的匯出檔案，不是奧義的匯出檔案。</translation>
+        <translation>此檔案是物品的匯出檔案，不是奧義的匯出檔案。</translation>
     </message>
     <message>
         <source>已导入 %1 条记录（文件中共 %2 条）。</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>没有可导入的记录，存档未改动（文件中共 %1 条）。</source>
-        <translation>沒有可匯入的記錄，存檔未改動（檔案中共 %1 筆）。</translation>
+        <translation>沒有可匯入的記錄，存檔未更動（檔案中共 %1 筆）。</translation>
     </message>
     <message>
         <source>以下记录未导入：</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>强化级别“grade”不是 0 到 6。</source>
-        <translation>強化級別「grade」不是 0 到 6。</translation>
+        <translation>強化等級「grade」不是 0 到 6。</translation>
     </message>
     <message>
         <source>强化加成“bonus”不是 0 到 2147483647 的整数。</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>道具已存在，不可重复添加！只有装备允许重复添加！</source>
-        <translation>道具已存在，不可重複添加！只有裝備允許重複添加！</translation>
+        <translation>道具已存在，不可重複新增！只有裝備允許重複新增！</translation>
     </message>
     <message>
         <source>缺少名称“name”，或它不是文本。</source>
@@ -574,6 +574,10 @@ Qt %4</translation>
         <translation>匯入奧義：%1 筆（%2）</translation>
     </message>
     <message>
+        <source>(未强化)</source>
+        <translation>(未強化)</translation>
+    </message>
+    <message>
         <source>系统无法打开文件管理器来显示存档所在的文件夹：
 %1</source>
         <translation>系統無法開啟檔案總管來顯示存檔所在的資料夾：
@@ -604,10 +608,6 @@ Qt %4</translation>
         <translation>匯入到：</translation>
     </message>
     <message>
-        <source>参考表文件 %1 的第 %2 行不是有效的 UTF-8 文本。</source>
-        <translation>參考表檔案 %1 的第 %2 行不是有效的 UTF-8 文字。</translation>
-    </message>
-    <message>
         <source>文件有 %1 字节，导入文件至多 64 MiB。</source>
         <translation>檔案有 %1 位元組，匯入檔案至多 64 MiB。</translation>
     </message>
@@ -618,6 +618,10 @@ Qt %4</translation>
     <message>
         <source>文件中的数字 %1 超出范围。</source>
         <translation>檔案中的數字 %1 超出範圍。</translation>
+    </message>
+    <message>
+        <source>参考表文件 %1 的第 %2 行不是有效的 UTF-8 文本。</source>
+        <translation>參考表檔案 %1 的第 %2 行不是有效的 UTF-8 文字。</translation>
     </message>
     <message>
         <source>存档数据将超过 256 MiB，游戏和本程序都无法再读取，存档未保存。请删除一些物品或奥义。</source>
@@ -750,6 +754,10 @@ Qt %4</translation>
     <message>
         <source>JSON 文件 (*.json)</source>
         <translation>JSON 檔案 (*.json)</translation>
+    </message>
+    <message>
+        <source>存档文件 (*.sav)</source>
+        <translation>存檔檔案 (*.sav)</translation>
     </message>
 </context>
 <context>

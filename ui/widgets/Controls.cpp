@@ -28,12 +28,19 @@ QFont WindowFont()
     return font;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y)
+QLabel* makeLabel(QWidget* parent, const char* name, const QMetaObject& window, const char* source, int x,
+                  int y)
 {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new QLabel(QString::fromUtf8(source), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->adjustSize();
-    placeLabel(label, x, y);
+    const int end = x + label->width();
+    const QString caption = window.tr(source, nullptr);
+    label->setText(caption);
+    if (caption.contains(QLatin1Char('\n')))
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->adjustSize();
+    placeLabel(label, end - label->width(), y);
     return label;
 }
 

@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+struct QMetaObject;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -21,8 +22,13 @@ namespace ui {
 // Chinese font that is.
 QFont WindowFont();
 
-// A label sized to its text, whose 12-pixel text line starts at x, y.
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y);
+// A label sized to its text, whose 12-pixel text line starts at x, y in the
+// program's own language. Its caption is source as window's tr() translates
+// it; a translation ends where source would have ended, next to the control
+// that it names, whatever its length. The lines of a caption of two lines
+// end together.
+QLabel* makeLabel(QWidget* parent, const char* name, const QMetaObject& window, const char* source, int x,
+                  int y);
 QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry);
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
 // A drop-down list whose entries cannot be typed over.

@@ -3,6 +3,7 @@
 #include "ui/windows/AddItem.h"
 
 #include "ui/document/GameTables.h"
+#include "ui/document/ItemTableModel.h"
 #include "ui/document/SaveEditor.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
@@ -108,32 +109,32 @@ void TForm2::createControls()
     setModal(false);
 
     GroupBox1 = makeGroupBox(this, "GroupBox1", tr("基本属性"), {16, 8, 258, 209});
-    makeLabel(GroupBox1, "Label1", tr("物品名称"), 24, 28);
+    makeLabel(GroupBox1, "Label1", staticMetaObject, QT_TR_NOOP("物品名称"), 24, 28);
     ComboBox1 = makeEntrySelector(GroupBox1, "ComboBox1", {78, 25, 147, 20});
-    makeLabel(GroupBox1, "Label2", tr("物品数量"), 24, 60);
+    makeLabel(GroupBox1, "Label2", staticMetaObject, QT_TR_NOOP("物品数量"), 24, 60);
     Edit1 = makeEdit(GroupBox1, "Edit1", {78, 56, 75, 20});
     InputLimit::attach(Edit1, savefile::ItemCountMaxDigits, true);
     StaticText1 = makeStaticText(GroupBox1, "StaticText1", {23, 86, 202, 101});
 
     GroupBox2 = makeGroupBox(this, "GroupBox2", tr("装备属性"), {280, 8, 233, 209});
-    makeLabel(GroupBox2, "Label3", tr("魂槽"), 42, 28);
+    makeLabel(GroupBox2, "Label3", staticMetaObject, QT_TR_NOOP("魂槽"), 42, 28);
     SpinEdit1 = new SoulCountBox(GroupBox2);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setGeometry(72, 25, 57, 21);
     SpinEdit1->setValue(0);
     // A box left empty takes the value 0.
     SpinEdit1->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    makeLabel(GroupBox2, "Label6", tr("附魂一"), 30, 59);
+    makeLabel(GroupBox2, "Label6", staticMetaObject, QT_TR_NOOP("附魂一"), 30, 59);
     ComboBox3 = makeEntrySelector(GroupBox2, "ComboBox3", {72, 56, 145, 20});
-    makeLabel(GroupBox2, "Label7", tr("附魂二"), 30, 84);
+    makeLabel(GroupBox2, "Label7", staticMetaObject, QT_TR_NOOP("附魂二"), 30, 84);
     ComboBox4 = makeEntrySelector(GroupBox2, "ComboBox4", {72, 81, 145, 20});
-    makeLabel(GroupBox2, "Label8", tr("附魂三"), 30, 109);
+    makeLabel(GroupBox2, "Label8", staticMetaObject, QT_TR_NOOP("附魂三"), 30, 109);
     ComboBox5 = makeEntrySelector(GroupBox2, "ComboBox5", {72, 106, 145, 20});
     for (QComboBox* slot : soulSlots())
         slot->setEnabled(false);
-    makeLabel(GroupBox2, "Label4", tr("强化级别"), 18, 142);
+    makeLabel(GroupBox2, "Label4", staticMetaObject, QT_TR_NOOP("强化级别"), 18, 142);
     ComboBox2 = makeDropDown(GroupBox2, "ComboBox2", {72, 139, 145, 20});
-    makeLabel(GroupBox2, "Label5", tr("强化加成"), 18, 169);
+    makeLabel(GroupBox2, "Label5", staticMetaObject, QT_TR_NOOP("强化加成"), 18, 169);
     Edit2 = makeEdit(GroupBox2, "Edit2", {72, 165, 145, 20});
     InputLimit::attach(Edit2, std::numeric_limits<int>::max(), true);
 
@@ -158,7 +159,7 @@ void TForm2::FormCreate()
 {
     fillSelectors();
     for (std::size_t grade = 0; grade < refdata::GradeNames.size(); ++grade)
-        ComboBox2->addItem(fromUtf8(refdata::GradeNames[grade]), static_cast<std::uint32_t>(grade));
+        ComboBox2->addItem(GradeName(static_cast<std::uint32_t>(grade)), static_cast<std::uint32_t>(grade));
 
     ComboBox1->setCurrentIndex(0);
     ComboBox2->setCurrentIndex(0);
@@ -295,7 +296,7 @@ void TForm2::selectGrade(std::uint32_t grade)
         ComboBox2->setCurrentIndex(static_cast<int>(grade));
         return;
     }
-    ComboBox2->addItem(QString::number(grade), grade);
+    ComboBox2->addItem(GradeName(grade), grade);
     ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
 }
 

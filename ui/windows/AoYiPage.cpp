@@ -34,7 +34,7 @@ AoYiPage::AoYiPage(const DialogContext& context, QWidget* parent) : QWidget(pare
 void AoYiPage::setupControls()
 {
     setObjectName(QStringLiteral("TabSheet4"));
-    makeLabel(this, "Label22", tr("人物"), 121, 19);
+    makeLabel(this, "Label22", staticMetaObject, QT_TR_NOOP("人物"), 121, 19);
     ComboBox2 = makeDropDown(this, "ComboBox2", {151, 16, 170, 20});
 
     m_aoYiModel = new AoYiListModel(m_context.Editor, m_context.TablesInUse, this);

@@ -102,7 +102,7 @@ CharacterPage::CharacterPage(const DialogContext& context, QWidget* parent)
 void CharacterPage::setupControls()
 {
     setObjectName(QStringLiteral("TabSheet1"));
-    makeLabel(this, "Label1", tr("人物"), 40, 24);
+    makeLabel(this, "Label1", staticMetaObject, QT_TR_NOOP("人物"), 40, 24);
     ComboBox1 = makeDropDown(this, "ComboBox1", {72, 20, 193, 20});
 
     for (const CharacterField& field : characterFields()) {
@@ -110,7 +110,7 @@ void CharacterPage::setupControls()
             this->*field.check = makeCheckBox(this, field.name, tr(field.caption), field.place);
             continue;
         }
-        makeLabel(this, field.label, tr(field.caption), field.captionAt.x(), field.captionAt.y());
+        makeLabel(this, field.label, staticMetaObject, field.caption, field.captionAt.x(), field.captionAt.y());
         QLineEdit* edit = makeEdit(this, field.name, field.place);
         InputLimit::attach(edit, field.limit, field.digitsOnly);
         this->*field.edit = edit;

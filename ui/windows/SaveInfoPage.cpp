@@ -83,13 +83,13 @@ void SaveInfoPage::setupControls()
     Image1->setGeometry(Panel1->contentsRect());
     Image1->setScaledContents(true);
 
-    makeLabel(this, "Label24", tr("存档地点"), 91, 179);
+    makeLabel(this, "Label24", staticMetaObject, QT_TR_NOOP("存档地点"), 91, 179);
     Edit23 = makeEdit(this, "Edit23", {145, 176, 177, 20});
     makeReadOnly(Edit23);
-    makeLabel(this, "Label25", tr("存档日期"), 91, 216);
+    makeLabel(this, "Label25", staticMetaObject, QT_TR_NOOP("存档日期"), 91, 216);
     Edit24 = makeEdit(this, "Edit24", {145, 213, 177, 20});
     makeReadOnly(Edit24);
-    makeLabel(this, "Label26", tr("金钱"), 115, 254);
+    makeLabel(this, "Label26", staticMetaObject, QT_TR_NOOP("金钱"), 115, 254);
     Edit25 = makeEdit(this, "Edit25", {145, 250, 177, 20});
     InputLimit::attach(Edit25, savefile::MoneyMaxDigits, true);
     Edit25->setReadOnly(true);

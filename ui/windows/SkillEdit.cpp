@@ -92,12 +92,12 @@ void TForm3::createControls()
     setFont(DialogFont());
 
     GroupBox1 = makeGroupBox(this, "GroupBox1", tr("奥义编辑"), {16, 8, 329, 185});
-    Label1 = makeLabel(GroupBox1, "Label1", tr("奥义"), 30, 27);
+    Label1 = makeLabel(GroupBox1, "Label1", staticMetaObject, QT_TR_NOOP("奥义"), 30, 27);
     // The AoYi table is long: the selector narrows its list to what is typed.
     ComboBox1 = new EntrySelector(GroupBox1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(60, 24, 237, 21);
-    Label2 = makeLabel(GroupBox1, "Label2", tr("名称"), 30, 54);
+    Label2 = makeLabel(GroupBox1, "Label2", staticMetaObject, QT_TR_NOOP("名称"), 30, 54);
     Edit1 = makeEdit(GroupBox1, "Edit1", {60, 51, 237, 21});
     InputLimit::attach(Edit1, NameLength, false);
     // The key filter: only backspace and characters outside ASCII are typed.
