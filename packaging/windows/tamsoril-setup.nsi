@@ -3,7 +3,9 @@
 ; Start-menu shortcut, an entry in the list of installed programs and the
 ; editor offered in "open with" for .sav files, never made their default.
 ; scripts/build-windows-installer writes the file lists and passes the
-; defines: VERSION (a.b.c), MAKER, ICON, OUTFILE, FILES and UNFILES.
+; defines: VERSION (a.b.c), MAKER, ICON, SIDE_PICTURE and HEADER_PICTURE
+; (the pictures drawn from the editor's icon), LICENSE (the overview of the
+; licence texts that go into the licenses folder), OUTFILE, FILES and UNFILES.
 ; A 64-bit setup program, as the editor is: it runs where the editor runs,
 ; also where no 32-bit Windows programs can run.
 Target amd64-unicode
@@ -17,14 +19,27 @@ SetCompressor /SOLID lzma
 Name "${APP}"
 OutFile "${OUTFILE}"
 RequestExecutionLevel user
+; The setup program claims the systems the editor runs on: Windows 10 and 11.
+ManifestSupportedOS {8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}
 InstallDir "$LOCALAPPDATA\Programs\${APP}"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
+; The line under the pages names the editor, not the installer's maker.
+BrandingText "${APP} ${VERSION}"
 
-; The setup program carries the editor's icon and version record.
+; The setup program and the uninstaller carry the editor's icon and version
+; record, and the editor's pictures instead of the installer's own: the
+; tall one at the left of the welcome and finish pages, the small one at
+; the top right of the others.
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURE}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURE}"
+!define MUI_HEADERIMAGE
+!define MUI_HEADERIMAGE_RIGHT
+!define MUI_HEADERIMAGE_BITMAP "${HEADER_PICTURE}"
+!define MUI_HEADERIMAGE_UNBITMAP "${HEADER_PICTURE}"
 VIProductVersion "${VERSION}.0"
 VIFileVersion "${VERSION}.0"
 VIAddVersionKey /LANG=0 "ProductName" "${APP}"
@@ -35,11 +50,16 @@ VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "LegalCopyright" "© ${MAKER}"
 
 !define MUI_FINISHPAGE_RUN "$INSTDIR\tamsoril.exe"
+!insertmacro MUI_PAGE_WELCOME
+; The overview of the licences: the editor's own, and which shipped file is
+; under which licence, whose full texts the licenses folder holds.
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_UNPAGE_FINISH
 ; The system's language picks among these; the first is the fallback.
 !insertmacro MUI_LANGUAGE "SimpChinese"
 !insertmacro MUI_LANGUAGE "TradChinese"

@@ -7,6 +7,13 @@ file(MAKE_DIRECTORY "${FOLDER}")
 function(run expected_status)
   execute_process(COMMAND ${EMULATOR} ${ARGN} WORKING_DIRECTORY "${FOLDER}"
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  # Every command of tamsoril-cli prints something, whatever its status: one
+  # that printed nothing at all did not get to run.
+  if("${ARGV1}" STREQUAL "${CLI}" AND out STREQUAL "" AND err STREQUAL "")
+    message(FATAL_ERROR "${ARGN}: exit status ${status} and no output at all: the program did not "
+                        "get to run (under Wine, a program whose Wine server ends while it starts "
+                        "ends so)")
+  endif()
   if(NOT status STREQUAL expected_status)
     message(FATAL_ERROR "${ARGN}: exit status ${status}, not ${expected_status}\n${out}\n${err}")
   endif()

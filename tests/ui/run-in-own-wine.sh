@@ -46,6 +46,10 @@ cp -al "$template" "$prefix"
     done
 export WINEPREFIX="$prefix"
 
+# A server that lives until the end: the one that Debian's wineserver
+# command, or a program that finds none, starts ends with its last program,
+# so the test program would start a second one while the first shuts down.
+"$wineserver" -p
 # The first program on a fresh server starts Wine's own services, which live
 # as long as the server and keep the output they inherited: started here,
 # they hold /dev/null, not the pipe through which CTest reads the test.
