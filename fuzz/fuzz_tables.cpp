@@ -1,7 +1,7 @@
 // Fuzzes the reference-table parser with each kind of table. Every outcome
-// must be one of the stated ones: an empty table for text that is not UTF-8,
-// one entry per line otherwise, and after a bad line a TableError with the
-// entries before it complete and those after it empty.
+// must be one of the stated ones: one entry per line, and after a bad line
+// (a line that is not UTF-8 among them) a TableError with the entries before
+// it complete and those after it empty.
 #include "FuzzChecks.h"
 
 #include "refdata/ReferenceTables.h"
@@ -50,10 +50,6 @@ void checkKind(std::string_view bytes, TableKind kind)
     std::string_view text = bytes;
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
-    if (!IsValidUtf8(text)) {
-        Check(table.empty() && !threw, "text that is not UTF-8 gives an empty table and no error");
-        return;
-    }
 
     const std::vector<std::string_view> lines = SplitLines(text);
     Check(table.size() == lines.size(), "one entry per line");
