@@ -1,7 +1,6 @@
 #include "ui/windows/MainForm.h"
 
 #include "ui/Version.h"
-#include "ui/platform/MakerInfo.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
 #include "ui/text/Messages.h"
