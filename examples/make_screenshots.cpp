@@ -51,7 +51,7 @@ public:
     QString chooseExportFile(QWidget*, const QString&) override { return {}; }
     QString chooseImportFile(QWidget*, const QString&) override { return {}; }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
-    void openUrl(const QUrl&) override {}
+    bool openUrl(const QUrl&) override { return true; }
     int runDialog(QDialog&) override { return 0; }
 
     bool failed = false;

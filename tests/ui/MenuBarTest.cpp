@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include "savefile/Backups.h"
+#include "ui/Version.h"
 #include "ui/platform/Language.h"
 #include "ui/platform/QtConversions.h"
 #include "ui/platform/Settings.h"

@@ -27,7 +27,7 @@ SessionOutcome DocumentEditor::open(const QString& path)
     const SessionOutcome outcome = m_session.open(toPath(path));
     if (outcome.Status == SessionStatus::Opened) {
         RememberSaveFolder(path);
-        RememberRecentSave(path);
+        m_recentSaves.remember(path);
     }
     return outcome;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ui/document/GameTables.h"
+#include "ui/document/RecentSaveList.h"
 #include "ui/document/SaveSession.h"
 
 #include <QString>
@@ -31,6 +32,8 @@ public:
     const GameTables& gameTables() const { return m_gameTables; }
     // The loaded save, or nullptr before the first load.
     const savefile::SaveDocument* document() const { return m_session.document(); }
+    // The saves opened last, for the next load.
+    const RecentSaveList& recentSaves() const { return m_recentSaves; }
 
     // Starts reading the tables at start: the program's own, else those of
     // the game folder remembered.
@@ -62,6 +65,7 @@ private:
     // the tables until the end.
     GameTables m_gameTables;
     SaveSession m_session;
+    RecentSaveList m_recentSaves;
 };
 
 } // namespace ui

@@ -750,6 +750,93 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
     </message>
 </context>
 <context>
+    <name>ui::MainMenu</name>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>重做(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>载入存档(&amp;O)…</source>
+        <translation>&amp;Load save…</translation>
+    </message>
+    <message>
+        <source>保存存档(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>最近的存档(&amp;R)</source>
+        <translation>&amp;Recent saves</translation>
+    </message>
+    <message>
+        <source>打开存档所在文件夹(&amp;D)</source>
+        <translation>Open save&apos;s fol&amp;der</translation>
+    </message>
+    <message>
+        <source>恢复备份(&amp;B)…</source>
+        <translation>Restore &amp;backup…</translation>
+    </message>
+    <message>
+        <source>选择游戏目录(&amp;G)…</source>
+        <translation>Choose &amp;game folder…</translation>
+    </message>
+    <message>
+        <source>导出(&amp;E)</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>物品(&amp;I)…</source>
+        <translation>&amp;Items…</translation>
+    </message>
+    <message>
+        <source>当前人物的奥义(&amp;A)…</source>
+        <translation>&amp;AoYi of the member shown…</translation>
+    </message>
+    <message>
+        <source>导入(&amp;M)</source>
+        <translation>I&amp;mport</translation>
+    </message>
+    <message>
+        <source>奥义(&amp;A)…</source>
+        <translation>&amp;AoYi…</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>修改记录(&amp;H)…</source>
+        <translation>Edit &amp;history…</translation>
+    </message>
+    <message>
+        <source>语言(&amp;L)</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>关于 Tamsoril(&amp;A)</source>
+        <translation>&amp;About Tamsoril</translation>
+    </message>
+    <message>
+        <source>(无)</source>
+        <translation>(none)</translation>
+    </message>
+</context>
+<context>
     <name>ui::QtPlatformDialogs</name>
     <message>
         <source>JSON 文件 (*.json)</source>
@@ -804,90 +891,6 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
     <message>
         <source> 奥义编辑 </source>
         <translation> AoYi </translation>
-    </message>
-    <message>
-        <source>撤销(&amp;U)</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>重做(&amp;R)</source>
-        <translation>&amp;Redo</translation>
-    </message>
-    <message>
-        <source>文件(&amp;F)</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>载入存档(&amp;O)…</source>
-        <translation>&amp;Load save…</translation>
-    </message>
-    <message>
-        <source>保存存档(&amp;S)</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>最近的存档(&amp;R)</source>
-        <translation>&amp;Recent saves</translation>
-    </message>
-    <message>
-        <source>打开存档所在文件夹(&amp;D)</source>
-        <translation>Open save&apos;s fol&amp;der</translation>
-    </message>
-    <message>
-        <source>恢复备份(&amp;B)…</source>
-        <translation>Restore &amp;backup…</translation>
-    </message>
-    <message>
-        <source>退出(&amp;X)</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>编辑(&amp;E)</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>修改记录(&amp;H)…</source>
-        <translation>Edit &amp;history…</translation>
-    </message>
-    <message>
-        <source>语言(&amp;L)</source>
-        <translation>&amp;Language</translation>
-    </message>
-    <message>
-        <source>帮助(&amp;H)</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>关于 Tamsoril(&amp;A)</source>
-        <translation>&amp;About Tamsoril</translation>
-    </message>
-    <message>
-        <source>(无)</source>
-        <translation>(none)</translation>
-    </message>
-    <message>
-        <source>导出(&amp;E)</source>
-        <translation>&amp;Export</translation>
-    </message>
-    <message>
-        <source>物品(&amp;I)…</source>
-        <translation>&amp;Items…</translation>
-    </message>
-    <message>
-        <source>当前人物的奥义(&amp;A)…</source>
-        <translation>&amp;AoYi of the member shown…</translation>
-    </message>
-    <message>
-        <source>导入(&amp;M)</source>
-        <translation>I&amp;mport</translation>
-    </message>
-    <message>
-        <source>选择游戏目录(&amp;G)…</source>
-        <translation>Choose &amp;game folder…</translation>
-    </message>
-    <message>
-        <source>奥义(&amp;A)…</source>
-        <translation>&amp;AoYi…</translation>
     </message>
 </context>
 <context>

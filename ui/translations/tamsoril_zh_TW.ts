@@ -750,6 +750,93 @@ Qt %4</translation>
     </message>
 </context>
 <context>
+    <name>ui::MainMenu</name>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation>復原(&amp;U)</translation>
+    </message>
+    <message>
+        <source>重做(&amp;R)</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>檔案(&amp;F)</translation>
+    </message>
+    <message>
+        <source>载入存档(&amp;O)…</source>
+        <translation>載入存檔(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>保存存档(&amp;S)</source>
+        <translation>儲存存檔(&amp;S)</translation>
+    </message>
+    <message>
+        <source>最近的存档(&amp;R)</source>
+        <translation>最近的存檔(&amp;R)</translation>
+    </message>
+    <message>
+        <source>打开存档所在文件夹(&amp;D)</source>
+        <translation>開啟存檔所在資料夾(&amp;D)</translation>
+    </message>
+    <message>
+        <source>恢复备份(&amp;B)…</source>
+        <translation>還原備份(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>选择游戏目录(&amp;G)…</source>
+        <translation>選擇遊戲目錄(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>导出(&amp;E)</source>
+        <translation>匯出(&amp;E)</translation>
+    </message>
+    <message>
+        <source>物品(&amp;I)…</source>
+        <translation>物品(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>当前人物的奥义(&amp;A)…</source>
+        <translation>目前人物的奧義(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>导入(&amp;M)</source>
+        <translation>匯入(&amp;M)</translation>
+    </message>
+    <message>
+        <source>奥义(&amp;A)…</source>
+        <translation>奧義(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>結束(&amp;X)</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>編輯(&amp;E)</translation>
+    </message>
+    <message>
+        <source>修改记录(&amp;H)…</source>
+        <translation>修改記錄(&amp;H)…</translation>
+    </message>
+    <message>
+        <source>语言(&amp;L)</source>
+        <translation>語言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>說明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>关于 Tamsoril(&amp;A)</source>
+        <translation>關於 Tamsoril(&amp;A)</translation>
+    </message>
+    <message>
+        <source>(无)</source>
+        <translation>(無)</translation>
+    </message>
+</context>
+<context>
     <name>ui::QtPlatformDialogs</name>
     <message>
         <source>JSON 文件 (*.json)</source>
@@ -804,90 +891,6 @@ Qt %4</translation>
     <message>
         <source> 奥义编辑 </source>
         <translation> 奧義編輯 </translation>
-    </message>
-    <message>
-        <source>撤销(&amp;U)</source>
-        <translation>復原(&amp;U)</translation>
-    </message>
-    <message>
-        <source>重做(&amp;R)</source>
-        <translation>重做(&amp;R)</translation>
-    </message>
-    <message>
-        <source>文件(&amp;F)</source>
-        <translation>檔案(&amp;F)</translation>
-    </message>
-    <message>
-        <source>载入存档(&amp;O)…</source>
-        <translation>載入存檔(&amp;O)…</translation>
-    </message>
-    <message>
-        <source>保存存档(&amp;S)</source>
-        <translation>儲存存檔(&amp;S)</translation>
-    </message>
-    <message>
-        <source>最近的存档(&amp;R)</source>
-        <translation>最近的存檔(&amp;R)</translation>
-    </message>
-    <message>
-        <source>打开存档所在文件夹(&amp;D)</source>
-        <translation>開啟存檔所在資料夾(&amp;D)</translation>
-    </message>
-    <message>
-        <source>恢复备份(&amp;B)…</source>
-        <translation>還原備份(&amp;B)…</translation>
-    </message>
-    <message>
-        <source>退出(&amp;X)</source>
-        <translation>結束(&amp;X)</translation>
-    </message>
-    <message>
-        <source>编辑(&amp;E)</source>
-        <translation>編輯(&amp;E)</translation>
-    </message>
-    <message>
-        <source>修改记录(&amp;H)…</source>
-        <translation>修改記錄(&amp;H)…</translation>
-    </message>
-    <message>
-        <source>语言(&amp;L)</source>
-        <translation>語言(&amp;L)</translation>
-    </message>
-    <message>
-        <source>帮助(&amp;H)</source>
-        <translation>說明(&amp;H)</translation>
-    </message>
-    <message>
-        <source>关于 Tamsoril(&amp;A)</source>
-        <translation>關於 Tamsoril(&amp;A)</translation>
-    </message>
-    <message>
-        <source>(无)</source>
-        <translation>(無)</translation>
-    </message>
-    <message>
-        <source>导出(&amp;E)</source>
-        <translation>匯出(&amp;E)</translation>
-    </message>
-    <message>
-        <source>物品(&amp;I)…</source>
-        <translation>物品(&amp;I)…</translation>
-    </message>
-    <message>
-        <source>当前人物的奥义(&amp;A)…</source>
-        <translation>目前人物的奧義(&amp;A)…</translation>
-    </message>
-    <message>
-        <source>导入(&amp;M)</source>
-        <translation>匯入(&amp;M)</translation>
-    </message>
-    <message>
-        <source>选择游戏目录(&amp;G)…</source>
-        <translation>選擇遊戲目錄(&amp;G)…</translation>
-    </message>
-    <message>
-        <source>奥义(&amp;A)…</source>
-        <translation>奧義(&amp;A)…</translation>
     </message>
 </context>
 <context>

@@ -1,21 +1,21 @@
 #include "ui/windows/MainForm.h"
 
-#include "ui/platform/MakerInfo.h"
+#include "ui/Version.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
 #include "ui/text/Messages.h"
 #include "ui/text/OutcomeMessages.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ExitWatcher.h"
-#include "ui/widgets/LinkLabel.h"
-#include "ui/widgets/WindowUndoKeys.h"
+#include "ui/widgets/MakerLink.h"
 #include "ui/windows/AddItem.h"
 #include "ui/windows/AoYiPage.h"
 #include "ui/windows/CharacterPage.h"
 #include "ui/windows/ItemsPage.h"
+#include "ui/windows/MainMenu.h"
+#include "ui/windows/OutcomeBox.h"
 #include "ui/windows/SaveInfoPage.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -54,13 +54,17 @@ QStringList droppedFiles(const QMimeData* data)
 } // namespace
 
 TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path programGameData, QWidget* parent)
-    : QWidget(parent), m_dialogs(dialogs), m_errors(dialogs), m_document(std::move(programGameData))
+    : QWidget(parent), m_dialogs(dialogs), m_errors(dialogs), m_document(std::move(programGameData)),
+      m_commands(
+          dialogContext(), m_document, [this] { waitForTables(); }, [this] { return unsavedEditsSettled(); })
 {
     m_errors.setMainWindow(this);
     setupControls();
     connectHandlers();
-    createUndoActions();
-    createMenus();
+    // After the pages: the menu's undo keys reach their edit boxes.
+    m_menu = new MainMenu(MenuBar1, *this, editor(), m_document.recentSaves(), m_errors);
+    connectMenu();
+    connectDocument();
     setAcceptDrops(true);
     // A file dropped on an edit box loads too, rather than typing its path
     // into the box past the box's key rules.
@@ -128,39 +132,21 @@ bool TForm1::unsavedEditsSettled()
     return answer == QMessageBox::Discard;
 }
 
-void TForm1::createUndoActions()
+void TForm1::connectMenu()
 {
-    // The actions live on the window, so that their keys work on every
-    // page; the look of the window stays as it is.
-    QAction* undo = editor().undoStack().createUndoAction(this, tr("撤销(&U)"));
-    undo->setObjectName(QStringLiteral("UndoAction"));
-    undo->setShortcuts(QKeySequence::Undo);
-    undo->setShortcutContext(Qt::WindowShortcut);
-    QAction* redo = editor().undoStack().createRedoAction(this, tr("重做(&R)"));
-    redo->setObjectName(QStringLiteral("RedoAction"));
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    redo->setShortcutContext(Qt::WindowShortcut);
-    addAction(undo);
-    addAction(redo);
-    // Undo and redo run inside the error handler like every command.
-    for (QAction* action : {undo, redo}) {
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
-        const bool isUndo = action == undo;
-        connect(action, &QAction::triggered, this, [this, isUndo] {
-            m_errors.run(this, [&] {
-                // The box being typed in ends its step first.
-                editor().endEditSession();
-                if (isUndo)
-                    editor().undoStack().undo();
-                else
-                    editor().undoStack().redo();
-            });
-        });
-    }
-    // The edit boxes keep Ctrl+Z and its kin for the window's undo instead
-    // of their own.
-    WindowUndoKeys::install(this);
+    connect(m_menu, &MainMenu::loadChosen, this, guarded(&TForm1::Button1Click));
+    connect(m_menu, &MainMenu::saveChosen, this, guarded(&TForm1::Button2Click));
+    connect(m_menu, &MainMenu::recentSaveChosen, this, [this](const QString& path) { openSaves({path}); });
+    connect(m_menu, &MainMenu::exportChosen, this,
+            [this](savefile::ExchangeKind kind) { runExchange(&ExchangeCommands::exportFile, kind); });
+    connect(m_menu, &MainMenu::importChosen, this,
+            [this](savefile::ExchangeKind kind) { runExchange(&ExchangeCommands::importFile, kind); });
+    connect(m_menu, &MainMenu::quitChosen, this, &QWidget::close);
+    m_commands.connectTo(*m_menu);
+}
 
+void TForm1::connectDocument()
+{
     connect(&editor(), &SaveEditor::modifiedChanged, this, &QWidget::setWindowModified);
     // The pages show each save that the session puts in force.
     connect(&editor(), &SaveEditor::documentReplaced, this,
@@ -238,11 +224,7 @@ void TForm1::setupControls()
 
     // The maker's link, right-aligned at the window's edge so that a longer
     // name grows to the left instead of being cut.
-    Label27 =
-        new LinkLabel(MakerName() + QStringLiteral(" - ") + MakerUrl() + QStringLiteral("/"), ClientArea);
-    Label27->setObjectName(QStringLiteral("Label27"));
-    Label27->setCursor(Qt::PointingHandCursor);
-    Label27->adjustSize();
+    Label27 = new MakerLink(m_dialogs, m_errors, ClientArea);
     const int linkWidth = std::max(234, Label27->width());
     Label27->resize(linkWidth, Label27->height());
     placeLabel(Label27, 225 + 234 - linkWidth, 427);
@@ -252,9 +234,6 @@ void TForm1::connectHandlers()
 {
     connect(Button1, &QPushButton::clicked, this, guarded(&TForm1::Button1Click));
     connect(Button2, &QPushButton::clicked, this, guarded(&TForm1::Button2Click));
-    connect(Label27, &LinkLabel::clicked, this, guarded(&TForm1::Label27Click));
-    connect(Label27, &LinkLabel::entered, this, guarded(&TForm1::Label27MouseEnter));
-    connect(Label27, &LinkLabel::left, this, guarded(&TForm1::Label27MouseLeave));
 }
 
 void TForm1::FormCreate()
@@ -346,10 +325,7 @@ void TForm1::loadSave(const QString& chosen)
     waitForTables();
     // The session fills the pages through documentReplaced when the save is
     // read whole; any other outcome leaves the window as it was.
-    const SessionOutcome outcome = m_document.open(chosen);
-    showOutcome(outcome);
-    if (outcome.Status == SessionStatus::Opened)
-        fillRecentMenu();
+    ShowOutcome(m_dialogs, this, m_document.open(chosen));
 }
 
 void TForm1::documentLoaded()
@@ -380,9 +356,7 @@ void TForm1::documentLoaded()
     TabSheet3->documentShown();
     TabSheet1->documentShown();
     Button2->setEnabled(true);
-    SaveAction->setEnabled(true);
-    for (QAction* action : m_documentActions)
-        action->setEnabled(true);
+    m_menu->enableDocumentCommands();
     for (QWidget* page : std::initializer_list<QWidget*>{TabSheet1, TabSheet2, TabSheet4})
         page->setEnabled(true);
     setWindowTitle(QString::fromUtf8(CaptionPrefix) + QStringLiteral(" - ") +
@@ -420,7 +394,7 @@ bool TForm1::saveDocument()
             outcome.Member, translated(empty ? EmptyRoleNameMessage : OutcomeMessageOf(outcome.Status).Text));
         return false;
     }
-    showOutcome(outcome);
+    ShowOutcome(m_dialogs, this, outcome);
     return outcome.Status == SessionStatus::Saved;
 }
 
@@ -435,50 +409,6 @@ void TForm1::showDocumentValues()
     TabSheet3->showMoney();
     if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
         edit->selectAll();
-}
-
-void TForm1::showOutcome(const SessionOutcome& outcome)
-{
-    const OutcomeMessage& message = OutcomeMessageOf(outcome.Status);
-    if (message.Title == nullptr)
-        return;
-    QString text = translated(message.Text);
-    if (outcome.Status == SessionStatus::Raised)
-        text = text.arg(ExplainedSaveError(QString::fromUtf8(outcome.Message)));
-    else if (outcome.Status == SessionStatus::RebuildFailed)
-        text = text.arg(translated(RebuildFaultTextOf(outcome.Fault)));
-    else if (outcome.Status == SessionStatus::BackupFailed)
-        text = text.arg(QDir::toNativeSeparators(fromPath(outcome.Backup.Path)),
-                        translated(BackupFailureReasonOf(outcome.Backup.Status)));
-    else if (outcome.Status == SessionStatus::Saved && !outcome.Backup.Path.empty())
-        text += QLatin1Char('\n') +
-                translated(SaveDoneBackupLine).arg(QDir::toNativeSeparators(fromPath(outcome.Backup.Path)));
-    m_dialogs.showMessage(this, translated(message.Title), message.Icon, text);
-}
-
-void TForm1::Label27Click()
-{
-    m_dialogs.openUrl(QUrl(MakerUrl()));
-}
-
-void TForm1::Label27MouseEnter()
-{
-    QPalette palette = Label27->palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
-    Label27->setPalette(palette);
-    QFont font = Label27->font();
-    font.setUnderline(true);
-    Label27->setFont(font);
-}
-
-void TForm1::Label27MouseLeave()
-{
-    QPalette palette = Label27->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    Label27->setPalette(palette);
-    QFont font = Label27->font();
-    font.setUnderline(false);
-    Label27->setFont(font);
 }
 
 } // namespace ui

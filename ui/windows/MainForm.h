@@ -1,19 +1,18 @@
-// The main window Form1: the menus, the load and save commands with the
-// questions they ask and the outcome they show, the tab control with the
-// four pages (each a class of its own that owns its controls and their
-// handlers), undo and redo, drop and close, and the maker's link. The
-// loaded save and the tables in use belong to the document editor below it.
+// The main window Form1: the menus (built by MainMenu, their other commands
+// run by MenuCommands), the load and save commands with the questions they
+// ask and the outcome they show, the tab control with the four pages (each
+// a class of its own that owns its controls and their handlers), drop and
+// close, and the maker's link. The loaded save, the tables in use and the
+// recent saves belong to the document editor below it.
 #pragma once
 
-#include "ui/Version.h"
 #include "ui/document/DocumentEditor.h"
 #include "ui/platform/ErrorHandler.h"
-#include "ui/platform/Language.h"
 #include "ui/windows/DialogContext.h"
 #include "ui/windows/ExchangeCommands.h"
+#include "ui/windows/MenuCommands.h"
 
 #include <QDateTime>
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -22,8 +21,6 @@
 #include <functional>
 #include <memory>
 
-class QAction;
-class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTabWidget;
@@ -33,9 +30,9 @@ namespace ui {
 class AoYiPage;
 class CharacterPage;
 class ItemsPage;
-class LinkLabel;
+class MakerLink;
+class MainMenu;
 class PlatformDialogs;
-class HistoryWindow;
 class SaveInfoPage;
 class TForm2;
 class TForm3;
@@ -114,12 +111,17 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // ---- Window, load and save (MainForm.cpp)
+    // ---- Window, load and save
 
     // The fixed geometry of the window and its tab control, which holds
     // the pages.
     void setupControls();
     void connectHandlers();
+    // The menu's commands that this window runs.
+    void connectMenu();
+    // Follows the document model: its unsaved state, each save put in
+    // force, each step that undo or redo revisits.
+    void connectDocument();
     void FormCreate();
     void Button1Click();
     void Button2Click();
@@ -129,13 +131,9 @@ private:
     // After a save refused for what a box holds: the pages show the
     // document's values again.
     void showDocumentValues();
-    // Tells the user how a load or a save ended.
-    void showOutcome(const SessionOutcome& outcome);
     // Asks whether to save unsaved edits before they would be dropped; true
     // when the caller may go on (saved, or the user lets them go).
     bool unsavedEditsSettled();
-    // Undo and redo, window-wide, from any page.
-    void createUndoActions();
     // Shows the place of a step that undo or redo has just changed.
     void showRevisited(const EditPlace& place);
     // The load command's steps after the open dialog.
@@ -143,9 +141,6 @@ private:
     // Fills the pages from a save that has just been put in force, with the
     // tables it brings; says once a run when no tables are in use at all.
     void documentLoaded();
-    void Label27Click();
-    void Label27MouseEnter();
-    void Label27MouseLeave();
 
     // A handler that runs inside the top-level error handler, for connect().
     auto guarded(void (TForm1::*handler)()) { return m_errors.guard(this, handler); }
@@ -155,26 +150,13 @@ private:
         m_errors.run(this, [&] { ((*m_exchange).*command)(kind); });
     }
 
-    // ---- Menu bar (MenuBar.cpp)
-
-    // Fills the menu bar, once the commands that it offers exist.
-    void createMenus();
-    // Lists the recent saves in their menu; one that is gone is disabled.
-    void fillRecentMenu();
-    void openSaveFolder();
-    void restoreBackup();
-    // Picks the game folder whose tables are used, by hand.
-    void chooseGameFolder();
-    void showHistory();
-    void chooseLanguage(Language language);
-    void showAbout();
-
     // ---- State
 
     PlatformDialogs& m_dialogs;
     ErrorHandler m_errors;
     // The loaded save and the tables in use.
     DocumentEditor m_document;
+    MenuCommands m_commands;
     // That no tables were found has been said (once a run).
     bool m_toldNoTables = false;
 
@@ -182,11 +164,7 @@ private:
 
     QWidget* ClientArea = nullptr;
     QMenuBar* MenuBar1 = nullptr;
-    QAction* SaveAction = nullptr;
-    // The menu commands that need a loaded save, enabled by the first load.
-    QList<QAction*> m_documentActions;
-    QMenu* RecentMenu = nullptr;
-    HistoryWindow* m_history = nullptr;
+    MainMenu* m_menu = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QTabWidget* PageControl1 = nullptr;
@@ -194,7 +172,7 @@ private:
     CharacterPage* TabSheet1 = nullptr;
     ItemsPage* TabSheet2 = nullptr;
     AoYiPage* TabSheet4 = nullptr;
-    LinkLabel* Label27 = nullptr;
+    MakerLink* Label27 = nullptr;
     // Made with the pages: it reads the AoYi page's member.
     std::unique_ptr<ExchangeCommands> m_exchange;
 };
