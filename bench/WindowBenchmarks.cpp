@@ -3,12 +3,13 @@
 // tables are in use), the load command filling the item list with
 // large inventories, and switching members on the AoYi page with long AoYi
 // lists; the first opening of the item selector with a big table, and typing
-// to narrow it. The
+// to narrow it; an import of 200,000 items. The
 // figures that the targets speak of are printed at the end.
 #include "RatioReporter.h"
 #include "SyntheticSave.h"
 
 #include "savefile/Container.h"
+#include "savefile/Exchange.h"
 #include "savefile/Sections.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
@@ -295,6 +296,41 @@ void filterItemSelector(benchmark::State& state, Setup& setup)
     failOnMessages(state, setup.dialogs, before);
 }
 
+// An import of many items into a loaded save, until the item list has
+// painted: the rows go into the list at once, not one by one. The undo that
+// takes them out again between iterations is not timed.
+constexpr std::size_t ImportedItems = 200000;
+
+void importItems(benchmark::State& state, Setup& setup)
+{
+    Windows windows(setup.dialogs, setup.bigTables);
+    windows.waitForTables();
+    windows.load(setup.dialogs, setup.aoYi500);
+    ui::SaveEditor& editor = windows.form1->editor();
+    // Equipment (ids below the goods), which an inventory may hold many times.
+    fixture::BodyPlan many = bench::SyntheticBody(0, ImportedItems, 0);
+    for (std::size_t i = 0; i < many.Items.size(); ++i)
+        many.Items[i].ID = static_cast<std::uint32_t>(1 + i % 700);
+    savefile::SaveDocument source;
+    source.SaveBody = fixture::BuildBody(many);
+    savefile::ReadSaveBody(source);
+    const refdata::ReferenceTables tables;
+    const savefile::ImportPlan plan =
+        savefile::PlanImport(*editor.document(), savefile::ExportItems(source, tables), tables);
+    if (plan.Items.size() != ImportedItems)
+        state.SkipWithError("the import plan does not add every item");
+    const int before = setup.dialogs.messages;
+    for (auto _ : state) {
+        editor.importRecords(plan);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        editor.undoStack().undo();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    failOnMessages(state, setup.dialogs, before);
+}
+
 void registerBenchmarks(Setup& setup)
 {
     using benchmark::kMillisecond;
@@ -331,6 +367,9 @@ void registerBenchmarks(Setup& setup)
     benchmark::RegisterBenchmark("aoyi-switch/500", switchAoYiMember, std::ref(setup))
         ->Unit(kMillisecond)
         ->Iterations(20);
+    benchmark::RegisterBenchmark("import-items/200000", importItems, std::ref(setup))
+        ->Unit(kMillisecond)
+        ->Iterations(3);
 }
 
 } // namespace
@@ -378,6 +417,7 @@ int main(int argc, char** argv)
                     count, command - core, command, core);
     }
     std::printf("switch AoYi member 500 AoYi: %.1f ms\n", ms("aoyi-switch/500"));
+    std::printf("import %zu items into ListView1: %.1f ms\n", ImportedItems, ms("import-items/200000"));
     std::printf("first opening of the item selector, %zu entries: %.1f ms\n", BigTable,
                 ms("item-selector-popup/big"));
     std::printf("filter ItemSelector %zu entries: %.1f ms (slowest keystroke %.1f ms)\n", BigTable,

@@ -7,9 +7,11 @@
 #include "cli/Cli.h"
 #include "savefile/Exchange.h"
 #include "ui/platform/QtConversions.h"
+#include "ui/widgets/ReportList.h"
 
 #include <QComboBox>
 #include <QDialog>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <sstream>
@@ -76,8 +78,16 @@ void ExchangeTest::importOfItemsIsOneStepAndTellsWhatWasSkipped()
         {"id": 740, "count": 9},
         {"id": 101, "count": 2, "soulSlots": 1, "souls": [2001], "grade": 2, "bonus": 5}]})");
     const int before = steps();
+    auto* list = w->form->findChild<ui::ReportList*>(QStringLiteral("ListView1"));
+    QSignalSpy inserted(list->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(list->model(), &QAbstractItemModel::rowsRemoved);
     w->form->importItems();
     QCOMPARE(document().Items.size(), std::size_t(6));
+    // The rows go into the list at once, and the last of them is selected.
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted[0][1].toInt(), 4);
+    QCOMPARE(inserted[0][2].toInt(), 5);
+    QCOMPARE(list->selectedRow(), 5);
     QCOMPARE(document().Items[5].soulA, 2001u);
     QCOMPARE(steps(), before + 1);
     QCOMPARE(w->dialogs.messages.size(), 1);
@@ -89,6 +99,7 @@ void ExchangeTest::importOfItemsIsOneStepAndTellsWhatWasSkipped()
 
     w->form->editor().undoStack().undo();
     QCOMPARE(document().Items.size(), std::size_t(4));
+    QCOMPARE(removed.size(), 1);
     w->form->editor().undoStack().redo();
     QCOMPARE(document().Items.size(), std::size_t(6));
 }

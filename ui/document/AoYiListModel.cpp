@@ -22,17 +22,17 @@ AoYiListModel::AoYiListModel(const SaveEditor& editor, const GameTables& tables,
     connect(&tables, &GameTables::replaced, this, &AoYiListModel::tablesReplaced);
     connect(&editor, &SaveEditor::documentAboutToBeReplaced, this, &AoYiListModel::beginResetModel);
     connect(&editor, &SaveEditor::documentReplaced, this, &AoYiListModel::endResetModel);
-    connect(&editor, &SaveEditor::aoYiAboutToBeInserted, this, [this](int member, int record) {
+    connect(&editor, &SaveEditor::aoYiAboutToBeInserted, this, [this](int member, int first, int last) {
         if (member == m_member)
-            beginInsertRows({}, record, record);
+            beginInsertRows({}, first, last);
     });
     connect(&editor, &SaveEditor::aoYiInserted, this, [this](int member) {
         if (member == m_member)
             endInsertRows();
     });
-    connect(&editor, &SaveEditor::aoYiAboutToBeRemoved, this, [this](int member, int record) {
+    connect(&editor, &SaveEditor::aoYiAboutToBeRemoved, this, [this](int member, int first, int last) {
         if (member == m_member)
-            beginRemoveRows({}, record, record);
+            beginRemoveRows({}, first, last);
     });
     connect(&editor, &SaveEditor::aoYiRemoved, this, [this](int member) {
         if (member == m_member)

@@ -35,12 +35,12 @@ ItemTableModel::ItemTableModel(const SaveEditor& editor, const GameTables& table
     connect(&tables, &GameTables::replaced, this, &ItemTableModel::tablesReplaced);
     connect(&editor, &SaveEditor::documentAboutToBeReplaced, this, &ItemTableModel::beginResetModel);
     connect(&editor, &SaveEditor::documentReplaced, this, &ItemTableModel::endResetModel);
-    connect(&editor, &SaveEditor::itemAboutToBeInserted, this,
-            [this](int row) { beginInsertRows({}, row, row); });
-    connect(&editor, &SaveEditor::itemInserted, this, &ItemTableModel::endInsertRows);
-    connect(&editor, &SaveEditor::itemAboutToBeRemoved, this,
-            [this](int row) { beginRemoveRows({}, row, row); });
-    connect(&editor, &SaveEditor::itemRemoved, this, &ItemTableModel::endRemoveRows);
+    connect(&editor, &SaveEditor::itemsAboutToBeInserted, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(&editor, &SaveEditor::itemsInserted, this, &ItemTableModel::endInsertRows);
+    connect(&editor, &SaveEditor::itemsAboutToBeRemoved, this,
+            [this](int first, int last) { beginRemoveRows({}, first, last); });
+    connect(&editor, &SaveEditor::itemsRemoved, this, &ItemTableModel::endRemoveRows);
     connect(&editor, &SaveEditor::itemChanged, this,
             [this](int row) { emit dataChanged(index(row, 0), index(row, Columns - 1)); });
 }

@@ -284,8 +284,8 @@ void SaveEditor::addItem(const ItemData& item)
     const int row = static_cast<int>(doc().Items.size());
     ++m_session;
     const EditPlace place{EditPlace::Page::Items, -1, row};
-    push(named(new StepCommand([this, row, item] { writeInsertItem(row, item); },
-                               [this, row] { writeRemoveItem(row); }, [this, place] { applied(place); }),
+    push(named(new StepCommand([this, row, item] { writeInsertItems(row, {item}); },
+                               [this, row] { writeRemoveItems(row, 1); }, [this, place] { applied(place); }),
                translated(StepAddItemText).arg(std::uint32_t(item.ID))));
 }
 
@@ -307,8 +307,8 @@ void SaveEditor::removeItem(int row)
     const ItemData removed = doc().Items.at(static_cast<std::size_t>(row));
     ++m_session;
     const EditPlace place{EditPlace::Page::Items, -1, row};
-    push(named(new StepCommand([this, row] { writeRemoveItem(row); },
-                               [this, row, removed] { writeInsertItem(row, removed); },
+    push(named(new StepCommand([this, row] { writeRemoveItems(row, 1); },
+                               [this, row, removed] { writeInsertItems(row, {removed}); },
                                [this, place] { applied(place); }),
                translated(StepRemoveItemText).arg(std::uint32_t(removed.ID))));
 }
@@ -322,8 +322,8 @@ void SaveEditor::addAoYi(int member, std::uint32_t id, std::string name)
     const int record = static_cast<int>(doc().AoYiHeads[member].size());
     ++m_session;
     const EditPlace place{EditPlace::Page::AoYi, member, record};
-    push(named(new StepCommand([this, member, record, aoYi] { writeInsertAoYi(member, record, aoYi); },
-                               [this, member, record] { writeRemoveAoYi(member, record); },
+    push(named(new StepCommand([this, member, record, aoYi] { writeInsertAoYi(member, record, {aoYi}); },
+                               [this, member, record] { writeRemoveAoYi(member, record, 1); },
                                [this, place] { applied(place); }),
                translated(StepAddAoYiText).arg(fromUtf8(aoYi.Name), memberText(member))));
 }
@@ -351,8 +351,8 @@ void SaveEditor::removeAoYi(int member, std::size_t record)
     ++m_session;
     const int at = static_cast<int>(record);
     const EditPlace place{EditPlace::Page::AoYi, member, at};
-    push(named(new StepCommand([this, member, at] { writeRemoveAoYi(member, at); },
-                               [this, member, at, removed] { writeInsertAoYi(member, at, removed); },
+    push(named(new StepCommand([this, member, at] { writeRemoveAoYi(member, at, 1); },
+                               [this, member, at, removed] { writeInsertAoYi(member, at, {removed}); },
                                [this, place] { applied(place); }),
                translated(StepRemoveAoYiText).arg(fromUtf8(removed.Name), memberText(member))));
 }
@@ -369,14 +369,8 @@ void SaveEditor::importRecords(const savefile::ImportPlan& plan)
         const std::vector<ItemData> items = plan.Items;
         const EditPlace place{EditPlace::Page::Items, -1, first};
         push(named(new StepCommand(
-                       [this, first, items] {
-                           for (std::size_t i = 0; i < items.size(); ++i)
-                               writeInsertItem(first + static_cast<int>(i), items[i]);
-                       },
-                       [this, first, count = items.size()] {
-                           for (std::size_t i = count; i > 0; --i)
-                               writeRemoveItem(first + static_cast<int>(i) - 1);
-                       },
+                       [this, first, items] { writeInsertItems(first, items); },
+                       [this, first, count = static_cast<int>(items.size())] { writeRemoveItems(first, count); },
                        [this, place] { applied(place); }),
                    translated(StepImportItemsText).arg(items.size())));
         return;
@@ -387,13 +381,9 @@ void SaveEditor::importRecords(const savefile::ImportPlan& plan)
     const std::vector<AoYiRecord> added = plan.AoYi;
     const EditPlace place{EditPlace::Page::AoYi, member, first};
     push(named(new StepCommand(
-                   [this, member, first, added] {
-                       for (std::size_t i = 0; i < added.size(); ++i)
-                           writeInsertAoYi(member, first + static_cast<int>(i), added[i]);
-                   },
-                   [this, member, first, count = added.size()] {
-                       for (std::size_t i = count; i > 0; --i)
-                           writeRemoveAoYi(member, first + static_cast<int>(i) - 1);
+                   [this, member, first, added] { writeInsertAoYi(member, first, added); },
+                   [this, member, first, count = static_cast<int>(added.size())] {
+                       writeRemoveAoYi(member, first, count);
                    },
                    [this, place] { applied(place); }),
                translated(StepImportAoYiText).arg(added.size()).arg(memberText(member))));
@@ -425,11 +415,21 @@ void SaveEditor::writeRoleFlag(int member, std::size_t offset, std::uint8_t valu
     emit roleChanged(member);
 }
 
-void SaveEditor::writeInsertItem(int row, const ItemData& item)
+// The range writes check the range before they signal, so that a view is
+// never told of rows that do not come; each record is added or removed at
+// the end of what is left of the range, which costs one copy of it.
+
+void SaveEditor::writeInsertItems(int first, const std::vector<ItemData>& items)
 {
-    emit itemAboutToBeInserted(row);
-    savefile::InsertItem(doc(), static_cast<std::size_t>(row), item);
-    emit itemInserted(row);
+    if (items.empty())
+        return;
+    if (first < 0 || static_cast<std::size_t>(first) > doc().Items.size())
+        throw std::out_of_range("item position past the end of the inventory");
+    const int last = first + static_cast<int>(items.size()) - 1;
+    emit itemsAboutToBeInserted(first, last);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        savefile::InsertItem(doc(), static_cast<std::size_t>(first) + i, items[i]);
+    emit itemsInserted(first, last);
 }
 
 void SaveEditor::writeReplaceItem(int row, const ItemData& item)
@@ -438,18 +438,31 @@ void SaveEditor::writeReplaceItem(int row, const ItemData& item)
     emit itemChanged(row);
 }
 
-void SaveEditor::writeRemoveItem(int row)
+void SaveEditor::writeRemoveItems(int first, int count)
 {
-    emit itemAboutToBeRemoved(row);
-    savefile::RemoveItem(doc(), static_cast<std::size_t>(row));
-    emit itemRemoved(row);
+    if (count <= 0)
+        return;
+    if (first < 0 || static_cast<std::size_t>(first) + static_cast<std::size_t>(count) > doc().Items.size())
+        throw std::out_of_range("item position past the end of the inventory");
+    const int last = first + count - 1;
+    emit itemsAboutToBeRemoved(first, last);
+    for (int row = last; row >= first; --row)
+        savefile::RemoveItem(doc(), static_cast<std::size_t>(row));
+    emit itemsRemoved(first, last);
 }
 
-void SaveEditor::writeInsertAoYi(int member, int record, const AoYiRecord& aoYi)
+void SaveEditor::writeInsertAoYi(int member, int first, const std::vector<AoYiRecord>& records)
 {
-    emit aoYiAboutToBeInserted(member, record);
-    savefile::InsertAoYi(doc(), member, static_cast<std::size_t>(record), aoYi);
-    emit aoYiInserted(member, record);
+    if (records.empty())
+        return;
+    savefile::CheckMember(member);
+    if (first < 0 || static_cast<std::size_t>(first) > doc().AoYiHeads[member].size())
+        throw std::out_of_range("AoYi position past the end of the list");
+    const int last = first + static_cast<int>(records.size()) - 1;
+    emit aoYiAboutToBeInserted(member, first, last);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        savefile::InsertAoYi(doc(), member, static_cast<std::size_t>(first) + i, records[i]);
+    emit aoYiInserted(member, first, last);
 }
 
 void SaveEditor::writeRenameAoYi(int member, int record, const std::string& name)
@@ -458,11 +471,19 @@ void SaveEditor::writeRenameAoYi(int member, int record, const std::string& name
     emit aoYiChanged(member, record);
 }
 
-void SaveEditor::writeRemoveAoYi(int member, int record)
+void SaveEditor::writeRemoveAoYi(int member, int first, int count)
 {
-    emit aoYiAboutToBeRemoved(member, record);
-    savefile::RemoveAoYi(doc(), member, static_cast<std::size_t>(record));
-    emit aoYiRemoved(member, record);
+    if (count <= 0)
+        return;
+    savefile::CheckMember(member);
+    if (first < 0 ||
+        static_cast<std::size_t>(first) + static_cast<std::size_t>(count) > doc().AoYiHeads[member].size())
+        throw std::out_of_range("AoYi position past the end of the list");
+    const int last = first + count - 1;
+    emit aoYiAboutToBeRemoved(member, first, last);
+    for (int record = last; record >= first; --record)
+        savefile::RemoveAoYi(doc(), member, static_cast<std::size_t>(record));
+    emit aoYiRemoved(member, first, last);
 }
 
 } // namespace ui

@@ -108,15 +108,18 @@ signals:
     void moneyChanged();
     // Member's name or a field of its RoleData changed.
     void roleChanged(int member);
-    void itemAboutToBeInserted(int row);
-    void itemInserted(int row);
-    void itemAboutToBeRemoved(int row);
-    void itemRemoved(int row);
+    // Rows first to last (inclusive) of the inventory, records first to last
+    // of member's AoYi list: an import adds and its undo removes them all at
+    // once, every other step one.
+    void itemsAboutToBeInserted(int first, int last);
+    void itemsInserted(int first, int last);
+    void itemsAboutToBeRemoved(int first, int last);
+    void itemsRemoved(int first, int last);
     void itemChanged(int row);
-    void aoYiAboutToBeInserted(int member, int record);
-    void aoYiInserted(int member, int record);
-    void aoYiAboutToBeRemoved(int member, int record);
-    void aoYiRemoved(int member, int record);
+    void aoYiAboutToBeInserted(int member, int first, int last);
+    void aoYiInserted(int member, int first, int last);
+    void aoYiAboutToBeRemoved(int member, int first, int last);
+    void aoYiRemoved(int member, int first, int last);
     void aoYiChanged(int member, int record);
     // Undo or redo has just changed the document at place.
     void stepRevisited(const EditPlace& place);
@@ -135,12 +138,12 @@ private:
     void writeRoleName(int member, const std::string& name);
     void writeRoleField(int member, std::size_t offset, std::uint32_t value);
     void writeRoleFlag(int member, std::size_t offset, std::uint8_t value);
-    void writeInsertItem(int row, const savefile::ItemData& item);
+    void writeInsertItems(int first, const std::vector<savefile::ItemData>& items);
     void writeReplaceItem(int row, const savefile::ItemData& item);
-    void writeRemoveItem(int row);
-    void writeInsertAoYi(int member, int record, const savefile::AoYiRecord& aoYi);
+    void writeRemoveItems(int first, int count);
+    void writeInsertAoYi(int member, int first, const std::vector<savefile::AoYiRecord>& records);
     void writeRenameAoYi(int member, int record, const std::string& name);
-    void writeRemoveAoYi(int member, int record);
+    void writeRemoveAoYi(int member, int first, int count);
 
     // The loaded document; throws std::logic_error before a load.
     const savefile::SaveDocument& doc() const;

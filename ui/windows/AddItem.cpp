@@ -81,17 +81,17 @@ void TForm2::followInventory()
     // around it; when the record itself goes, the edit is dropped, as by a
     // delete.
     SaveEditor& editor = m_context.Editor;
-    connect(&editor, &SaveEditor::itemInserted, this, [this](int row) {
-        if (isVisible() && ItemDialogMode == Mode::Edit && row <= EditedItemRow)
-            ++EditedItemRow;
+    connect(&editor, &SaveEditor::itemsInserted, this, [this](int first, int last) {
+        if (isVisible() && ItemDialogMode == Mode::Edit && first <= EditedItemRow)
+            EditedItemRow += last - first + 1;
     });
-    connect(&editor, &SaveEditor::itemRemoved, this, [this](int row) {
-        if (!isVisible() || ItemDialogMode != Mode::Edit || row > EditedItemRow)
+    connect(&editor, &SaveEditor::itemsRemoved, this, [this](int first, int last) {
+        if (!isVisible() || ItemDialogMode != Mode::Edit || first > EditedItemRow)
             return;
-        if (row == EditedItemRow)
+        if (last >= EditedItemRow)
             hide();
         else
-            --EditedItemRow;
+            EditedItemRow -= last - first + 1;
     });
     connect(&editor, &SaveEditor::documentReplaced, this, &TForm2::hide);
 }

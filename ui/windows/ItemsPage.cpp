@@ -58,10 +58,11 @@ void ItemsPage::connectHandlers()
     connect(Button5, &QPushButton::clicked, this, guardedHandler(m_context, this, &ItemsPage::Button5Click));
     connect(Button6, &QPushButton::clicked, this, guardedHandler(m_context, this, &ItemsPage::Button6Click));
     // An item just added is selected and shown, so that the commands act on
-    // it, not on a row selected before and scrolled out of view.
-    connect(&m_context.Editor, &SaveEditor::itemInserted, this, [this](int row) {
-        ListView1->selectOnly(row);
-        ListView1->scrollToRow(row);
+    // it, not on a row selected before and scrolled out of view; of items
+    // added at once, the last.
+    connect(&m_context.Editor, &SaveEditor::itemsInserted, this, [this](int, int last) {
+        ListView1->selectOnly(last);
+        ListView1->scrollToRow(last);
     });
     // Delete and Enter on the list are its delete and edit commands.
     connect(ListView1, &ReportList::deleteKeyPressed, this, [this] {

@@ -61,20 +61,19 @@ void TForm3::followAoYiLists()
     // it; when the record itself goes, or a new save replaces the one the
     // dialog was opened on, the rename or add is dropped as by cancel.
     SaveEditor& editor = m_context.Editor;
-    connect(&editor, &SaveEditor::aoYiInserted, this, [this](int member, int record) {
+    connect(&editor, &SaveEditor::aoYiInserted, this, [this](int member, int first, int last) {
         if (isVisible() && m_mode == AoYiDialogMode::Rename && member == m_member &&
-            static_cast<std::size_t>(record) <= m_editedRecord)
-            ++m_editedRecord;
+            static_cast<std::size_t>(first) <= m_editedRecord)
+            m_editedRecord += static_cast<std::size_t>(last - first + 1);
     });
-    connect(&editor, &SaveEditor::aoYiRemoved, this, [this](int member, int record) {
-        const auto removed = static_cast<std::size_t>(record);
+    connect(&editor, &SaveEditor::aoYiRemoved, this, [this](int member, int first, int last) {
         if (!isVisible() || m_mode != AoYiDialogMode::Rename || member != m_member ||
-            removed > m_editedRecord)
+            static_cast<std::size_t>(first) > m_editedRecord)
             return;
-        if (removed == m_editedRecord)
+        if (static_cast<std::size_t>(last) >= m_editedRecord)
             finish();
         else
-            --m_editedRecord;
+            m_editedRecord -= static_cast<std::size_t>(last - first + 1);
     });
     connect(&editor, &SaveEditor::documentReplaced, this, [this] {
         if (isVisible())
