@@ -1,16 +1,21 @@
 // Writes the seed corpora of the fuzz targets, made with the save fixture
 // builder: gzip members, save files, save bodies and table texts.
 // Usage: make_seeds <folder>; it creates <folder>/gzip, inflate, load, rebuild,
-// tables.
+// tables, import, cli.
 #include "SaveFixture.h"
 
+#include "refdata/ReferenceTables.h"
+#include "savefile/Exchange.h"
 #include "savefile/Gzip.h"
+#include "savefile/Sections.h"
 
 #include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -147,7 +152,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const fs::path out = argv[1];
-    for (const char* target : {"gzip", "inflate", "load", "rebuild", "tables"})
+    for (const char* target : {"gzip", "inflate", "load", "rebuild", "tables", "import", "cli"})
         fs::create_directories(out / target);
 
     const std::vector<NamedBody> all = bodies();
@@ -181,5 +186,40 @@ int main(int argc, char** argv)
     write(out / "tables", "skills", "10|剑气|伤害\r11|\"引\"\"号\"|x\r");
     write(out / "tables", "bad-lines", "  7|a|b\n+8|c\n9 |d|e\n\n2147483648|f|g\n");
     write(out / "tables", "nul", std::string("1|a|b\0 2|c|d", 12));
+
+    // The import target reads its first byte as the member asked for (0:
+    // the file's own), the rest as the file.
+    SaveDocument sample;
+    sample.SaveBody = all[0].body;
+    ReadSaveBody(sample);
+    const refdata::ReferenceTables noTables;
+    const auto forMember = [](char member, const std::string& text) { return std::string(1, member) + text; };
+    write(out / "import", "items", forMember(0, ExportItems(sample, noTables)));
+    write(out / "import", "aoyi", forMember(0, ExportAoYi(sample, 1, noTables)));
+    write(out / "import", "aoyi-to-3", forMember(3, ExportAoYi(sample, 0, noTables)));
+    write(out / "import", "skips",
+          forMember(0, R"({"format":"tamsoril-items","version":1,"items":[{"id":101,"count":1,"soulSlots":3,)"
+                             R"("souls":[2001,0,2002],"grade":6,"bonus":1},{"id":740,"count":0},{"id":2001,"count":-1},7]})"));
+    write(out / "import", "names",
+          forMember(0, R"({"format":"tamsoril-aoyi","version":1,"member":2,"aoyi":[{"id":1,"name":"剑"},)"
+                             R"({"id":2,"name":"abc"},{"id":3,"name":""},{"id":4,"name":"一二三四五六七八"}]})"));
+
+    // The command-line target reads its input as arguments separated by NUL.
+    const auto arguments = [](std::initializer_list<std::string_view> list) {
+        std::string joined;
+        for (std::string_view argument : list)
+            joined.append(argument).push_back('\0');
+        joined.pop_back();
+        return joined;
+    };
+    write(out / "cli", "info", arguments({"info", "s.sav", "--gamedata", "GameData"}));
+    write(out / "cli", "info-json", arguments({"info", "s.sav", "--json"}));
+    write(out / "cli", "check", arguments({"check", "s.sav"}));
+    write(out / "cli", "set", arguments({"set", "s.sav", "money=5", "member.2.name=天凌", "member.1.HP=9"}));
+    write(out / "cli", "set-dry", arguments({"set", "s.sav", "member.3.Level=99", "--dry-run"}));
+    write(out / "cli", "export", arguments({"export", "s.sav", "--aoyi", "2", "-o", "out.json"}));
+    write(out / "cli", "import", arguments({"import", "s.sav", "aoyi.json", "--member", "4"}));
+    write(out / "cli", "import-items", arguments({"import", "s.sav", "items.json", "--dry-run"}));
+    write(out / "cli", "help", arguments({"--help"}));
     return 0;
 }
