@@ -308,9 +308,10 @@ void importItems(benchmark::State& state, Setup& setup)
     windows.load(setup.dialogs, setup.aoYi500);
     ui::SaveEditor& editor = windows.form1->editor();
     // Equipment (ids below the goods), which an inventory may hold many times.
-    fixture::BodyPlan many = bench::SyntheticBody(0, ImportedItems, 0);
-    for (std::size_t i = 0; i < many.Items.size(); ++i)
-        many.Items[i].ID = static_cast<std::uint32_t>(1 + i % 700);
+    fixture::BodyPlan many = fixture::SampleBody();
+    many.Items.clear();
+    for (std::uint32_t i = 0; i < ImportedItems; ++i)
+        many.Items.push_back(fixture::MakeItem(i + 1, 1 + i % 700, 1));
     savefile::SaveDocument source;
     source.SaveBody = fixture::BuildBody(many);
     savefile::ReadSaveBody(source);
