@@ -205,10 +205,11 @@ public:
         } else if (!backups.empty()) {
             found.push_back("a backup was made");
         }
-        // Nothing else is left behind: no temporary file.
+        // Nothing else is left behind: no temporary file (a thumbnail that
+        // a runner put beside the save is the runner's).
         std::size_t files = 0;
         for (const fs::directory_entry& entry : fs::directory_iterator(m_dir.path()))
-            files += entry.is_regular_file(error) ? 1 : 0;
+            files += entry.is_regular_file(error) && entry.path() != savefile::ThumbnailPath(m_save) ? 1 : 0;
         if (files != (isFile ? 1 : 0) + backups.size())
             found.push_back("other files were left in the folder");
         return found;
