@@ -708,20 +708,18 @@ int runExport(const Arguments& arguments, std::ostream& out, std::ostream& err)
     const int member = aoYi ? memberSlot(arguments.options.at("--aoyi")) : -1;
     savefile::Session session;
     openSave(session, PathFromUtf8(arguments.positional[0]));
-    const SaveDocument& document = *session.document();
     const refdata::ReferenceTables tables = loadTables(arguments, PathFromUtf8(arguments.positional[0]), err);
-    const std::string content =
-        items ? savefile::ExportItems(document, tables) : savefile::ExportAoYi(document, member, tables);
-    const std::size_t count = items ? document.Items.size() : document.AoYiHeads[member].size();
+    const savefile::ExchangeKind kind = items ? savefile::ExchangeKind::Items : savefile::ExchangeKind::AoYi;
     const auto target = arguments.options.find("-o");
     if (target == arguments.options.end()) {
         // The file is the output: a full disk or a closed pipe fails it.
-        if (!(out << content).flush())
+        if (!(out << session.exportFile(kind, member, tables).Content).flush())
             throw Failure(CannotWrite, std::string(text::CannotWriteOutput));
         return Success;
     }
     const fs::path path = PathFromUtf8(target->second);
-    if (!savefile::WriteExportFile(path, content))
+    std::size_t count = 0;
+    if (!session.writeExport(kind, member, tables, path, count))
         throw Failure(CannotWrite,
                       fill(isFolder(path) ? text::ExportFileIsFolder : text::CannotWriteExport, {shownPath(path)}));
     err << fill(text::Exported, {str(count), shownPath(path)}) << '\n';
@@ -744,8 +742,8 @@ int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err)
     const fs::path source = PathFromUtf8(arguments.positional[1]);
     savefile::Session session;
     openSave(session, PathFromUtf8(arguments.positional[0]));
-    SaveDocument& document = *session.document();
-    const savefile::WholeFile file = savefile::ReadWholeFile(source);
+    const SaveDocument& document = *session.document();
+    const savefile::Session::ImportFile file = savefile::Session::readImport(source);
     if (file.Status == savefile::ReadStatus::NotFound)
         throw Failure(BadInput, fill(text::ImportFileMissing, {shownPath(source)}));
     if (file.Status != savefile::ReadStatus::Read)
@@ -755,8 +753,7 @@ int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err)
 
     savefile::ImportPlan plan;
     try {
-        const std::string_view content(reinterpret_cast<const char*>(file.Content.data()), file.Content.size());
-        plan = savefile::PlanImport(document, content, tables, member);
+        plan = session.planImport(file.Content, tables, member);
     } catch (const savefile::ExchangeError& error) {
         throw Failure(BadInput, fill(text::ImportRefused, {shownPath(source), exchangeFaultText(error)}));
     }
@@ -788,8 +785,7 @@ int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err)
         out << text::DryRun << '\n';
         return Success;
     }
-    savefile::ApplyImport(document, plan);
-    session.setModified(true);
+    session.applyImport(plan);
     saveEdited(session, out);
     return Success;
 }

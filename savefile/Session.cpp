@@ -5,6 +5,7 @@
 #include "SaveErrors.h"
 #include "Sections.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace savefile {
@@ -170,6 +171,55 @@ SessionOutcome Session::save(const OverwriteQuestion& mayOverwriteChanged, const
     } catch (const SaveError& error) {
         return raised(error);
     }
+}
+
+const SaveDocument& Session::loaded() const
+{
+    if (!m_document)
+        throw std::logic_error("no save is loaded");
+    return *m_document;
+}
+
+Session::ExportFile Session::exportFile(ExchangeKind kind, int member, const refdata::ReferenceTables& tables) const
+{
+    const SaveDocument& document = loaded();
+    if (kind == ExchangeKind::Items)
+        return {ExportItems(document, tables), document.Items.size()};
+    std::string content = ExportAoYi(document, member, tables);
+    return {std::move(content), document.AoYiHeads[member].size()};
+}
+
+bool Session::writeExport(ExchangeKind kind, int member, const refdata::ReferenceTables& tables,
+                          const std::filesystem::path& path, std::size_t& count) const
+{
+    const ExportFile file = exportFile(kind, member, tables);
+    count = file.Count;
+    return WriteExportFile(path, file.Content);
+}
+
+Session::ImportFile Session::readImport(const std::filesystem::path& path)
+{
+    const WholeFile file = ReadWholeFile(path);
+    ImportFile read;
+    read.Status = file.Status;
+    if (file.Status == ReadStatus::Read)
+        read.Content.assign(reinterpret_cast<const char*>(file.Content.data()) + file.Offset,
+                            file.Content.size() - file.Offset);
+    return read;
+}
+
+ImportPlan Session::planImport(std::string_view content, const refdata::ReferenceTables& tables,
+                               std::optional<int> member) const
+{
+    return PlanImport(loaded(), content, tables, member);
+}
+
+void Session::applyImport(const ImportPlan& plan)
+{
+    if (!m_document)
+        throw std::logic_error("no save is loaded");
+    ApplyImport(*m_document, plan);
+    m_modified = true;
 }
 
 } // namespace savefile

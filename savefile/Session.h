@@ -8,13 +8,17 @@
 #include "Backups.h"
 #include "Bytes.h"
 #include "Container.h"
+#include "Exchange.h"
 #include "SafeSave.h"
 #include "SaveDocument.h"
 #include "SessionOutcome.h"
+#include "WholeFile.h"
 
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace savefile {
 
@@ -90,7 +94,42 @@ public:
     // first overwrite of the file, and the clean state.
     SessionOutcome save(const OverwriteQuestion& mayOverwriteChanged, const Clock& now);
 
+    // Export and import. Each needs a loaded save (std::logic_error before
+    // a load).
+
+    // The export file of the loaded save's inventory (Items) or of member's
+    // AoYi list, and how many records it holds.
+    struct ExportFile
+    {
+        std::string Content;
+        std::size_t Count = 0;
+    };
+    ExportFile exportFile(ExchangeKind kind, int member, const refdata::ReferenceTables& tables) const;
+    // Writes the export file to path (WriteExportFile); false when the file
+    // system refuses.
+    bool writeExport(ExchangeKind kind, int member, const refdata::ReferenceTables& tables,
+                     const std::filesystem::path& path, std::size_t& count) const;
+
+    // An import file read whole: Status Read with its text, or why not.
+    struct ImportFile
+    {
+        ReadStatus Status = ReadStatus::NotFound;
+        std::string Content;
+    };
+    static ImportFile readImport(const std::filesystem::path& path);
+    // What the import file's text would add to the loaded save, as it is now
+    // (PlanImport); throws ExchangeError for a file refused whole.
+    ImportPlan planImport(std::string_view content, const refdata::ReferenceTables& tables,
+                          std::optional<int> member = std::nullopt) const;
+    // Appends what plan adds, made on the document as it is now; the
+    // document is then modified. The editor applies a plan through its undo
+    // history instead.
+    void applyImport(const ImportPlan& plan);
+
 private:
+    // The loaded save; throws std::logic_error before a load.
+    const SaveDocument& loaded() const;
+
     // Puts document in place as the file found by opened, telling the
     // listener.
     void replace(SaveDocument document);

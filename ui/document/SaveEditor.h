@@ -54,6 +54,9 @@ public:
 
     // The loaded save, or nullptr before the first load.
     const savefile::SaveDocument* document() const { return m_save.document(); }
+    // The session whose document this edits, for what reads the document
+    // without editing it (the export, the plan of an import).
+    const savefile::Session& session() const { return m_save; }
     // The document differs from what was last loaded or saved.
     bool isModified() const { return !m_undoStack.isClean(); }
 
