@@ -15,6 +15,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -82,6 +83,12 @@ inline std::string Identifier(const Case& c)
         name += (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ? letter : '_';
     }
     return name;
+}
+
+// How a failed test names its case.
+inline void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.Name;
 }
 
 // Whether the case's save is loaded at all.
