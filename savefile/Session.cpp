@@ -180,7 +180,8 @@ const SaveDocument& Session::loaded() const
     return *m_document;
 }
 
-Session::ExportFile Session::exportFile(ExchangeKind kind, int member, const refdata::ReferenceTables& tables) const
+Session::ExportFile Session::exportFile(ExchangeKind kind, int member,
+                                        const refdata::ReferenceTables& tables) const
 {
     const SaveDocument& document = loaded();
     if (kind == ExchangeKind::Items)

@@ -62,8 +62,8 @@ inline constexpr Case Cases[] = {
     {"missing file", Fault::NoFile, false, SessionStatus::NotFound, Left::AsBefore, false},
     {"a folder", Fault::Folder, false, SessionStatus::CannotOpen, Left::AsBefore, false},
     {"malformed body", Fault::NoSections, false, SessionStatus::MalformedBody, Left::AsBefore, false},
-    {"changed on disk, declined", Fault::ChangedOnDisk, false, SessionStatus::OverwriteDeclined, Left::OtherSave,
-     false},
+    {"changed on disk, declined", Fault::ChangedOnDisk, false, SessionStatus::OverwriteDeclined,
+     Left::OtherSave, false},
     {"changed on disk, accepted", Fault::ChangedOnDisk, true, SessionStatus::Saved, Left::Edited, true},
     {"backup refused", Fault::BackupTaken, false, SessionStatus::BackupFailed, Left::AsBefore, false},
     {"read-back mismatch", Fault::WrittenDamaged, false, SessionStatus::VerifyFailed, Left::AsBefore, false},
@@ -198,7 +198,8 @@ public:
                 found.push_back("the other program's save was overwritten");
             break;
         case Left::Edited: {
-            const savefile::OpenResult opened = isFile ? savefile::OpenSaveFile(m_save) : savefile::OpenResult{};
+            const savefile::OpenResult opened =
+                isFile ? savefile::OpenSaveFile(m_save) : savefile::OpenResult{};
             if (!opened.document || opened.document->Money != EditedMoney)
                 found.push_back("the save does not hold the edit");
             break;
