@@ -5,14 +5,11 @@
 #include "refdata/BuiltinTables.h"
 #include "refdata/GameDataFolder.h"
 #include "refdata/ReferenceTables.h"
-#include "savefile/Container.h"
 #include "savefile/Exchange.h"
 #include "savefile/FieldRules.h"
-#include "savefile/Rebuild.h"
 #include "savefile/RecordEdits.h"
-#include "savefile/SafeSave.h"
 #include "savefile/SaveErrors.h"
-#include "savefile/Sections.h"
+#include "savefile/Session.h"
 #include "savefile/WholeFile.h"
 #include "savefile/WriteBack.h"
 
@@ -167,16 +164,8 @@ bool isFolder(const fs::path& path)
 
 // ---- Loading
 
-struct LoadedSave
+std::string explainedSaveError(std::string_view message)
 {
-    SaveDocument Document;
-    savefile::FileFingerprint Fingerprint;
-    savefile::Bytes File;
-};
-
-std::string explainedSaveError(const savefile::SaveError& error)
-{
-    const std::string_view message = error.what();
     for (const text::CoreErrorText& row : text::CoreErrorTexts) {
         if (row.Error == message)
             return std::string(row.Sentence);
@@ -184,28 +173,25 @@ std::string explainedSaveError(const savefile::SaveError& error)
     return std::string(text::UnknownCoreError);
 }
 
-LoadedSave loadSave(const fs::path& path)
+// Opens the save at path in session (keeping the file's bytes in file when
+// given), or fails with the sentence that says why not.
+void openSave(savefile::Session& session, const fs::path& path, savefile::Bytes* file = nullptr)
 {
+    const savefile::SessionOutcome outcome = file != nullptr ? session.open(path, *file) : session.open(path);
     const std::string shown = shownPath(path);
-    savefile::WholeFile file = savefile::ReadWholeFile(path);
-    if (file.Status == savefile::ReadStatus::NotFound)
+    switch (outcome.Status) {
+    case savefile::SessionStatus::Opened:
+        return;
+    case savefile::SessionStatus::NotFound:
         throw Failure(CannotLoad, fill(text::SaveMissing, {shown}));
-    if (file.Status == savefile::ReadStatus::CannotOpen)
+    case savefile::SessionStatus::CannotOpen:
         throw Failure(CannotLoad, fill(isFolder(path) ? text::SaveIsFolder : text::SaveCannotOpen, {shown}));
-    LoadedSave loaded;
-    try {
-        if (file.Status == savefile::ReadStatus::ReadFailed)
-            throw savefile::StreamReadError();
-        loaded.Document = savefile::ParseSaveFile(file.Content);
-    } catch (const savefile::SaveError& error) {
-        throw Failure(CannotLoad, fill(text::SaveRaised, {shown, explainedSaveError(error), error.what()}));
-    }
-    loaded.Document.SavePath = path;
-    if (!savefile::ReadSaveBody(loaded.Document))
+    case savefile::SessionStatus::MalformedBody:
         throw Failure(CannotLoad, fill(text::SaveMalformed, {shown}));
-    loaded.Fingerprint = savefile::FingerprintOf(file.Content.data(), file.Content.size(), file.Modified);
-    loaded.File = std::move(file.Content);
-    return loaded;
+    default:
+        break;
+    }
+    throw Failure(CannotLoad, fill(text::SaveRaised, {shown, explainedSaveError(outcome.Message), outcome.Message}));
 }
 
 // ---- Reference tables
@@ -405,12 +391,13 @@ void infoText(const SaveDocument& document, const refdata::ReferenceTables& tabl
 int runInfo(const Arguments& arguments, std::ostream& out, std::ostream& err)
 {
     requirePositional(arguments, 1, 1);
-    const LoadedSave loaded = loadSave(PathFromUtf8(arguments.positional[0]));
+    savefile::Session session;
+    openSave(session, PathFromUtf8(arguments.positional[0]));
     const refdata::ReferenceTables tables = loadTables(arguments, PathFromUtf8(arguments.positional[0]), err);
     if (has(arguments, "--json"))
-        out << dumped(infoJson(loaded.Document, tables)) << '\n';
+        out << dumped(infoJson(*session.document(), tables)) << '\n';
     else
-        infoText(loaded.Document, tables, out);
+        infoText(*session.document(), tables, out);
     return Success;
 }
 
@@ -470,16 +457,19 @@ const char* differenceName(savefile::WriteBackDifference::Kind kind)
 int runCheck(const Arguments& arguments, std::ostream& out)
 {
     requirePositional(arguments, 1, 1);
-    const LoadedSave loaded = loadSave(PathFromUtf8(arguments.positional[0]));
+    savefile::Session session;
+    savefile::Bytes file;
+    openSave(session, PathFromUtf8(arguments.positional[0]), &file);
     const bool json = has(arguments, "--json");
     savefile::WriteBackCheck check;
     try {
-        check = savefile::CheckWriteBack(loaded.File, loaded.Document);
+        check = savefile::CheckWriteBack(file, *session.document());
     } catch (const savefile::SaveError& error) {
         // A body that cannot be rebuilt, or compressed again: writing back
         // would fail.
         const auto* rebuild = dynamic_cast<const savefile::RebuildError*>(&error);
-        const std::string reason = rebuild ? std::string(rebuildFaultText(rebuild->fault())) : explainedSaveError(error);
+        const std::string reason =
+            rebuild ? std::string(rebuildFaultText(rebuild->fault())) : explainedSaveError(error.what());
         if (json)
             out << dumped(Json{{"same", false}, {"rebuildFailed", reason}}) << '\n';
         else
@@ -523,53 +513,61 @@ savefile::BackupTime localTimeNow()
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-// Saves the edited document as the editor's save command does: the rebuild,
-// the backup of the file on disk, the write read back and checked, the
-// atomic replace. The file must still be what was loaded.
-void saveEdited(LoadedSave& loaded, std::ostream& out)
+std::string valueFaultText(savefile::ValueFault fault, int maxChars)
 {
-    SaveDocument& document = loaded.Document;
+    return fill(text::RowOf(text::ValueFaultTexts, &text::ValueFaultText::Fault, fault).Text, {str(maxChars)});
+}
+
+// Saves the edited document of session as the editor's save command does:
+// the rebuild, the backup of the file on disk, the write read back and
+// checked, the atomic replace. The file must still be what was loaded: no one
+// is asked whether a changed one may be overwritten.
+void saveEdited(savefile::Session& session, std::ostream& out)
+{
+    const savefile::SaveDocument& document = *session.document();
     const std::string shown = shownPath(document.SavePath);
-    savefile::SaveResult result;
-    try {
-        savefile::RebuildBody(document);
-        savefile::SaveGuard guard{loaded.Fingerprint, false};
-        result = savefile::WriteSaveFile(document, guard, localTimeNow());
-    } catch (const savefile::RebuildError& error) {
-        throw Failure(CannotWrite, fill(text::SaveRebuildFailed, {std::string(rebuildFaultText(error.fault()))}));
-    } catch (const savefile::SaveError& error) {
-        throw Failure(CannotWrite, fill(text::SaveRaised, {shown, explainedSaveError(error), error.what()}));
-    }
-    switch (result.Status) {
-    case savefile::SaveStatus::Saved:
-        out << fill(text::Saved, {result.Backup.Path.empty()
+    const savefile::SessionOutcome outcome = session.save([] { return false; }, localTimeNow);
+    switch (outcome.Status) {
+    case savefile::SessionStatus::Saved:
+        out << fill(text::Saved, {outcome.Backup.Path.empty()
                                       ? std::string()
-                                      : fill(text::BackupMade, {shownPath(result.Backup.Path)})})
+                                      : fill(text::BackupMade, {shownPath(outcome.Backup.Path)})})
             << '\n';
         return;
-    case savefile::SaveStatus::ChangedOnDisk:
+    case savefile::SessionStatus::NameRefused: {
+        // The names set are checked before anything changes; this is a name
+        // that reached the document some other way.
+        const std::string& name = document.RoleNames[outcome.Member];
+        throw Failure(BadInput, fill(text::BadValue,
+                                     {"member." + str(static_cast<std::uint64_t>(outcome.Member) + 1) + ".name",
+                                      name,
+                                      outcome.NameFault == savefile::ValueFault::Empty
+                                          ? std::string(text::EmptyName)
+                                          : valueFaultText(outcome.NameFault, savefile::RoleNameMaxChars)}));
+    }
+    case savefile::SessionStatus::OverwriteDeclined:
         throw Failure(CannotWrite, std::string(text::SaveChangedOnDisk));
-    case savefile::SaveStatus::BackupFailed:
+    case savefile::SessionStatus::BackupFailed:
         throw Failure(CannotWrite,
                       fill(text::SaveBackupFailed,
-                           {shownPath(result.Backup.Path),
+                           {shownPath(outcome.Backup.Path),
                             std::string(text::RowOf(text::BackupTexts, &text::BackupText::Status,
-                                                    result.Backup.Status)
+                                                    outcome.Backup.Status)
                                             .Text)}));
-    case savefile::SaveStatus::VerifyFailed:
+    case savefile::SessionStatus::VerifyFailed:
         throw Failure(CannotWrite, std::string(text::SaveVerifyFailed));
-    case savefile::SaveStatus::CannotReplace:
+    case savefile::SessionStatus::RebuildFailed:
+        throw Failure(CannotWrite, fill(text::SaveRebuildFailed, {std::string(rebuildFaultText(outcome.Fault))}));
+    case savefile::SessionStatus::Raised:
+        throw Failure(CannotWrite,
+                      fill(text::SaveRaised, {shown, explainedSaveError(outcome.Message), outcome.Message}));
+    default:
         break;
     }
     throw Failure(CannotWrite, fill(text::SaveCannotReplace, {shown}));
 }
 
 // ---- set
-
-std::string valueFaultText(savefile::ValueFault fault, int maxChars)
-{
-    return fill(text::RowOf(text::ValueFaultTexts, &text::ValueFaultText::Fault, fault).Text, {str(maxChars)});
-}
 
 std::string fieldList()
 {
@@ -657,8 +655,9 @@ int runSet(const Arguments& arguments, std::ostream& out)
     std::vector<Assignment> assignments;
     for (std::size_t i = 1; i < arguments.positional.size(); ++i)
         assignments.push_back(parseAssignment(arguments.positional[i]));
-    LoadedSave loaded = loadSave(PathFromUtf8(arguments.positional[0]));
-    SaveDocument& document = loaded.Document;
+    savefile::Session session;
+    openSave(session, PathFromUtf8(arguments.positional[0]));
+    SaveDocument& document = *session.document();
 
     bool changed = false;
     for (const Assignment& assignment : assignments) {
@@ -692,7 +691,8 @@ int runSet(const Arguments& arguments, std::ostream& out)
         out << text::NoChange << '\n';
         return Success;
     }
-    saveEdited(loaded, out);
+    session.setModified(true);
+    saveEdited(session, out);
     return Success;
 }
 
@@ -706,20 +706,20 @@ int runExport(const Arguments& arguments, std::ostream& out, std::ostream& err)
     if (items == aoYi)
         throw UsageError(std::string(text::ExportNeedsOne));
     const int member = aoYi ? memberSlot(arguments.options.at("--aoyi")) : -1;
-    const LoadedSave loaded = loadSave(PathFromUtf8(arguments.positional[0]));
+    savefile::Session session;
+    openSave(session, PathFromUtf8(arguments.positional[0]));
     const refdata::ReferenceTables tables = loadTables(arguments, PathFromUtf8(arguments.positional[0]), err);
-    const std::string content = items ? savefile::ExportItems(loaded.Document, tables)
-                                      : savefile::ExportAoYi(loaded.Document, member, tables);
-    const std::size_t count = items ? loaded.Document.Items.size() : loaded.Document.AoYiHeads[member].size();
+    const savefile::ExchangeKind kind = items ? savefile::ExchangeKind::Items : savefile::ExchangeKind::AoYi;
     const auto target = arguments.options.find("-o");
     if (target == arguments.options.end()) {
         // The file is the output: a full disk or a closed pipe fails it.
-        if (!(out << content).flush())
+        if (!(out << session.exportFile(kind, member, tables).Content).flush())
             throw Failure(CannotWrite, std::string(text::CannotWriteOutput));
         return Success;
     }
     const fs::path path = PathFromUtf8(target->second);
-    if (!savefile::WriteExportFile(path, content))
+    std::size_t count = 0;
+    if (!session.writeExport(kind, member, tables, path, count))
         throw Failure(CannotWrite,
                       fill(isFolder(path) ? text::ExportFileIsFolder : text::CannotWriteExport, {shownPath(path)}));
     err << fill(text::Exported, {str(count), shownPath(path)}) << '\n';
@@ -740,8 +740,10 @@ int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err)
     if (const auto given = arguments.options.find("--member"); given != arguments.options.end())
         member = memberSlot(given->second);
     const fs::path source = PathFromUtf8(arguments.positional[1]);
-    LoadedSave loaded = loadSave(PathFromUtf8(arguments.positional[0]));
-    const savefile::WholeFile file = savefile::ReadWholeFile(source);
+    savefile::Session session;
+    openSave(session, PathFromUtf8(arguments.positional[0]));
+    const SaveDocument& document = *session.document();
+    const savefile::Session::ImportFile file = savefile::Session::readImport(source);
     if (file.Status == savefile::ReadStatus::NotFound)
         throw Failure(BadInput, fill(text::ImportFileMissing, {shownPath(source)}));
     if (file.Status != savefile::ReadStatus::Read)
@@ -751,8 +753,7 @@ int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err)
 
     savefile::ImportPlan plan;
     try {
-        const std::string_view content(reinterpret_cast<const char*>(file.Content.data()), file.Content.size());
-        plan = savefile::PlanImport(loaded.Document, content, tables, member);
+        plan = session.planImport(file.Content, tables, member);
     } catch (const savefile::ExchangeError& error) {
         throw Failure(BadInput, fill(text::ImportRefused, {shownPath(source), exchangeFaultText(error)}));
     }
@@ -772,7 +773,7 @@ int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err)
     if (plan.Kind == savefile::ExchangeKind::AoYi)
         out << fill(text::ImportSummaryAoYi,
                     {str(plan.total()), str(plan.added()), str(plan.Skipped.size()),
-                     str(static_cast<std::uint64_t>(plan.Member) + 1), loaded.Document.RoleNames[plan.Member]})
+                     str(static_cast<std::uint64_t>(plan.Member) + 1), document.RoleNames[plan.Member]})
             << '\n';
     else
         out << fill(text::ImportSummary, {str(plan.total()), str(plan.added()), str(plan.Skipped.size())}) << '\n';
@@ -784,8 +785,8 @@ int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err)
         out << text::DryRun << '\n';
         return Success;
     }
-    savefile::ApplyImport(loaded.Document, plan);
-    saveEdited(loaded, out);
+    session.applyImport(plan);
+    saveEdited(session, out);
     return Success;
 }
 

@@ -54,8 +54,9 @@ bool readWhole(const WholeFile& file, OpenResult& result)
     return true;
 }
 
-// The file read into one buffer and inflated by a separate one.
-OpenResult openWhole(const fs::path& path)
+// The file read into one buffer and inflated by a separate one; the
+// buffer is left in bytes when given.
+OpenResult openWhole(const fs::path& path, Bytes* bytes = nullptr)
 {
     OpenResult result;
     WholeFile file = ReadWholeFile(path);
@@ -67,10 +68,17 @@ OpenResult openWhole(const fs::path& path)
     result.status = OpenStatus::Opened;
     result.fingerprint = FingerprintOf(file.Content.data(), file.Content.size(), file.Modified);
     result.document = std::move(document);
+    if (bytes != nullptr)
+        *bytes = std::move(file.Content);
     return result;
 }
 
 } // namespace
+
+OpenResult OpenSaveFile(const fs::path& path, Bytes& file)
+{
+    return openWhole(path, &file);
+}
 
 OpenResult OpenSaveFile(const fs::path& path)
 {

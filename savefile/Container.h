@@ -43,6 +43,9 @@ inline SaveDocument ParseSaveFile(const Bytes& file)
 // StreamReadError for a file shorter than the header block or one whose
 // bytes cannot all be read, and DecompressionError for a bad member.
 OpenResult OpenSaveFile(const std::filesystem::path& path);
+// The same, read into one buffer that is left in file when the save is
+// opened: the file's bytes as read, beside the body inflated from them.
+OpenResult OpenSaveFile(const std::filesystem::path& path, Bytes& file);
 
 // The header block, the edited money and the recompressed body, as the bytes
 // of a save file. Throws CompressionError.

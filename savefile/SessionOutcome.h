@@ -1,4 +1,4 @@
-// How a load or a save of the editor's session ended: plain values that
+// How a load or a save of the session (Session.h) ended: plain values that
 // the session returns and that the texts which tell them to the player
 // look up, without either reaching the other.
 #pragma once

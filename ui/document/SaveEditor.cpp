@@ -4,7 +4,6 @@
 #include "ui/text/Messages.h"
 
 #include "refdata/BuiltinTables.h"
-#include "savefile/Rebuild.h"
 
 #include <QScopedValueRollback>
 #include <QUndoCommand>
@@ -114,10 +113,15 @@ QUndoCommand* named(QUndoCommand* command, const QString& text)
 
 } // namespace
 
-SaveEditor::SaveEditor(QObject* parent) : QObject(parent)
+SaveEditor::SaveEditor(savefile::Session& session, QObject* parent) : QObject(parent), m_save(session)
 {
-    connect(&m_undoStack, &QUndoStack::cleanChanged, this,
-            [this](bool clean) { emit modifiedChanged(!clean); });
+    m_save.setListener(this);
+    // The session's clean state follows the undo stack's: undoing back to
+    // what was saved is no change to save.
+    connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        m_save.setModified(!clean);
+        emit modifiedChanged(!clean);
+    });
 }
 
 QString SaveEditor::memberEntryText(int member) const
@@ -146,13 +150,17 @@ QString SaveEditor::memberText(int member, const std::string& name) const
     return fromUtf8(label.substr(0, label.find('.') + 1)) + fromUtf8(name);
 }
 
-SaveEditor::~SaveEditor() = default;
+SaveEditor::~SaveEditor()
+{
+    m_save.setListener(nullptr);
+}
 
 const savefile::SaveDocument& SaveEditor::doc() const
 {
-    if (!m_document)
+    const savefile::SaveDocument* document = m_save.document();
+    if (document == nullptr)
         throw std::logic_error("no save is loaded");
-    return *m_document;
+    return *document;
 }
 
 savefile::SaveDocument& SaveEditor::doc()
@@ -160,38 +168,47 @@ savefile::SaveDocument& SaveEditor::doc()
     return const_cast<savefile::SaveDocument&>(std::as_const(*this).doc());
 }
 
-void SaveEditor::replaceDocument(savefile::SaveDocument document)
+void SaveEditor::replacing()
 {
     emit documentAboutToBeReplaced();
     m_undoStack.clear();
-    m_document = std::move(document);
+}
+
+void SaveEditor::replaced()
+{
     ++m_session;
     emit documentReplaced();
 }
 
-void SaveEditor::rebuildBody()
+void SaveEditor::rebuilding()
 {
-    savefile::SaveDocument& document = doc();
-    std::vector<std::uint32_t> orders;
-    orders.reserve(document.Items.size());
+    const savefile::SaveDocument& document = doc();
+    m_ordersBeforeRebuild.clear();
+    m_ordersBeforeRebuild.reserve(document.Items.size());
     for (const ItemData& item : document.Items) {
         const std::uint32_t order = item.Order; // by value: the field is misaligned
-        orders.push_back(order);
+        m_ordersBeforeRebuild.push_back(order);
     }
-    savefile::RebuildBody(document);
+}
+
+void SaveEditor::rebuilt()
+{
+    const savefile::SaveDocument& document = doc();
+    const std::vector<std::uint32_t> orders = std::move(m_ordersBeforeRebuild);
+    m_ordersBeforeRebuild.clear();
     for (std::size_t row = 0; row < orders.size() && row < document.Items.size(); ++row) {
         if (document.Items[row].Order != orders[row])
             emit itemChanged(static_cast<int>(row));
     }
 }
 
-void SaveEditor::markSaved()
+void SaveEditor::markedSaved()
 {
     m_undoStack.setClean();
     ++m_session;
 }
 
-void SaveEditor::markUnsaved()
+void SaveEditor::markedUnsaved()
 {
     m_undoStack.resetClean();
     ++m_session;

@@ -1,5 +1,5 @@
-// The document model: owns the loaded save and is the one place where the
-// windows change it. Every edit is an undoable step on a QUndoStack; the
+// The document model: the one place where the windows change the loaded save,
+// which the session (savefile::Session) owns. Every edit is an undoable step on a QUndoStack; the
 // editor signals what changed, and the pages and list models follow the
 // signals. Typed values merge into one step until endEditSession(), so that
 // editing a box from focus-in to focus-out is one step, not one per key.
@@ -8,6 +8,7 @@
 #include "savefile/Exchange.h"
 #include "savefile/RecordEdits.h"
 #include "savefile/SaveDocument.h"
+#include "savefile/Session.h"
 
 #include <QObject>
 #include <QUndoStack>
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -36,30 +38,25 @@ struct EditPlace
     int row = -1;
 };
 
-class SaveEditor : public QObject
+// Edits the document of session, which it follows: a document put in place
+// starts the undo history afresh as the clean state; a save's rebuild of the
+// body, which normalises the items' Orders, is no undoable step (the records
+// mean what they meant before) and signals the rows whose Order changed; a
+// save makes the document the clean state, a restored backup makes it
+// differ from it with no step to undo.
+class SaveEditor : public QObject, private savefile::SessionListener
 {
     Q_OBJECT
 
 public:
-    explicit SaveEditor(QObject* parent = nullptr);
+    explicit SaveEditor(savefile::Session& session, QObject* parent = nullptr);
     ~SaveEditor() override;
 
     // The loaded save, or nullptr before the first load.
-    const savefile::SaveDocument* document() const { return m_document ? &*m_document : nullptr; }
-    // Replaces the document; the undo history starts afresh and the new
-    // document is the clean state.
-    void replaceDocument(savefile::SaveDocument document);
-
-    // Rebuilds the body from the records for a save, normalising the items'
-    // Orders; the rows whose Order changed are signalled as changed. No
-    // undoable step: the records mean what they meant before. Throws
-    // savefile::RebuildError, and std::logic_error before a load.
-    void rebuildBody();
-    // The document as it is now has been written: it is the clean state.
-    void markSaved();
-    // The document as it is now differs from the file on disk, with no step
-    // to undo: a backup's content put in place of the save.
-    void markUnsaved();
+    const savefile::SaveDocument* document() const { return m_save.document(); }
+    // The session whose document this edits, for what reads the document
+    // without editing it (the export, the plan of an import).
+    const savefile::Session& session() const { return m_save; }
     // The document differs from what was last loaded or saved.
     bool isModified() const { return !m_undoStack.isClean(); }
 
@@ -127,6 +124,14 @@ signals:
     void modifiedChanged(bool modified);
 
 private:
+    // As the session changes the document.
+    void replacing() override;
+    void replaced() override;
+    void rebuilding() override;
+    void rebuilt() override;
+    void markedSaved() override;
+    void markedUnsaved() override;
+
     // Pushes a step and applies it.
     void push(QUndoCommand* command);
     // Run by a step when it is applied or reverted: after an undo or redo,
@@ -149,8 +154,10 @@ private:
     const savefile::SaveDocument& doc() const;
     savefile::SaveDocument& doc();
 
-    std::optional<savefile::SaveDocument> m_document;
+    savefile::Session& m_save;
     QUndoStack m_undoStack;
+    // The items' Orders while a save rebuilds the body.
+    std::vector<std::uint32_t> m_ordersBeforeRebuild;
     unsigned long long m_session = 0;
     bool m_pushing = false;
 };

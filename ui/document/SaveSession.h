@@ -1,14 +1,14 @@
-// One loaded save as a session, without windows: the document model, the
-// file the save came from and what that file looked like when it was loaded
-// or last saved, the clock that names its backups, and the steps of the load
-// and save commands. A window asks the user what only the user can answer,
-// calls open() or save() and shows the outcome.
+// The editor's face of the session (savefile::Session, which holds the
+// document, the file it came from and the steps of the load and save
+// commands): the document model with its undo history on the session's
+// document, and the clock of the local time that names the backups. A window
+// asks the user what only the user can answer, calls open() or save() and
+// shows the outcome.
 #pragma once
 
 #include "ui/document/SaveEditor.h"
 
-#include "savefile/Container.h"
-#include "savefile/SafeSave.h"
+#include "savefile/Session.h"
 #include "savefile/SessionOutcome.h"
 
 #include <QDateTime>
@@ -37,6 +37,8 @@ public:
     const SaveEditor& editor() const { return m_editor; }
     // The loaded save, or nullptr before the first load.
     const savefile::SaveDocument* document() const { return m_editor.document(); }
+    // The session itself, for what reads the loaded save without editing it.
+    const savefile::Session& core() const { return m_core; }
 
     // The clock whose local time names the backups; tests set their own.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
@@ -55,7 +57,7 @@ public:
 
     // Asked when the save file on disk is no longer what was loaded or last
     // saved: true lets the save back up and overwrite what is there now.
-    using OverwriteQuestion = std::function<bool()>;
+    using OverwriteQuestion = savefile::Session::OverwriteQuestion;
 
     // Saves the loaded save to its file: the check of the names (a name
     // changed into one shorter than the editor asks for is never written),
@@ -65,13 +67,9 @@ public:
     SessionOutcome save(const OverwriteQuestion& mayOverwriteChanged);
 
 private:
-    // Reads the save at path whole into opened; Opened, or why not.
-    static SessionOutcome read(const std::filesystem::path& path, savefile::OpenResult& opened);
-
-    SaveEditor m_editor;
-    // What the loaded save's file looked like when it was loaded or last
-    // saved, and whether it has been backed up; a load starts it afresh.
-    savefile::SaveGuard m_guard;
+    savefile::Session m_core;
+    // Constructed after the session, whose document it edits.
+    SaveEditor m_editor{m_core};
     std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 };
 

@@ -7,7 +7,7 @@
 #include "ui/windows/AoYiPage.h"
 
 #include "savefile/Exchange.h"
-#include "savefile/WholeFile.h"
+#include "savefile/Session.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -99,14 +99,12 @@ void ExchangeCommands::exportFile(savefile::ExchangeKind kind)
     const QString path = m_context.Dialogs.chooseExportFile(&m_context.Owner, suggestedExport(*save, what));
     if (path.isEmpty())
         return;
-    const std::string content = items ? savefile::ExportItems(*save, m_context.Tables)
-                                      : savefile::ExportAoYi(*save, member, m_context.Tables);
     const QString shown = QDir::toNativeSeparators(path);
-    if (!savefile::WriteExportFile(toPath(path), content)) {
+    std::size_t count = 0;
+    if (!m_context.Editor.session().writeExport(kind, member, m_context.Tables, toPath(path), count)) {
         m_context.Errors.showError(&m_context.Owner, translated(ExportFailureMessage).arg(shown));
         return;
     }
-    const std::size_t count = items ? save->Items.size() : save->AoYiHeads[member].size();
     m_context.Dialogs.showMessage(&m_context.Owner, translated(NoticeTitle), QMessageBox::Information,
                                   translated(ExportDoneMessage).arg(count).arg(shown));
 }
@@ -121,24 +119,24 @@ void ExchangeCommands::importFile(savefile::ExchangeKind kind)
     if (path.isEmpty())
         return;
     const QString shown = QDir::toNativeSeparators(path);
-    const savefile::WholeFile file = savefile::ReadWholeFile(toPath(path));
+    const savefile::Session& session = m_context.Editor.session();
+    const savefile::Session::ImportFile file = savefile::Session::readImport(toPath(path));
     if (file.Status != savefile::ReadStatus::Read) {
         m_context.Errors.showError(&m_context.Owner, translated(ImportUnreadableMessage).arg(shown));
         return;
     }
     savefile::ImportPlan plan;
-    const std::string_view content(reinterpret_cast<const char*>(file.Content.data()), file.Content.size());
+    const std::string_view content = file.Content;
     try {
         // First for the member the file names, or the one shown when it names
         // none; an AoYi file given for the items is refused below for its
         // kind.
         try {
-            plan = savefile::PlanImport(*save, content, m_context.Tables);
+            plan = session.planImport(content, m_context.Tables);
         } catch (const savefile::ExchangeError& error) {
             if (error.fault() != savefile::ExchangeFault::BadMember)
                 throw;
-            plan =
-                savefile::PlanImport(*save, content, m_context.Tables, std::max(m_aoYiPage.shownMember(), 0));
+            plan = session.planImport(content, m_context.Tables, std::max(m_aoYiPage.shownMember(), 0));
         }
     } catch (const savefile::ExchangeError& error) {
         const QString detail =
@@ -163,7 +161,7 @@ void ExchangeCommands::importFile(savefile::ExchangeKind kind)
             return;
         // What is skipped depends on what the member holds already.
         if (*receiver != plan.Member)
-            plan = savefile::PlanImport(*save, content, m_context.Tables, *receiver);
+            plan = session.planImport(content, m_context.Tables, *receiver);
     }
     m_context.Editor.importRecords(plan);
     m_context.Dialogs.showMessage(&m_context.Owner, translated(NoticeTitle),

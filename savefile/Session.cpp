@@ -1,0 +1,226 @@
+#include "Session.h"
+
+#include "FieldRules.h"
+#include "Rebuild.h"
+#include "SaveErrors.h"
+#include "Sections.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace savefile {
+
+namespace {
+
+SessionStatus statusOf(SaveStatus status)
+{
+    switch (status) {
+    case SaveStatus::Saved:
+        return SessionStatus::Saved;
+    case SaveStatus::ChangedOnDisk:
+        return SessionStatus::OverwriteDeclined;
+    case SaveStatus::BackupFailed:
+        return SessionStatus::BackupFailed;
+    case SaveStatus::VerifyFailed:
+        return SessionStatus::VerifyFailed;
+    case SaveStatus::CannotReplace:
+        break;
+    }
+    return SessionStatus::CannotReplace;
+}
+
+SessionOutcome ended(SessionStatus status, const BackupResult& backup = {})
+{
+    SessionOutcome outcome;
+    outcome.Status = status;
+    outcome.Backup = backup;
+    return outcome;
+}
+
+SessionOutcome raised(const SaveError& error)
+{
+    SessionOutcome outcome;
+    outcome.Status = SessionStatus::Raised;
+    outcome.Message = error.what();
+    return outcome;
+}
+
+// Reads the save at path whole into opened (keeping its bytes in file when
+// given); Opened, or why not.
+SessionOutcome read(const std::filesystem::path& path, OpenResult& opened, Bytes* file = nullptr)
+{
+    try {
+        opened = file != nullptr ? OpenSaveFile(path, *file) : OpenSaveFile(path);
+        if (opened.status == OpenStatus::NotFound)
+            return ended(SessionStatus::NotFound);
+        if (opened.status == OpenStatus::CannotOpen)
+            return ended(SessionStatus::CannotOpen);
+        if (!ReadSaveBody(*opened.document))
+            return ended(SessionStatus::MalformedBody);
+    } catch (const SaveError& error) {
+        return raised(error);
+    }
+    return ended(SessionStatus::Opened);
+}
+
+} // namespace
+
+void Session::replace(SaveDocument document)
+{
+    if (m_listener != nullptr)
+        m_listener->replacing();
+    m_document = std::move(document);
+    if (m_listener != nullptr)
+        m_listener->replaced();
+}
+
+SessionOutcome Session::open(const std::filesystem::path& path)
+{
+    OpenResult opened;
+    const SessionOutcome outcome = read(path, opened);
+    if (outcome.Status != SessionStatus::Opened)
+        return outcome;
+    // The file as just read; its first overwrite backs it up.
+    m_guard = SaveGuard{opened.fingerprint, false};
+    m_modified = false;
+    replace(std::move(*opened.document));
+    return outcome;
+}
+
+SessionOutcome Session::open(const std::filesystem::path& path, Bytes& file)
+{
+    OpenResult opened;
+    Bytes bytes;
+    const SessionOutcome outcome = read(path, opened, &bytes);
+    if (outcome.Status != SessionStatus::Opened)
+        return outcome;
+    m_guard = SaveGuard{opened.fingerprint, false};
+    m_modified = false;
+    replace(std::move(*opened.document));
+    file = std::move(bytes);
+    return outcome;
+}
+
+SessionOutcome Session::restore(const std::filesystem::path& backup)
+{
+    if (!m_document)
+        return ended(SessionStatus::NothingLoaded);
+    OpenResult opened;
+    const SessionOutcome outcome = read(backup, opened);
+    if (outcome.Status != SessionStatus::Opened)
+        return outcome;
+    // The backup's content as the document of the save: it is written to
+    // the save's own file, and only when the user saves. The file on disk
+    // stays what was loaded or last saved, and the save that replaces it
+    // backs it up first, also when this session has backed it up before.
+    opened.document->SavePath = m_document->SavePath;
+    m_guard.BackedUp = false;
+    replace(std::move(*opened.document));
+    m_modified = true;
+    if (m_listener != nullptr)
+        m_listener->markedUnsaved();
+    return outcome;
+}
+
+SessionOutcome Session::save(const OverwriteQuestion& mayOverwriteChanged, const Clock& now)
+{
+    if (!m_document)
+        return ended(SessionStatus::NothingLoaded);
+    SaveDocument& document = *m_document;
+    if (const std::optional<ShortRoleName> name = FindShortRoleName(document)) {
+        SessionOutcome outcome;
+        outcome.Status = SessionStatus::NameRefused;
+        outcome.Member = name->Member;
+        outcome.NameFault = name->Fault;
+        return outcome;
+    }
+    try {
+        // Asked before the rebuild, so that No leaves the document as it is.
+        const DiskCheck disk = CheckSaveOnDisk(document.SavePath, m_guard);
+        if (disk.State == DiskState::Changed) {
+            if (!mayOverwriteChanged())
+                return ended(SessionStatus::OverwriteDeclined);
+            m_guard.acceptChanged(disk.Found);
+        }
+        if (m_listener != nullptr)
+            m_listener->rebuilding();
+        RebuildBody(document);
+        if (m_listener != nullptr)
+            m_listener->rebuilt();
+        for (;;) {
+            const SaveResult result = WriteSaveFile(document, m_guard, now());
+            if (result.Status == SaveStatus::Saved) {
+                m_modified = false;
+                if (m_listener != nullptr)
+                    m_listener->markedSaved();
+                return ended(SessionStatus::Saved, result.Backup);
+            }
+            // Changed again since the question: asked again about what is
+            // there now.
+            if (result.Status == SaveStatus::ChangedOnDisk && mayOverwriteChanged()) {
+                m_guard.acceptChanged(result.Found);
+                continue;
+            }
+            return ended(statusOf(result.Status), result.Backup);
+        }
+    } catch (const RebuildError& error) {
+        SessionOutcome outcome;
+        outcome.Status = SessionStatus::RebuildFailed;
+        outcome.Fault = error.fault();
+        return outcome;
+    } catch (const SaveError& error) {
+        return raised(error);
+    }
+}
+
+const SaveDocument& Session::loaded() const
+{
+    if (!m_document)
+        throw std::logic_error("no save is loaded");
+    return *m_document;
+}
+
+Session::ExportFile Session::exportFile(ExchangeKind kind, int member,
+                                        const refdata::ReferenceTables& tables) const
+{
+    const SaveDocument& document = loaded();
+    if (kind == ExchangeKind::Items)
+        return {ExportItems(document, tables), document.Items.size()};
+    std::string content = ExportAoYi(document, member, tables);
+    return {std::move(content), document.AoYiHeads[member].size()};
+}
+
+bool Session::writeExport(ExchangeKind kind, int member, const refdata::ReferenceTables& tables,
+                          const std::filesystem::path& path, std::size_t& count) const
+{
+    const ExportFile file = exportFile(kind, member, tables);
+    count = file.Count;
+    return WriteExportFile(path, file.Content);
+}
+
+Session::ImportFile Session::readImport(const std::filesystem::path& path)
+{
+    const WholeFile file = ReadWholeFile(path);
+    ImportFile read;
+    read.Status = file.Status;
+    if (file.Status == ReadStatus::Read)
+        read.Content.assign(reinterpret_cast<const char*>(file.Content.data()) + file.Offset,
+                            file.Content.size() - file.Offset);
+    return read;
+}
+
+ImportPlan Session::planImport(std::string_view content, const refdata::ReferenceTables& tables,
+                               std::optional<int> member) const
+{
+    return PlanImport(loaded(), content, tables, member);
+}
+
+void Session::applyImport(const ImportPlan& plan)
+{
+    if (!m_document)
+        throw std::logic_error("no save is loaded");
+    ApplyImport(*m_document, plan);
+    m_modified = true;
+}
+
+} // namespace savefile
