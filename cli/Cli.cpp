@@ -8,6 +8,7 @@
 #include "savefile/Container.h"
 #include "savefile/Exchange.h"
 #include "savefile/FieldRules.h"
+#include "savefile/Languages.h"
 #include "savefile/Rebuild.h"
 #include "savefile/RecordEdits.h"
 #include "savefile/SafeSave.h"
@@ -802,7 +803,10 @@ std::string Utf8FromPath(const fs::path& path)
     return std::string(text.begin(), text.end());
 }
 
-int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+namespace {
+
+// The command that the arguments (without --lang) name.
+int runCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     if (arguments.empty()) {
         err << text::ErrorPrefix << text::NoCommand << '\n';
@@ -837,4 +841,39 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     }
 }
 
+} // namespace
+
+int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    // --lang CODE (or --lang=CODE) goes with any command and with --help;
+    // without it, the system's language. A refused one is reported in the
+    // system's language.
+    std::vector<std::string> rest;
+    std::optional<std::string> code;
+    bool codeMissing = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--lang") {
+            if (i + 1 < arguments.size())
+                code = arguments[++i];
+            else
+                codeMissing = true;
+        } else if (argument.starts_with("--lang=")) {
+            code = argument.substr(std::string_view("--lang=").size());
+        } else {
+            rest.push_back(argument);
+        }
+    }
+    const std::optional<savefile::Language> chosen = code ? savefile::LanguageFromCode(*code) : std::nullopt;
+    savefile::SetTextLanguage(chosen ? *chosen : savefile::LanguageOfSystem(savefile::SystemLanguageNames()));
+    if (codeMissing) {
+        err << text::ErrorPrefix << fill(text::OptionNeedsValue, {"--lang"}) << '\n';
+        return Usage;
+    }
+    if (code && !chosen) {
+        err << text::ErrorPrefix << fill(text::UnknownLanguage, {*code}) << '\n';
+        return Usage;
+    }
+    return runCommand(rest, out, err);
+}
 } // namespace cli

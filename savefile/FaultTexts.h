@@ -33,7 +33,7 @@ constexpr const Row& RowOf(const Row (&rows)[N], Key Row::*member, Key key)
 struct CoreErrorText
 {
     std::string_view Error;
-    Text Sentence;
+    Translated Sentence;
 };
 inline constexpr CoreErrorText CoreErrorTexts[] = {
     {"Stream read error",
@@ -54,7 +54,7 @@ inline constexpr CoreErrorText CoreErrorTexts[] = {
       "Out of memory, or the save is too large when unpacked."}},
 };
 // The sentence for an error's message; nullptr for a message that has none.
-constexpr const Text* CoreErrorTextOf(std::string_view error)
+constexpr const Translated* CoreErrorTextOf(std::string_view error)
 {
     for (const CoreErrorText& row : CoreErrorTexts) {
         if (row.Error == error)
@@ -67,7 +67,7 @@ constexpr const Text* CoreErrorTextOf(std::string_view error)
 struct BackupText
 {
     BackupStatus Status;
-    Text Reason;
+    Translated Text;
 };
 inline constexpr BackupText BackupTexts[] = {
     {BackupStatus::CannotReadSave, {"原存档无法读取。",
@@ -92,7 +92,7 @@ inline constexpr BackupText BackupTexts[] = {
 struct RebuildFaultText
 {
     RebuildFault Fault;
-    Text Reason;
+    Translated Text;
 };
 inline constexpr RebuildFaultText RebuildFaultTexts[] = {
     {RebuildFault::RegionsOutOfOrder, {"存档各部分的位置不符。",
@@ -144,7 +144,7 @@ inline constexpr RebuildFaultText RebuildFaultTexts[] = {
 struct ValueFaultText
 {
     ValueFault Fault;
-    Text Reason;
+    Translated Text;
 };
 inline constexpr ValueFaultText ValueFaultTexts[] = {
     {ValueFault::Empty, {"请填入数值！",
@@ -178,7 +178,7 @@ inline constexpr ValueFaultText ValueFaultTexts[] = {
 struct ExchangeFaultText
 {
     ExchangeFault Fault;
-    Text Reason;
+    Translated Text;
 };
 inline constexpr ExchangeFaultText ExchangeFaultTexts[] = {
     {ExchangeFault::NotJson, {"不是有效的 JSON 文本（在第 %1 个字节处出错）。",
@@ -214,7 +214,7 @@ inline constexpr ExchangeFaultText ExchangeFaultTexts[] = {
 struct SkipReasonText
 {
     SkipReason Reason;
-    Text Sentence;
+    Translated Text;
 };
 inline constexpr SkipReasonText SkipReasonTexts[] = {
     {SkipReason::NotAnObject, {"记录不是 JSON 对象。",
@@ -270,7 +270,7 @@ inline constexpr SkipReasonText SkipReasonTexts[] = {
 struct TableFaultText
 {
     refdata::TableFault Fault;
-    Text Sentence;
+    Translated Text;
 };
 inline constexpr TableFaultText TableFaultTexts[] = {
     {refdata::TableFault::Missing, {"找不到参考表文件：%1",
@@ -293,34 +293,34 @@ inline constexpr TableFaultText TableFaultTexts[] = {
      "Line %2 of the table file %1 is not valid UTF-8 text."}},
 };
 
-constexpr const Text& BackupTextOf(BackupStatus status)
+constexpr const Translated& BackupTextOf(BackupStatus status)
 {
-    return RowOf(BackupTexts, &BackupText::Status, status).Reason;
+    return RowOf(BackupTexts, &BackupText::Status, status).Text;
 }
 
-constexpr const Text& RebuildFaultTextOf(RebuildFault fault)
+constexpr const Translated& RebuildFaultTextOf(RebuildFault fault)
 {
-    return RowOf(RebuildFaultTexts, &RebuildFaultText::Fault, fault).Reason;
+    return RowOf(RebuildFaultTexts, &RebuildFaultText::Fault, fault).Text;
 }
 
-constexpr const Text& ValueFaultTextOf(ValueFault fault)
+constexpr const Translated& ValueFaultTextOf(ValueFault fault)
 {
-    return RowOf(ValueFaultTexts, &ValueFaultText::Fault, fault).Reason;
+    return RowOf(ValueFaultTexts, &ValueFaultText::Fault, fault).Text;
 }
 
-constexpr const Text& ExchangeFaultTextOf(ExchangeFault fault)
+constexpr const Translated& ExchangeFaultTextOf(ExchangeFault fault)
 {
-    return RowOf(ExchangeFaultTexts, &ExchangeFaultText::Fault, fault).Reason;
+    return RowOf(ExchangeFaultTexts, &ExchangeFaultText::Fault, fault).Text;
 }
 
-constexpr const Text& SkipReasonTextOf(SkipReason reason)
+constexpr const Translated& SkipReasonTextOf(SkipReason reason)
 {
-    return RowOf(SkipReasonTexts, &SkipReasonText::Reason, reason).Sentence;
+    return RowOf(SkipReasonTexts, &SkipReasonText::Reason, reason).Text;
 }
 
-constexpr const Text& TableFaultTextOf(refdata::TableFault fault)
+constexpr const Translated& TableFaultTextOf(refdata::TableFault fault)
 {
-    return RowOf(TableFaultTexts, &TableFaultText::Fault, fault).Sentence;
+    return RowOf(TableFaultTexts, &TableFaultText::Fault, fault).Text;
 }
 
 } // namespace savefile

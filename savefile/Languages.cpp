@@ -147,12 +147,12 @@ std::vector<std::string> LanguageNamesOfEnvironment(const char* lcAll, const cha
 
 void detail::everyWordingNeedsTheSamePlaceholdersAndNoneIsEmpty() {}
 
-Text::operator std::string_view() const
+Translated::operator std::string_view() const
 {
     return in(TextLanguage());
 }
 
-std::ostream& operator<<(std::ostream& out, const Text& text)
+std::ostream& operator<<(std::ostream& out, const Translated& text)
 {
     return out << text.in(TextLanguage());
 }

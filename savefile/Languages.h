@@ -55,17 +55,17 @@ std::vector<std::string> SystemLanguageNames();
 constexpr bool WordingsAgree(std::string_view simplified, std::string_view traditional, std::string_view english);
 
 namespace detail {
-// Not constexpr: a Text whose wordings disagree names it in the compiler's
+// Not constexpr: a text whose wordings disagree names it in the compiler's
 // error.
 void everyWordingNeedsTheSamePlaceholdersAndNoneIsEmpty();
 } // namespace detail
 
 // One text in each interface language. Made only from literals, at
 // compile time, where wordings that disagree are an error.
-class Text
+class Translated
 {
 public:
-    consteval Text(std::string_view simplified, std::string_view traditional, std::string_view english)
+    consteval Translated(std::string_view simplified, std::string_view traditional, std::string_view english)
         : m_simplified(simplified), m_traditional(traditional), m_english(english)
     {
         if (!WordingsAgree(simplified, traditional, english))
@@ -94,9 +94,9 @@ private:
     std::string_view m_english;
 };
 
-std::ostream& operator<<(std::ostream& out, const Text& text);
+std::ostream& operator<<(std::ostream& out, const Translated& text);
 
-// The language that Text shows itself in: set once by the program as it
+// The language that a Translated shows itself in: set once by the program as it
 // starts (Simplified Chinese until then).
 Language TextLanguage();
 void SetTextLanguage(Language language);

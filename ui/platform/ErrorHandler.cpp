@@ -41,7 +41,7 @@ QString tableErrorText(const refdata::TableError& error)
 
 QString ExplainedSaveError(const QString& message)
 {
-    if (const savefile::Text* sentence = savefile::CoreErrorTextOf(message.toStdString()))
+    if (const savefile::Translated* sentence = savefile::CoreErrorTextOf(message.toStdString()))
         return translated(*sentence) + QLatin1Char('\n') + message;
     return message;
 }

@@ -23,7 +23,7 @@ inline QString translated(const char* text)
 
 // A sentence of the format's faults, which the windows and the command line
 // share (savefile/FaultTexts.h), in the interface language.
-inline QString translated(const savefile::Text& text)
+inline QString translated(const savefile::Translated& text)
 {
     return QString::fromUtf8(text.in(savefile::TextLanguage()));
 }

@@ -51,7 +51,7 @@ constexpr const OutcomeMessage& OutcomeMessageOf(SessionStatus status)
     return RowOf(OutcomeMessages, &OutcomeMessage::Status, status);
 }
 
-constexpr const savefile::Text& BackupFailureReasonOf(savefile::BackupStatus status)
+constexpr const savefile::Translated& BackupFailureReasonOf(savefile::BackupStatus status)
 {
     return savefile::BackupTextOf(status);
 }
