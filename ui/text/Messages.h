@@ -36,6 +36,14 @@ using savefile::SkipReasonTextOf;
 // messages and the questions of the main window.
 inline constexpr const char* ApplicationTitle = "Tamsoril";
 
+// The editor's usage (tamsoril --help): what it does, the --lang option and
+// its value, and the save named on the command line.
+inline constexpr const char* UsageDescription = QT_TRANSLATE_NOOP("Messages", "编辑游戏的存档文件（*.sav）。");
+inline constexpr const char* UsageLanguageOption =
+    QT_TRANSLATE_NOOP("Messages", "界面语言：zh_CN、zh_TW 或 en（默认：上次选择的语言，否则为系统的语言）。");
+inline constexpr const char* UsageLanguageValue = QT_TRANSLATE_NOOP("Messages", "语言");
+inline constexpr const char* UsageSaveArgument = QT_TRANSLATE_NOOP("Messages", "启动时载入的存档文件。");
+
 // Titles of the message boxes.
 inline constexpr const char* ErrorTitle = QT_TRANSLATE_NOOP("Messages", "错误");
 inline constexpr const char* NoticeTitle = QT_TRANSLATE_NOOP("Messages", "提示");

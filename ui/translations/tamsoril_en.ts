@@ -423,6 +423,22 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
         <source>导入到：</source>
         <translation>Import to:</translation>
     </message>
+    <message>
+        <source>编辑游戏的存档文件（*.sav）。</source>
+        <translation>Edits the save files (*.sav) of the game.</translation>
+    </message>
+    <message>
+        <source>界面语言：zh_CN、zh_TW 或 en（默认：上次选择的语言，否则为系统的语言）。</source>
+        <translation>The interface language: zh_CN, zh_TW or en (default: the one chosen before, else the system&apos;s).</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>启动时载入的存档文件。</source>
+        <translation>The save file to load at start.</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>

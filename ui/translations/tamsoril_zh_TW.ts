@@ -423,6 +423,22 @@ Qt %4</translation>
         <source>导入到：</source>
         <translation>匯入到：</translation>
     </message>
+    <message>
+        <source>编辑游戏的存档文件（*.sav）。</source>
+        <translation>編輯遊戲的存檔檔案（*.sav）。</translation>
+    </message>
+    <message>
+        <source>界面语言：zh_CN、zh_TW 或 en（默认：上次选择的语言，否则为系统的语言）。</source>
+        <translation>介面語言：zh_CN、zh_TW 或 en（預設：上次選擇的語言，否則為系統的語言）。</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>启动时载入的存档文件。</source>
+        <translation>啟動時載入的存檔檔案。</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>
