@@ -48,9 +48,9 @@ QString languageOption(int argc, char* argv[])
     QString code;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
-        if ((argument == "--lang" || argument == "-lang") && i + 1 < argc)
+        if (argument == "--lang" && i + 1 < argc)
             code = QString::fromLocal8Bit(argv[++i]);
-        else if (argument.starts_with("--lang=") || argument.starts_with("-lang="))
+        else if (argument.starts_with("--lang="))
             code = QString::fromLocal8Bit(argv[i]).section(QLatin1Char('='), 1);
     }
     return code;

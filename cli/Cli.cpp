@@ -865,6 +865,13 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         }
     }
     const std::optional<savefile::Language> chosen = code ? savefile::LanguageFromCode(*code) : std::nullopt;
+    // For this run only: a program that runs the commands in its own
+    // process (the editor's tests do) keeps its language.
+    struct LanguageScope
+    {
+        savefile::Language before = savefile::TextLanguage();
+        ~LanguageScope() { savefile::SetTextLanguage(before); }
+    } scope;
     savefile::SetTextLanguage(chosen ? *chosen : savefile::LanguageOfSystem(savefile::SystemLanguageNames()));
     if (codeMissing) {
         err << text::ErrorPrefix << fill(text::OptionNeedsValue, {"--lang"}) << '\n';
@@ -876,4 +883,5 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     }
     return runCommand(rest, out, err);
 }
+
 } // namespace cli

@@ -39,7 +39,9 @@ bool sameLetters(std::string_view a, std::string_view b)
 
 std::string_view trimmed(std::string_view text)
 {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && blank(text.back()))
@@ -120,8 +122,8 @@ Language LanguageOfSystem(const std::vector<std::string>& names)
     return Language::English;
 }
 
-std::vector<std::string> LanguageNamesOfEnvironment(const char* lcAll, const char* lcMessages, const char* lang,
-                                                    const char* language)
+std::vector<std::string> LanguageNamesOfEnvironment(const char* lcAll, const char* lcMessages,
+                                                    const char* lang, const char* language)
 {
     std::string_view locale;
     for (const char* variable : {lcAll, lcMessages, lang}) {

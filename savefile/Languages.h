@@ -43,8 +43,8 @@ Language LanguageOfSystem(const std::vector<std::string>& names);
 // (unset or empty ones are passed over); a C or POSIX locale, or none, asks
 // for "C" whatever LANGUAGE says. Otherwise LANGUAGE's colon-separated list
 // comes first, then the locale. A null pointer stands for an unset variable.
-std::vector<std::string> LanguageNamesOfEnvironment(const char* lcAll, const char* lcMessages, const char* lang,
-                                                    const char* language);
+std::vector<std::string> LanguageNamesOfEnvironment(const char* lcAll, const char* lcMessages,
+                                                    const char* lang, const char* language);
 // The system's interface languages, the user's first choice first: on
 // Windows the user's preferred UI languages, elsewhere those of the
 // environment (LanguageNamesOfEnvironment).
@@ -52,7 +52,8 @@ std::vector<std::string> SystemLanguageNames();
 
 // Whether the three wordings of a text can stand for each other: none is
 // empty, and each has the same placeholders ("%1" to "%9") as the others.
-constexpr bool WordingsAgree(std::string_view simplified, std::string_view traditional, std::string_view english);
+constexpr bool WordingsAgree(std::string_view simplified, std::string_view traditional,
+                             std::string_view english);
 
 namespace detail {
 // Not constexpr: a text whose wordings disagree names it in the compiler's
@@ -101,7 +102,8 @@ std::ostream& operator<<(std::ostream& out, const Translated& text);
 Language TextLanguage();
 void SetTextLanguage(Language language);
 
-constexpr bool WordingsAgree(std::string_view simplified, std::string_view traditional, std::string_view english)
+constexpr bool WordingsAgree(std::string_view simplified, std::string_view traditional,
+                             std::string_view english)
 {
     // A bit for each of "%1" to "%9" that occurs.
     const auto placeholders = [](std::string_view text) {
@@ -113,7 +115,8 @@ constexpr bool WordingsAgree(std::string_view simplified, std::string_view tradi
         return found;
     };
     return !simplified.empty() && !traditional.empty() && !english.empty() &&
-           placeholders(simplified) == placeholders(traditional) && placeholders(simplified) == placeholders(english);
+           placeholders(simplified) == placeholders(traditional) &&
+           placeholders(simplified) == placeholders(english);
 }
 
 } // namespace savefile

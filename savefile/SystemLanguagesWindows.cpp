@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <cwchar>
+#include <string>
+
 namespace savefile {
 
 namespace {
@@ -34,7 +37,8 @@ std::vector<std::string> SystemLanguageNames()
     }
     if (names.empty()) {
         wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
-        if (LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH, 0) > 0)
+        if (LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH,
+                             0) > 0)
             names.push_back(narrowed(name));
     }
     return names;

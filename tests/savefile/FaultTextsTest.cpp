@@ -25,13 +25,15 @@ TEST(FaultTexts, EveryFaultHasOneRow)
 {
     using namespace savefile;
     // A backup that is made needs no reason.
-    expectOneRowPerKey(BackupTexts, &BackupText::Status, BackupStatus::CannotReadSave, BackupStatus::CopyDiffers);
+    expectOneRowPerKey(BackupTexts, &BackupText::Status, BackupStatus::CannotReadSave,
+                       BackupStatus::CopyDiffers);
     expectOneRowPerKey(RebuildFaultTexts, &RebuildFaultText::Fault, RebuildFault::RegionsOutOfOrder,
                        RebuildFault::BodyTooLarge);
     expectOneRowPerKey(ValueFaultTexts, &ValueFaultText::Fault, ValueFault::Empty, ValueFault::NotAFlag);
     expectOneRowPerKey(ExchangeFaultTexts, &ExchangeFaultText::Fault, ExchangeFault::NotJson,
                        ExchangeFault::NumberOutOfRange);
-    expectOneRowPerKey(SkipReasonTexts, &SkipReasonText::Reason, SkipReason::NotAnObject, SkipReason::AoYiHeld);
+    expectOneRowPerKey(SkipReasonTexts, &SkipReasonText::Reason, SkipReason::NotAnObject,
+                       SkipReason::AoYiHeld);
     expectOneRowPerKey(TableFaultTexts, &TableFaultText::Fault, refdata::TableFault::Missing,
                        refdata::TableFault::NotUtf8);
 }
@@ -45,7 +47,7 @@ TEST(FaultTexts, WordingsAgreeWhenNoneIsEmptyAndAllHaveThePlaceholders)
     } cases[] = {
         {"第 %1 行：%2", "第 %1 行：%2", "line %1: %2", true},
         {"%1 到 %2", "%1 到 %2", "%2 from %1", true}, // another order
-        {"%1 与 %1", "%1 與 %1", "%1", true},          // a placeholder used twice
+        {"%1 与 %1", "%1 與 %1", "%1", true},         // a placeholder used twice
         {"100%", "100%", "all", true},                // no digit: no placeholder
         {"%1 项", "%1 項", "%1 of %2 fields", false},
         {"%1 项", "項", "%1 fields", false},
