@@ -10,6 +10,7 @@
 #include "ui/platform/Settings.h"
 #include "ui/platform/QtConversions.h"
 #include "ui/platform/QtPlatformDialogs.h"
+#include "ui/text/Messages.h"
 #include "ui/windows/AddItem.h"
 #include "ui/windows/MainForm.h"
 #include "ui/windows/SkillEdit.h"
@@ -29,15 +30,30 @@ void describeArguments(QCommandLineParser& arguments)
 {
     QCoreApplication::setApplicationName(QString::fromUtf8(ui::ApplicationTitle));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAMSORIL_VERSION));
-    arguments.setApplicationDescription(QStringLiteral("Edits the save files (*.sav) of the game."));
+    // In the interface language; Qt's own texts ("Usage:", the help and
+    // version options) come with Qt's translations.
+    arguments.setApplicationDescription(ui::translated(ui::UsageDescription));
     arguments.addHelpOption();
     arguments.addVersionOption();
-    arguments.addOption(QCommandLineOption(QStringLiteral("lang"),
-                                           QStringLiteral("The interface language: zh_CN, zh_TW or en (default: the "
-                                                          "one chosen before, else the system's)."),
-                                           QStringLiteral("language")));
-    arguments.addPositionalArgument(QStringLiteral("save"), QStringLiteral("The save file to load at start."),
+    arguments.addOption(QCommandLineOption(QStringLiteral("lang"), ui::translated(ui::UsageLanguageOption),
+                                           ui::translated(ui::UsageLanguageValue)));
+    arguments.addPositionalArgument(QStringLiteral("save"), ui::translated(ui::UsageSaveArgument),
                                     QStringLiteral("[save.sav]"));
+}
+
+// The value of --lang (or --lang=CODE) among the arguments, read before the
+// parser runs so that the usage speaks it too; empty without one.
+QString languageOption(int argc, char* argv[])
+{
+    QString code;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "--lang" && i + 1 < argc)
+            code = QString::fromLocal8Bit(argv[++i]);
+        else if (argument.starts_with("--lang="))
+            code = QString::fromLocal8Bit(argv[i]).section(QLatin1Char('='), 1);
+    }
+    return code;
 }
 
 // Whether the command line asks for the usage or the version only.
@@ -60,6 +76,8 @@ int main(int argc, char* argv[])
     // they need no display.
     if (asksForInformation(argc, argv)) {
         QCoreApplication core(argc, argv);
+        // In the language the window would speak.
+        ui::InstallTranslations(ui::ChooseLanguage(languageOption(argc, argv), ui::LanguageSetting(), QLocale::system()));
         QCommandLineParser arguments;
         describeArguments(arguments);
         arguments.process(core);

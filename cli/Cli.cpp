@@ -7,6 +7,7 @@
 #include "refdata/ReferenceTables.h"
 #include "savefile/Exchange.h"
 #include "savefile/FieldRules.h"
+#include "savefile/Languages.h"
 #include "savefile/RecordEdits.h"
 #include "savefile/SaveErrors.h"
 #include "savefile/Session.h"
@@ -803,7 +804,10 @@ std::string Utf8FromPath(const fs::path& path)
     return std::string(text.begin(), text.end());
 }
 
-int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+namespace {
+
+// The command that the arguments (without --lang) name.
+int runCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     if (arguments.empty()) {
         err << text::ErrorPrefix << text::NoCommand << '\n';
@@ -836,6 +840,49 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         err << text::ErrorPrefix << error.what() << '\n';
         return error.status();
     }
+}
+
+} // namespace
+
+int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    // --lang CODE (or --lang=CODE) goes with any command and with --help;
+    // without it, the system's language. A refused one is reported in the
+    // system's language.
+    std::vector<std::string> rest;
+    std::optional<std::string> code;
+    bool codeMissing = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--lang") {
+            if (i + 1 < arguments.size())
+                code = arguments[++i];
+            else
+                codeMissing = true;
+        } else if (argument.starts_with("--lang=")) {
+            code = argument.substr(std::string_view("--lang=").size());
+        } else {
+            rest.push_back(argument);
+        }
+    }
+    const std::optional<savefile::Language> chosen = code ? savefile::LanguageFromCode(*code) : std::nullopt;
+    // For this run only: a program that runs the commands in its own
+    // process (the editor's tests do) keeps its language.
+    struct LanguageScope
+    {
+        savefile::Language before = savefile::TextLanguage();
+        ~LanguageScope() { savefile::SetTextLanguage(before); }
+    } scope;
+    savefile::SetTextLanguage(chosen ? *chosen : savefile::LanguageOfSystem(savefile::SystemLanguageNames()));
+    if (codeMissing) {
+        err << text::ErrorPrefix << fill(text::OptionNeedsValue, {"--lang"}) << '\n';
+        return Usage;
+    }
+    if (code && !chosen) {
+        err << text::ErrorPrefix << fill(text::UnknownLanguage, {*code}) << '\n';
+        return Usage;
+    }
+    return runCommand(rest, out, err);
 }
 
 } // namespace cli

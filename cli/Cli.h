@@ -30,6 +30,8 @@ enum ExitStatus
 // Runs the program on its arguments (without the program's name), UTF-8
 // text, writing what it shows to out and its errors to err; returns the
 // exit status. Nothing is written to any file when it returns an error.
+// It speaks the language that --lang CODE names, anywhere among the
+// arguments, else the system's (savefile::SystemLanguageNames).
 int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 // The places where the tables of the save at savePath are looked for, as the

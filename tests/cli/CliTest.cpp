@@ -13,8 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <initializer_list>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 using fixture::Bytes;
@@ -33,12 +37,21 @@ std::string utf8(const fs::path& path)
     return cli::Utf8FromPath(path);
 }
 
-Result run(std::vector<std::string> arguments)
+// Runs the commands as they are given, in the language of the machine.
+Result runAsGiven(const std::vector<std::string>& arguments)
 {
     std::ostringstream out;
     std::ostringstream err;
     const int status = cli::Run(arguments, out, err);
     return {status, out.str(), err.str()};
+}
+
+// The tests read the program's own texts, Simplified Chinese, whatever the
+// machine's language.
+Result run(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), {"--lang", "zh_CN"});
+    return runAsGiven(arguments);
 }
 
 void writeText(const fs::path& path, const std::string& text)
@@ -396,7 +409,7 @@ TEST_F(CliTest, AnExportThatCannotBeWrittenFails)
     // The standard output refuses every byte, as a full disk does.
     std::ostream refused(nullptr);
     std::ostringstream err;
-    EXPECT_EQ(cli::Run({"export", utf8(save), "--items"}, refused, err), cli::CannotWrite);
+    EXPECT_EQ(cli::Run({"--lang", "zh_CN", "export", utf8(save), "--items"}, refused, err), cli::CannotWrite);
     EXPECT_NE(err.str().find("标准输出"), std::string::npos) << err.str();
 
     // A file that cannot be made: the folder is missing.
@@ -443,3 +456,99 @@ TEST(Cli, CommandLineErrorsAndInformation)
     EXPECT_NE(help.out.find("tamsoril-cli info SAVE"), std::string::npos);
     EXPECT_EQ(run({"--version"}).out, "tamsoril-cli " TAMSORIL_VERSION "\n");
 }
+
+// --lang picks the language of everything the program prints, with any
+// command and with --help, wherever it stands; a code that names none of the
+// languages is a command-line error.
+TEST(Cli, SpeaksTheLanguageAskedFor)
+{
+    const std::string missing = "none.sav";
+    const struct
+    {
+        std::vector<std::string> arguments;
+        int status;
+        std::string says;
+    } cases[] = {
+        {{"check", missing, "--lang", "en"}, cli::CannotLoad, "tamsoril-cli: error: There is no save file: none.sav"},
+        {{"--lang=zh_TW", "check", missing}, cli::CannotLoad, "tamsoril-cli: 錯誤：找不到存檔檔案：none.sav"},
+        {{"check", "--lang", "zh-cn", missing}, cli::CannotLoad, "tamsoril-cli: 错误：找不到存档文件：none.sav"},
+        {{"check", missing, "--lang", "fr"}, cli::Usage, "fr"},
+        {{"check", missing, "--lang"}, cli::Usage, "--lang"},
+    };
+    for (const auto& c : cases) {
+        const Result result = runAsGiven(c.arguments);
+        EXPECT_EQ(result.status, c.status) << c.says;
+        EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+    }
+    EXPECT_NE(runAsGiven({"--help", "--lang", "en"}).out.find("Usage:\n  tamsoril-cli info SAVE"), std::string::npos);
+    EXPECT_NE(runAsGiven({"--lang", "zh_TW", "--help"}).out.find("顯示存檔"), std::string::npos);
+}
+
+#ifndef _WIN32
+// The environment's variables, set for one case and put back after it.
+class Environment
+{
+public:
+    Environment(std::initializer_list<std::pair<const char*, const char*>> values)
+    {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
+            const char* value = std::getenv(name);
+            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
+        for (const auto& [name, value] : values)
+            setenv(name, value, 1);
+    }
+    ~Environment()
+    {
+        for (const auto& [name, value] : m_saved) {
+            if (value)
+                setenv(name, value->c_str(), 1);
+            else
+                unsetenv(name);
+        }
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
+};
+
+// Without --lang, the environment's language as the C library reads it:
+// LC_ALL, then LC_MESSAGES, then LANG; LANGUAGE's list first unless the
+// locale is C or POSIX.
+TEST(Cli, WithoutLangSpeaksTheEnvironmentsLanguage)
+{
+    const struct
+    {
+        std::string missing;
+        std::string unknownLanguage;
+    } english{"There is no save file: none.sav", "Unknown language \"xx\""},
+        traditional{"找不到存檔檔案：none.sav", "未知的語言「xx」"}, simplified{"找不到存档文件：none.sav", "未知的语言“xx”"};
+    const struct
+    {
+        std::initializer_list<std::pair<const char*, const char*>> environment;
+        const decltype(english)& says;
+    } cases[] = {
+        {{{"LANG", "en_US.UTF-8"}}, english},
+        {{{"LANG", "zh_TW.UTF-8"}}, traditional},
+        {{{"LANG", "zh_HK.UTF-8"}}, traditional},
+        {{{"LANG", "zh_SG.UTF-8"}}, simplified},
+        {{{"LANG", "de_DE.UTF-8"}}, english},
+        {{}, simplified},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "en"}}, simplified},
+        {{{"LANG", "zh_CN.UTF-8"}, {"LC_MESSAGES", "en_GB.UTF-8"}}, english},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de:zh_TW:en"}}, traditional},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_ALL", ""}, {"LANGUAGE", ""}}, english},
+    };
+    for (const auto& c : cases) {
+        const Environment environment(c.environment);
+        const Result result = runAsGiven({"check", "none.sav"});
+        EXPECT_EQ(result.status, cli::CannotLoad);
+        EXPECT_NE(result.err.find(c.says.missing), std::string::npos) << result.err;
+        // A refused --lang is said in the same language.
+        const Result refused = runAsGiven({"check", "none.sav", "--lang", "xx"});
+        EXPECT_EQ(refused.status, cli::Usage);
+        EXPECT_NE(refused.err.find(c.says.unknownLanguage), std::string::npos) << refused.err;
+    }
+}
+#endif

@@ -210,7 +210,7 @@ void SaveSafetyTest::failedSaveLeavesTheOldSave()
         fs::create_directory(backupOf(path));
         expected = QString::fromUtf8(ui::BackupFailureMessage)
                        .arg(QDir::toNativeSeparators(ui::fromPath(backupOf(path))),
-                            QString::fromUtf8(ui::BackupNameTaken));
+                            ui::translated(savefile::BackupTextOf(savefile::BackupStatus::NameTaken)));
     } else {
         // Damages the money in the written file on disk, as a failing disk
         // would, after it has been flushed and closed.

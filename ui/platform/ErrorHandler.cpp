@@ -21,24 +21,18 @@ QString displayPath(const std::filesystem::path& path)
 
 QString tableErrorText(const refdata::TableError& error)
 {
-    const QString path = displayPath(error.path());
+    const QString text = translated(savefile::TableFaultTextOf(error.fault())).arg(displayPath(error.path()));
     switch (error.fault()) {
     case refdata::TableFault::Missing:
-        return translated(TableMissingMessage).arg(path);
     case refdata::TableFault::Unreadable:
-        return translated(TableUnreadableMessage).arg(path);
+        return text;
     case refdata::TableFault::EmptyLine:
-        return translated(TableEmptyLineMessage).arg(path).arg(error.line());
-    case refdata::TableFault::BadId:
-        return translated(TableBadIdMessage).arg(path).arg(error.line()).arg(QString::fromUtf8(error.text()));
-    case refdata::TableFault::TooFewFields:
-        return translated(TableTooFewFieldsMessage)
-            .arg(path)
-            .arg(error.line())
-            .arg(error.fieldCount())
-            .arg(error.fieldsNeeded());
     case refdata::TableFault::NotUtf8:
-        return translated(TableNotUtf8Message).arg(path).arg(error.line());
+        return text.arg(error.line());
+    case refdata::TableFault::BadId:
+        return text.arg(error.line()).arg(QString::fromUtf8(error.text()));
+    case refdata::TableFault::TooFewFields:
+        return text.arg(error.line()).arg(error.fieldCount()).arg(error.fieldsNeeded());
     }
     return QString::fromUtf8(error.what());
 }
@@ -47,10 +41,8 @@ QString tableErrorText(const refdata::TableError& error)
 
 QString ExplainedSaveError(const QString& message)
 {
-    for (const CoreErrorExplanation& explanation : CoreErrorExplanations) {
-        if (message == QLatin1String(explanation.Error))
-            return translated(explanation.Sentence) + QLatin1Char('\n') + message;
-    }
+    if (const savefile::Translated* sentence = savefile::CoreErrorTextOf(message.toStdString()))
+        return translated(*sentence) + QLatin1Char('\n') + message;
     return message;
 }
 

@@ -6,6 +6,8 @@
 #include <QTranslator>
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // The program's translations, built into the library that holds this file.
@@ -18,17 +20,16 @@ namespace ui {
 
 namespace {
 
-struct LanguageCode
+struct LanguageName
 {
     Language language;
-    const char* code;
     const char* ownName; // UTF-8
 };
 
-constexpr LanguageCode Codes[] = {
-    {Language::SimplifiedChinese, "zh_CN", "简体中文"},
-    {Language::TraditionalChinese, "zh_TW", "繁體中文"},
-    {Language::English, "en", "English"},
+constexpr LanguageName Names[] = {
+    {Language::SimplifiedChinese, "简体中文"},
+    {Language::TraditionalChinese, "繁體中文"},
+    {Language::English, "English"},
 };
 
 // The translators installed now; they live until the next call or the end
@@ -37,12 +38,6 @@ std::vector<std::unique_ptr<QTranslator>>& installed()
 {
     static std::vector<std::unique_ptr<QTranslator>> translators;
     return translators;
-}
-
-Language& spoken()
-{
-    static Language language = Language::SimplifiedChinese;
-    return language;
 }
 
 void install(std::unique_ptr<QTranslator> translator)
@@ -55,76 +50,38 @@ void install(std::unique_ptr<QTranslator> translator)
 
 QString CodeOf(Language language)
 {
-    for (const LanguageCode& entry : Codes) {
-        if (entry.language == language)
-            return QString::fromLatin1(entry.code);
-    }
-    return QString::fromLatin1(Codes[0].code);
+    const std::string_view code = savefile::LanguageCode(language);
+    return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
 }
 
 QString OwnNameOf(Language language)
 {
-    for (const LanguageCode& entry : Codes) {
+    for (const LanguageName& entry : Names) {
         if (entry.language == language)
             return QString::fromUtf8(entry.ownName);
     }
-    return QString::fromUtf8(Codes[0].ownName);
+    return QString::fromUtf8(Names[0].ownName);
 }
 
 std::vector<Language> Languages()
 {
     std::vector<Language> languages;
-    for (const LanguageCode& entry : Codes)
+    for (const LanguageName& entry : Names)
         languages.push_back(entry.language);
     return languages;
 }
 
 std::optional<Language> LanguageOfCode(const QString& code)
 {
-    QString normal = code.trimmed();
-    normal.replace(QLatin1Char('-'), QLatin1Char('_'));
-    for (const LanguageCode& entry : Codes) {
-        if (normal.compare(QString::fromLatin1(entry.code), Qt::CaseInsensitive) == 0)
-            return entry.language;
-    }
-    return std::nullopt;
+    return savefile::LanguageFromCode(code.toStdString());
 }
-
-namespace {
-
-// The language of ours that a system's language name asks for, if any.
-std::optional<Language> SystemLanguageOf(const QString& name)
-{
-    // "C" and "POSIX", also with a code set or modifier ("C.UTF-8"), name
-    // the untranslated texts. Only these: QLocale takes any name it does not
-    // know for C as well.
-    const QString bare = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
-    if (bare == QLatin1String("C") || bare == QLatin1String("POSIX"))
-        return Language::SimplifiedChinese;
-    const QLocale locale(name);
-    switch (locale.language()) {
-    case QLocale::Chinese:
-        // QLocale gives a name without a script the one its territory
-        // writes: zh-HK is in traditional characters, zh and zh-SG in
-        // simplified ones.
-        return locale.script() == QLocale::TraditionalChineseScript ? Language::TraditionalChinese
-                                                                    : Language::SimplifiedChinese;
-    case QLocale::English:
-        return Language::English;
-    default:
-        return std::nullopt;
-    }
-}
-
-} // namespace
 
 Language SystemLanguage(const QStringList& uiLanguages)
 {
-    for (const QString& name : uiLanguages) {
-        if (const std::optional<Language> language = SystemLanguageOf(name))
-            return *language;
-    }
-    return Language::English;
+    std::vector<std::string> names;
+    for (const QString& name : uiLanguages)
+        names.push_back(name.toStdString());
+    return savefile::LanguageOfSystem(names);
 }
 
 Language SystemLanguage(const QLocale& system)
@@ -156,7 +113,7 @@ bool InstallTranslations(Language language, const QLocale& system)
     for (const std::unique_ptr<QTranslator>& translator : installed())
         QCoreApplication::removeTranslator(translator.get());
     installed().clear();
-    spoken() = language;
+    savefile::SetTextLanguage(language);
 
     static const bool registered = (registerTranslations(), true);
     (void)registered;
@@ -189,7 +146,7 @@ bool InstallTranslations(Language language, const QLocale& system)
 
 Language InterfaceLanguage()
 {
-    return spoken();
+    return savefile::TextLanguage();
 }
 
 } // namespace ui

@@ -6,6 +6,8 @@
 // are never translated.
 #pragma once
 
+#include "savefile/Languages.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -15,12 +17,8 @@
 
 namespace ui {
 
-enum class Language
-{
-    SimplifiedChinese,
-    TraditionalChinese,
-    English,
-};
+// The format core's: the command line speaks the same languages.
+using Language = savefile::Language;
 
 // "zh_CN", "zh_TW", "en".
 QString CodeOf(Language language);
@@ -35,10 +33,11 @@ std::optional<Language> LanguageOfCode(const QString& code);
 // The language for a system whose interface languages, in the order the
 // user prefers them, are uiLanguages (names as QLocale::uiLanguages() gives
 // them, "de-DE" or "zh_TW"): the first that is one of ours decides.
-// Chinese written in traditional characters (that of Taiwan, Hong Kong and
-// Macau when it names no script) is Traditional, other Chinese Simplified,
-// English English, and "C" or "POSIX" asks for the program's own texts,
-// Simplified Chinese. When none is, English.
+// The rule is the core's (savefile::SystemLanguage), which the command line
+// follows too: Chinese written in traditional characters (that of Taiwan,
+// Hong Kong and Macau when it names no script) is Traditional, other Chinese
+// Simplified, English English, and "C" or "POSIX" asks for the program's own
+// texts, Simplified Chinese. When none is, English.
 Language SystemLanguage(const QStringList& uiLanguages);
 // The same for a system locale: a C or POSIX locale speaks the program's
 // own language whatever its list of languages says (as the C library
@@ -68,7 +67,8 @@ Language ChooseLanguage(const QString& option, const QString& setting, const QLo
 bool InstallTranslations(Language language, const QLocale& system = QLocale::system());
 
 // The language that InstallTranslations made the application speak last
-// (Simplified Chinese before any call).
+// (Simplified Chinese before any call); the format core's sentences
+// (savefile::TextLanguage) are shown in it too.
 Language InterfaceLanguage();
 
 } // namespace ui

@@ -3,27 +3,17 @@
 // windows' layout tables beside each control's place.
 #pragma once
 
-#include "savefile/Exchange.h"
-#include "savefile/SaveErrors.h"
+#include "savefile/FaultTexts.h"
+#include "savefile/Languages.h"
 
 #include <QCoreApplication>
 #include <QString>
-
-#include <cstddef>
 
 namespace ui {
 
 // The row of a table of texts whose key member equals key; the tables here
 // have a row for every key, and the first row stands for an unknown one.
-template <typename Row, std::size_t N, typename Key>
-constexpr const Row& RowOf(const Row (&rows)[N], Key Row::*member, Key key)
-{
-    for (const Row& row : rows) {
-        if (row.*member == key)
-            return row;
-    }
-    return rows[0];
-}
+using savefile::RowOf;
 
 // A text of this file in the interface language.
 inline QString translated(const char* text)
@@ -31,9 +21,28 @@ inline QString translated(const char* text)
     return QCoreApplication::translate("Messages", text);
 }
 
+// A sentence of the format's faults, which the windows and the command line
+// share (savefile/FaultTexts.h), in the interface language.
+inline QString translated(const savefile::Translated& text)
+{
+    return QString::fromUtf8(text.in(savefile::TextLanguage()));
+}
+
+using savefile::ExchangeFaultTextOf;
+using savefile::RebuildFaultTextOf;
+using savefile::SkipReasonTextOf;
+
 // Names the program's taskbar entry and heads the top-level error handler's
 // messages and the questions of the main window.
 inline constexpr const char* ApplicationTitle = "Tamsoril";
+
+// The editor's usage (tamsoril --help): what it does, the --lang option and
+// its value, and the save named on the command line.
+inline constexpr const char* UsageDescription = QT_TRANSLATE_NOOP("Messages", "编辑游戏的存档文件（*.sav）。");
+inline constexpr const char* UsageLanguageOption =
+    QT_TRANSLATE_NOOP("Messages", "界面语言：zh_CN、zh_TW 或 en（默认：上次选择的语言，否则为系统的语言）。");
+inline constexpr const char* UsageLanguageValue = QT_TRANSLATE_NOOP("Messages", "语言");
+inline constexpr const char* UsageSaveArgument = QT_TRANSLATE_NOOP("Messages", "启动时载入的存档文件。");
 
 // Titles of the message boxes.
 inline constexpr const char* ErrorTitle = QT_TRANSLATE_NOOP("Messages", "错误");
@@ -125,15 +134,6 @@ inline constexpr const char* SaveVerifyFailureMessage =
 // No backup of the save could be made: the backup's path, then why.
 inline constexpr const char* BackupFailureMessage =
     QT_TRANSLATE_NOOP("Messages", "无法备份原存档，存档未保存！\n备份文件：%1\n%2");
-inline constexpr const char* BackupCannotReadSave = QT_TRANSLATE_NOOP("Messages", "原存档无法读取。");
-inline constexpr const char* BackupNameTaken =
-    QT_TRANSLATE_NOOP("Messages", "该名称已被一个文件夹或其他不是文件的项目占用。");
-inline constexpr const char* BackupCannotCreate =
-    QT_TRANSLATE_NOOP("Messages", "无法在存档所在的文件夹中创建备份文件。");
-inline constexpr const char* BackupWriteRefused =
-    QT_TRANSLATE_NOOP("Messages", "磁盘未能写入备份文件的全部内容。");
-inline constexpr const char* BackupCopyDiffers =
-    QT_TRANSLATE_NOOP("Messages", "备份文件读回后与原存档不一致。");
 // The save file on disk is no longer what was loaded or last saved.
 inline constexpr const char* ChangedOnDiskQuestion =
     QT_TRANSLATE_NOOP("Messages", "存档文件在载入后已被其他程序修改，仍要覆盖吗？");
@@ -225,80 +225,6 @@ inline constexpr const char* ImportSkippedId = QT_TRANSLATE_NOOP("Messages", "�
 // Stands for a value that the file does not hold.
 inline constexpr const char* ImportValueMissing = QT_TRANSLATE_NOOP("Messages", "（缺失）");
 
-struct ExchangeFaultText
-{
-    savefile::ExchangeFault Fault;
-    const char* Text;
-};
-
-// "%1": the byte where the parser stopped, or the value found.
-inline constexpr ExchangeFaultText ExchangeFaultTexts[] = {
-    {savefile::ExchangeFault::NotJson,
-     QT_TRANSLATE_NOOP("Messages", "不是有效的 JSON 文本（在第 %1 个字节处出错）。")},
-    {savefile::ExchangeFault::NotAnObject, QT_TRANSLATE_NOOP("Messages", "JSON 的最外层不是对象。")},
-    {savefile::ExchangeFault::UnknownFormat,
-     QT_TRANSLATE_NOOP("Messages", "“format”为 %1，应为 \"tamsoril-items\" 或 \"tamsoril-aoyi\"。")},
-    {savefile::ExchangeFault::UnsupportedVersion,
-     QT_TRANSLATE_NOOP("Messages", "“version”为 %1，本程序只读取版本 1。")},
-    {savefile::ExchangeFault::NoRecordList, QT_TRANSLATE_NOOP("Messages", "缺少记录列表“%1”，或它不是数组。")},
-    {savefile::ExchangeFault::BadMember, QT_TRANSLATE_NOOP("Messages", "“member”为 %1，应为 1 到 5 的人物编号。")},
-    {savefile::ExchangeFault::TooLarge, QT_TRANSLATE_NOOP("Messages", "文件有 %1 字节，导入文件至多 64 MiB。")},
-    {savefile::ExchangeFault::TooDeep,
-     QT_TRANSLATE_NOOP("Messages", "JSON 的数组和对象嵌套过深（在第 %1 个字节处超过 16 层）。")},
-    {savefile::ExchangeFault::NumberOutOfRange, QT_TRANSLATE_NOOP("Messages", "文件中的数字 %1 超出范围。")},
-};
-
-constexpr const char* ExchangeFaultTextOf(savefile::ExchangeFault fault)
-{
-    return RowOf(ExchangeFaultTexts, &ExchangeFaultText::Fault, fault).Text;
-}
-
-struct SkipReasonText
-{
-    savefile::SkipReason Reason;
-    const char* Text;
-};
-
-inline constexpr SkipReasonText SkipReasonTexts[] = {
-    {savefile::SkipReason::NotAnObject, QT_TRANSLATE_NOOP("Messages", "记录不是 JSON 对象。")},
-    {savefile::SkipReason::BadId,
-     QT_TRANSLATE_NOOP("Messages", "缺少编号“id”，或它不是 0 到 4294967295 的整数。")},
-    {savefile::SkipReason::BadCount,
-     QT_TRANSLATE_NOOP("Messages", "数量“count”缺失，或不是 0 到 999999999 的整数。")},
-    {savefile::SkipReason::BadSoulSlots, QT_TRANSLATE_NOOP("Messages", "魂槽“soulSlots”不是 0 到 3。")},
-    {savefile::SkipReason::BadSouls, QT_TRANSLATE_NOOP("Messages", "附魂“souls”不是至多三个编号的数组。")},
-    {savefile::SkipReason::NotASoul, QT_TRANSLATE_NOOP("Messages", "附魂不是魂类物品（编号 2001 到 2499）。")},
-    {savefile::SkipReason::SoulBeyondSlots, QT_TRANSLATE_NOOP("Messages", "魂槽之外的槽位有附魂。")},
-    {savefile::SkipReason::BadGrade, QT_TRANSLATE_NOOP("Messages", "强化级别“grade”不是 0 到 6。")},
-    {savefile::SkipReason::BadBonus,
-     QT_TRANSLATE_NOOP("Messages", "强化加成“bonus”不是 0 到 2147483647 的整数。")},
-    {savefile::SkipReason::GoodsHeld,
-     QT_TRANSLATE_NOOP("Messages", "道具已存在，不可重复添加！只有装备允许重复添加！")},
-    {savefile::SkipReason::BadName, QT_TRANSLATE_NOOP("Messages", "缺少名称“name”，或它不是文本。")},
-    {savefile::SkipReason::NameEmpty, QT_TRANSLATE_NOOP("Messages", "请输入奥义名称！")},
-    {savefile::SkipReason::NameTooLong, QT_TRANSLATE_NOOP("Messages", "奥义名称过长（至多 7 个字）！")},
-    {savefile::SkipReason::NameBadCharacter,
-     QT_TRANSLATE_NOOP("Messages", "奥义名称只能是汉字等非 ASCII 字符（或参考表中该奥义的名称）。")},
-    {savefile::SkipReason::AoYiHeld, QT_TRANSLATE_NOOP("Messages", "同一角色的奥义不允许重复添加！")},
-};
-
-constexpr const char* SkipReasonTextOf(savefile::SkipReason reason)
-{
-    return RowOf(SkipReasonTexts, &SkipReasonText::Reason, reason).Text;
-}
-
-// A reference table that cannot be read: the file's path, then the line,
-// then what is wrong there.
-inline constexpr const char* TableMissingMessage = QT_TRANSLATE_NOOP("Messages", "找不到参考表文件：%1");
-inline constexpr const char* TableUnreadableMessage = QT_TRANSLATE_NOOP("Messages", "无法读取参考表文件：%1");
-inline constexpr const char* TableEmptyLineMessage =
-    QT_TRANSLATE_NOOP("Messages", "参考表文件 %1 的第 %2 行是空行。");
-inline constexpr const char* TableBadIdMessage =
-    QT_TRANSLATE_NOOP("Messages", "参考表文件 %1 的第 %2 行：“%3”不是有效的编号。");
-inline constexpr const char* TableTooFewFieldsMessage =
-    QT_TRANSLATE_NOOP("Messages", "参考表文件 %1 的第 %2 行只有 %3 项，应有 %4 项。");
-inline constexpr const char* TableNotUtf8Message =
-    QT_TRANSLATE_NOOP("Messages", "参考表文件 %1 的第 %2 行不是有效的 UTF-8 文本。");
 // Text that is no integer where a number is needed.
 inline constexpr const char* NotANumberMessage = QT_TRANSLATE_NOOP("Messages", "“%1”不是有效的整数。");
 
@@ -313,52 +239,7 @@ inline constexpr const char* ThumbnailMissingReason = QT_TRANSLATE_NOOP("Message
 inline constexpr const char* ThumbnailNoPictureReason = QT_TRANSLATE_NOOP("Messages", "该文件不是图片。");
 inline constexpr const char* ThumbnailUnreadableReason = QT_TRANSLATE_NOOP("Messages", "无法读取该文件。");
 
-// The errors of the save format keep their own text; a sentence before it
-// says what it means for the player.
-struct CoreErrorExplanation
-{
-    const char* Error;
-    const char* Sentence;
-};
-
-inline constexpr CoreErrorExplanation CoreErrorExplanations[] = {
-    {"Stream read error",
-     QT_TRANSLATE_NOOP("Messages", "该文件比存档的文件头还短：它不是游戏的存档，或已被截断。")},
-    {"Data error", QT_TRANSLATE_NOOP("Messages", "存档中压缩的数据已损坏，或该文件不是游戏的存档。")},
-    {"Stream write error", QT_TRANSLATE_NOOP("Messages", "磁盘未能写入存档的全部内容，原存档未被改动。")},
-    {"Insufficient memory", QT_TRANSLATE_NOOP("Messages", "内存不足，或存档解压后过大。")},
-};
-
-// A save whose body cannot be rebuilt: why, from RebuildFaultTexts.
+// A save whose body cannot be rebuilt: why, from RebuildFaultTextOf.
 inline constexpr const char* RebuildFailureMessage = QT_TRANSLATE_NOOP("Messages", "存档数据读取错误：%1");
-
-struct RebuildFaultText
-{
-    savefile::RebuildFault Fault;
-    const char* Text;
-};
-
-inline constexpr RebuildFaultText RebuildFaultTexts[] = {
-    {savefile::RebuildFault::RegionsOutOfOrder, QT_TRANSLATE_NOOP("Messages", "存档各部分的位置不符。")},
-    {savefile::RebuildFault::BodyCutShort, QT_TRANSLATE_NOOP("Messages", "存档数据不完整。")},
-    {savefile::RebuildFault::RoleNameTooLong, QT_TRANSLATE_NOOP("Messages", "角色名过长。")},
-    {savefile::RebuildFault::NoRoleData, QT_TRANSLATE_NOOP("Messages", "找不到角色数据。")},
-    {savefile::RebuildFault::TooManyRoles, QT_TRANSLATE_NOOP("Messages", "角色数据多于五个。")},
-    {savefile::RebuildFault::RolesOverlap, QT_TRANSLATE_NOOP("Messages", "角色数据相互重叠。")},
-    {savefile::RebuildFault::NoItemSection, QT_TRANSLATE_NOOP("Messages", "找不到物品数据。")},
-    {savefile::RebuildFault::ItemSectionOutOfPlace, QT_TRANSLATE_NOOP("Messages", "物品数据的位置不符。")},
-    {savefile::RebuildFault::BadItemCount, QT_TRANSLATE_NOOP("Messages", "物品数量无效。")},
-    {savefile::RebuildFault::TooManyItems, QT_TRANSLATE_NOOP("Messages", "物品过多。")},
-    {savefile::RebuildFault::NoAoYiSection, QT_TRANSLATE_NOOP("Messages", "找不到奥义数据。")},
-    {savefile::RebuildFault::AoYiNamesMismatch, QT_TRANSLATE_NOOP("Messages", "奥义名称与奥义数据不符。")},
-    {savefile::RebuildFault::AoYiNameTooLong, QT_TRANSLATE_NOOP("Messages", "奥义名称过长。")},
-    {savefile::RebuildFault::BodyTooLarge,
-     QT_TRANSLATE_NOOP("Messages", "存档数据将超过 256 MiB，游戏和本程序都无法再读取，存档未保存。请删除一些物品或奥义。")},
-};
-
-constexpr const char* RebuildFaultTextOf(savefile::RebuildFault fault)
-{
-    return RowOf(RebuildFaultTexts, &RebuildFaultText::Fault, fault).Text;
-}
 
 } // namespace ui

@@ -19,8 +19,8 @@ struct OutcomeMessage
     const char* Title; // nullptr: nothing is shown
     QMessageBox::Icon Icon;
     // Raised: "%1" is the error's message. BackupFailed: "%1" the backup's
-    // path, "%2" the reason from BackupFailureReasons. RebuildFailed: "%1"
-    // the fault's text from RebuildFaultTexts.
+    // path, "%2" the reason from BackupFailureReasonOf. RebuildFailed: "%1"
+    // the fault's text from RebuildFaultTextOf.
     const char* Text;
 };
 
@@ -45,30 +45,15 @@ inline constexpr OutcomeMessage OutcomeMessages[] = {
     {SessionStatus::Raised, ApplicationTitle, QMessageBox::Critical, "%1"},
 };
 
-struct BackupFailureReason
-{
-    savefile::BackupStatus Status;
-    const char* Text;
-};
-
-inline constexpr BackupFailureReason BackupFailureReasons[] = {
-    {savefile::BackupStatus::Made, ""},
-    {savefile::BackupStatus::CannotReadSave, BackupCannotReadSave},
-    {savefile::BackupStatus::NameTaken, BackupNameTaken},
-    {savefile::BackupStatus::CannotCreate, BackupCannotCreate},
-    {savefile::BackupStatus::WriteRefused, BackupWriteRefused},
-    {savefile::BackupStatus::CopyDiffers, BackupCopyDiffers},
-};
-
 // The row of status; every status has one.
 constexpr const OutcomeMessage& OutcomeMessageOf(SessionStatus status)
 {
     return RowOf(OutcomeMessages, &OutcomeMessage::Status, status);
 }
 
-constexpr const char* BackupFailureReasonOf(savefile::BackupStatus status)
+constexpr const savefile::Translated& BackupFailureReasonOf(savefile::BackupStatus status)
 {
-    return RowOf(BackupFailureReasons, &BackupFailureReason::Status, status).Text;
+    return savefile::BackupTextOf(status);
 }
 
 } // namespace ui

@@ -52,26 +52,6 @@ Backup file: %1
 %2</translation>
     </message>
     <message>
-        <source>原存档无法读取。</source>
-        <translation>The old save cannot be read.</translation>
-    </message>
-    <message>
-        <source>该名称已被一个文件夹或其他不是文件的项目占用。</source>
-        <translation>A folder or something else that is no file has that name.</translation>
-    </message>
-    <message>
-        <source>无法在存档所在的文件夹中创建备份文件。</source>
-        <translation>No backup file can be created in the save&apos;s folder.</translation>
-    </message>
-    <message>
-        <source>磁盘未能写入备份文件的全部内容。</source>
-        <translation>The disk did not take the whole backup file.</translation>
-    </message>
-    <message>
-        <source>备份文件读回后与原存档不一致。</source>
-        <translation>The backup file did not read back equal to the old save.</translation>
-    </message>
-    <message>
         <source>存档文件在载入后已被其他程序修改，仍要覆盖吗？</source>
         <translation>Another program has changed the save file since it was loaded. Overwrite it anyway?</translation>
     </message>
@@ -182,78 +162,6 @@ Only equipment can be added more than once!</translation>
         <translation>The save&apos;s data cannot be read: %1</translation>
     </message>
     <message>
-        <source>存档各部分的位置不符。</source>
-        <translation>its parts are out of place.</translation>
-    </message>
-    <message>
-        <source>存档数据不完整。</source>
-        <translation>it is incomplete.</translation>
-    </message>
-    <message>
-        <source>角色名过长。</source>
-        <translation>a name is too long.</translation>
-    </message>
-    <message>
-        <source>找不到角色数据。</source>
-        <translation>no party members found.</translation>
-    </message>
-    <message>
-        <source>角色数据多于五个。</source>
-        <translation>more than five party members.</translation>
-    </message>
-    <message>
-        <source>角色数据相互重叠。</source>
-        <translation>party members overlap.</translation>
-    </message>
-    <message>
-        <source>找不到物品数据。</source>
-        <translation>no inventory found.</translation>
-    </message>
-    <message>
-        <source>物品数据的位置不符。</source>
-        <translation>the inventory is out of place.</translation>
-    </message>
-    <message>
-        <source>物品数量无效。</source>
-        <translation>the number of items is invalid.</translation>
-    </message>
-    <message>
-        <source>物品过多。</source>
-        <translation>too many items.</translation>
-    </message>
-    <message>
-        <source>找不到奥义数据。</source>
-        <translation>no AoYi lists found.</translation>
-    </message>
-    <message>
-        <source>奥义名称与奥义数据不符。</source>
-        <translation>the custom names do not match the AoYi records.</translation>
-    </message>
-    <message>
-        <source>奥义名称过长。</source>
-        <translation>a custom name is too long.</translation>
-    </message>
-    <message>
-        <source>找不到参考表文件：%1</source>
-        <translation>A table is missing: %1</translation>
-    </message>
-    <message>
-        <source>无法读取参考表文件：%1</source>
-        <translation>A table cannot be read: %1</translation>
-    </message>
-    <message>
-        <source>参考表文件 %1 的第 %2 行是空行。</source>
-        <translation>Line %2 of the table %1 is empty.</translation>
-    </message>
-    <message>
-        <source>参考表文件 %1 的第 %2 行：“%3”不是有效的编号。</source>
-        <translation>Line %2 of the table %1: &quot;%3&quot; is no valid ID.</translation>
-    </message>
-    <message>
-        <source>参考表文件 %1 的第 %2 行只有 %3 项，应有 %4 项。</source>
-        <translation>Line %2 of the table %1 has %3 fields of %4.</translation>
-    </message>
-    <message>
         <source>“%1”不是有效的整数。</source>
         <translation>&quot;%1&quot; is no valid whole number.</translation>
     </message>
@@ -276,22 +184,6 @@ Only equipment can be added more than once!</translation>
     <message>
         <source>无法读取该文件。</source>
         <translation>the file cannot be read.</translation>
-    </message>
-    <message>
-        <source>该文件比存档的文件头还短：它不是游戏的存档，或已被截断。</source>
-        <translation>The file is shorter than a save&apos;s header: it is no save of the game, or it has been cut short.</translation>
-    </message>
-    <message>
-        <source>存档中压缩的数据已损坏，或该文件不是游戏的存档。</source>
-        <translation>The compressed data of the save is damaged, or the file is no save of the game.</translation>
-    </message>
-    <message>
-        <source>磁盘未能写入存档的全部内容，原存档未被改动。</source>
-        <translation>The disk did not take the whole save; the old save is unchanged.</translation>
-    </message>
-    <message>
-        <source>内存不足，或存档解压后过大。</source>
-        <translation>Out of memory, or the save is too large when unpacked.</translation>
     </message>
     <message>
         <source>已导出 %1 条记录到 %2。</source>
@@ -342,82 +234,6 @@ The save is unchanged.</translation>
     <message>
         <source>（缺失）</source>
         <translation>(missing)</translation>
-    </message>
-    <message>
-        <source>不是有效的 JSON 文本（在第 %1 个字节处出错）。</source>
-        <translation>it is no valid JSON (error at byte %1).</translation>
-    </message>
-    <message>
-        <source>JSON 的最外层不是对象。</source>
-        <translation>the JSON is not an object.</translation>
-    </message>
-    <message>
-        <source>“format”为 %1，应为 &quot;tamsoril-items&quot; 或 &quot;tamsoril-aoyi&quot;。</source>
-        <translation>&quot;format&quot; is %1, not &quot;tamsoril-items&quot; or &quot;tamsoril-aoyi&quot;.</translation>
-    </message>
-    <message>
-        <source>“version”为 %1，本程序只读取版本 1。</source>
-        <translation>&quot;version&quot; is %1; this program reads version 1 only.</translation>
-    </message>
-    <message>
-        <source>缺少记录列表“%1”，或它不是数组。</source>
-        <translation>the list &quot;%1&quot; is missing or not a list.</translation>
-    </message>
-    <message>
-        <source>“member”为 %1，应为 1 到 5 的人物编号。</source>
-        <translation>&quot;member&quot; is %1, not a member 1 to 5.</translation>
-    </message>
-    <message>
-        <source>记录不是 JSON 对象。</source>
-        <translation>the record is no JSON object.</translation>
-    </message>
-    <message>
-        <source>缺少编号“id”，或它不是 0 到 4294967295 的整数。</source>
-        <translation>&quot;id&quot; is missing or not a whole number 0 to 4294967295.</translation>
-    </message>
-    <message>
-        <source>数量“count”缺失，或不是 0 到 999999999 的整数。</source>
-        <translation>&quot;count&quot; is missing or not a whole number 0 to 999999999.</translation>
-    </message>
-    <message>
-        <source>魂槽“soulSlots”不是 0 到 3。</source>
-        <translation>&quot;soulSlots&quot; is not 0 to 3.</translation>
-    </message>
-    <message>
-        <source>附魂“souls”不是至多三个编号的数组。</source>
-        <translation>&quot;souls&quot; is not a list of at most three IDs.</translation>
-    </message>
-    <message>
-        <source>附魂不是魂类物品（编号 2001 到 2499）。</source>
-        <translation>a soul is no soul item (IDs 2001 to 2499).</translation>
-    </message>
-    <message>
-        <source>魂槽之外的槽位有附魂。</source>
-        <translation>a slot above the soul slots holds a soul.</translation>
-    </message>
-    <message>
-        <source>强化级别“grade”不是 0 到 6。</source>
-        <translation>&quot;grade&quot; is not 0 to 6.</translation>
-    </message>
-    <message>
-        <source>强化加成“bonus”不是 0 到 2147483647 的整数。</source>
-        <translation>&quot;bonus&quot; is not a whole number 0 to 2147483647.</translation>
-    </message>
-    <message>
-        <source>道具已存在，不可重复添加！只有装备允许重复添加！</source>
-        <translation>the item is there already! Only equipment can be added more than once!</translation>
-    </message>
-    <message>
-        <source>缺少名称“name”，或它不是文本。</source>
-        <translation>&quot;name&quot; is missing or no text.</translation>
-    </message>
-    <message>
-        <source>奥义名称过长（至多 7 个字）！</source>
-        <translation>the custom name is too long (7 characters at most)!</translation>
-    </message>
-    <message>
-        <source>奥义名称只能是汉字等非 ASCII 字符（或参考表中该奥义的名称）。</source>
-        <translation>a custom name takes no ASCII characters (but for the AoYi&apos;s name in the table).</translation>
     </message>
     <message>
         <source>修改记录</source>
@@ -608,24 +424,20 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
         <translation>Import to:</translation>
     </message>
     <message>
-        <source>文件有 %1 字节，导入文件至多 64 MiB。</source>
-        <translation>The file has %1 bytes; an import file may have at most 64 MiB.</translation>
+        <source>编辑游戏的存档文件（*.sav）。</source>
+        <translation>Edits the save files (*.sav) of the game.</translation>
     </message>
     <message>
-        <source>JSON 的数组和对象嵌套过深（在第 %1 个字节处超过 16 层）。</source>
-        <translation>The JSON nests its arrays and objects too deep (more than 16 levels at byte %1).</translation>
+        <source>界面语言：zh_CN、zh_TW 或 en（默认：上次选择的语言，否则为系统的语言）。</source>
+        <translation>The interface language: zh_CN, zh_TW or en (default: the one chosen before, else the system&apos;s).</translation>
     </message>
     <message>
-        <source>文件中的数字 %1 超出范围。</source>
-        <translation>The number %1 in the file is out of range.</translation>
+        <source>语言</source>
+        <translation>language</translation>
     </message>
     <message>
-        <source>参考表文件 %1 的第 %2 行不是有效的 UTF-8 文本。</source>
-        <translation>Line %2 of the table file %1 is not valid UTF-8 text.</translation>
-    </message>
-    <message>
-        <source>存档数据将超过 256 MiB，游戏和本程序都无法再读取，存档未保存。请删除一些物品或奥义。</source>
-        <translation>The save&apos;s data would pass 256 MiB, which neither the game nor this program could read again; the save was not written. Delete some items or AoYi.</translation>
+        <source>启动时载入的存档文件。</source>
+        <translation>The save file to load at start.</translation>
     </message>
 </context>
 <context>

@@ -52,26 +52,6 @@
 %2</translation>
     </message>
     <message>
-        <source>原存档无法读取。</source>
-        <translation>原存檔無法讀取。</translation>
-    </message>
-    <message>
-        <source>该名称已被一个文件夹或其他不是文件的项目占用。</source>
-        <translation>此名稱已被一個資料夾或其他不是檔案的項目占用。</translation>
-    </message>
-    <message>
-        <source>无法在存档所在的文件夹中创建备份文件。</source>
-        <translation>無法在存檔所在的資料夾中建立備份檔案。</translation>
-    </message>
-    <message>
-        <source>磁盘未能写入备份文件的全部内容。</source>
-        <translation>磁碟未能寫入備份檔案的全部內容。</translation>
-    </message>
-    <message>
-        <source>备份文件读回后与原存档不一致。</source>
-        <translation>備份檔案讀回後與原存檔不一致。</translation>
-    </message>
-    <message>
         <source>存档文件在载入后已被其他程序修改，仍要覆盖吗？</source>
         <translation>存檔檔案在載入後已被其他程式修改，仍要覆寫嗎？</translation>
     </message>
@@ -182,78 +162,6 @@
         <translation>存檔資料讀取錯誤：%1</translation>
     </message>
     <message>
-        <source>存档各部分的位置不符。</source>
-        <translation>存檔各部分的位置不符。</translation>
-    </message>
-    <message>
-        <source>存档数据不完整。</source>
-        <translation>存檔資料不完整。</translation>
-    </message>
-    <message>
-        <source>角色名过长。</source>
-        <translation>角色名稱過長。</translation>
-    </message>
-    <message>
-        <source>找不到角色数据。</source>
-        <translation>找不到角色資料。</translation>
-    </message>
-    <message>
-        <source>角色数据多于五个。</source>
-        <translation>角色資料多於五個。</translation>
-    </message>
-    <message>
-        <source>角色数据相互重叠。</source>
-        <translation>角色資料相互重疊。</translation>
-    </message>
-    <message>
-        <source>找不到物品数据。</source>
-        <translation>找不到物品資料。</translation>
-    </message>
-    <message>
-        <source>物品数据的位置不符。</source>
-        <translation>物品資料的位置不符。</translation>
-    </message>
-    <message>
-        <source>物品数量无效。</source>
-        <translation>物品數量無效。</translation>
-    </message>
-    <message>
-        <source>物品过多。</source>
-        <translation>物品過多。</translation>
-    </message>
-    <message>
-        <source>找不到奥义数据。</source>
-        <translation>找不到奧義資料。</translation>
-    </message>
-    <message>
-        <source>奥义名称与奥义数据不符。</source>
-        <translation>奧義名稱與奧義資料不符。</translation>
-    </message>
-    <message>
-        <source>奥义名称过长。</source>
-        <translation>奧義名稱過長。</translation>
-    </message>
-    <message>
-        <source>找不到参考表文件：%1</source>
-        <translation>找不到參考表檔案：%1</translation>
-    </message>
-    <message>
-        <source>无法读取参考表文件：%1</source>
-        <translation>無法讀取參考表檔案：%1</translation>
-    </message>
-    <message>
-        <source>参考表文件 %1 的第 %2 行是空行。</source>
-        <translation>參考表檔案 %1 的第 %2 行是空行。</translation>
-    </message>
-    <message>
-        <source>参考表文件 %1 的第 %2 行：“%3”不是有效的编号。</source>
-        <translation>參考表檔案 %1 的第 %2 行：「%3」不是有效的編號。</translation>
-    </message>
-    <message>
-        <source>参考表文件 %1 的第 %2 行只有 %3 项，应有 %4 项。</source>
-        <translation>參考表檔案 %1 的第 %2 行只有 %3 項，應有 %4 項。</translation>
-    </message>
-    <message>
         <source>“%1”不是有效的整数。</source>
         <translation>「%1」不是有效的整數。</translation>
     </message>
@@ -276,22 +184,6 @@
     <message>
         <source>无法读取该文件。</source>
         <translation>無法讀取此檔案。</translation>
-    </message>
-    <message>
-        <source>该文件比存档的文件头还短：它不是游戏的存档，或已被截断。</source>
-        <translation>此檔案比存檔的檔頭還短：它不是遊戲的存檔，或已被截斷。</translation>
-    </message>
-    <message>
-        <source>存档中压缩的数据已损坏，或该文件不是游戏的存档。</source>
-        <translation>存檔中壓縮的資料已損壞，或此檔案不是遊戲的存檔。</translation>
-    </message>
-    <message>
-        <source>磁盘未能写入存档的全部内容，原存档未被改动。</source>
-        <translation>磁碟未能寫入存檔的全部內容，原存檔未被更動。</translation>
-    </message>
-    <message>
-        <source>内存不足，或存档解压后过大。</source>
-        <translation>記憶體不足，或存檔解壓縮後過大。</translation>
     </message>
     <message>
         <source>已导出 %1 条记录到 %2。</source>
@@ -342,82 +234,6 @@
     <message>
         <source>（缺失）</source>
         <translation>（缺失）</translation>
-    </message>
-    <message>
-        <source>不是有效的 JSON 文本（在第 %1 个字节处出错）。</source>
-        <translation>不是有效的 JSON 文字（在第 %1 個位元組處出錯）。</translation>
-    </message>
-    <message>
-        <source>JSON 的最外层不是对象。</source>
-        <translation>JSON 的最外層不是物件。</translation>
-    </message>
-    <message>
-        <source>“format”为 %1，应为 &quot;tamsoril-items&quot; 或 &quot;tamsoril-aoyi&quot;。</source>
-        <translation>「format」為 %1，應為 &quot;tamsoril-items&quot; 或 &quot;tamsoril-aoyi&quot;。</translation>
-    </message>
-    <message>
-        <source>“version”为 %1，本程序只读取版本 1。</source>
-        <translation>「version」為 %1，本程式只讀取版本 1。</translation>
-    </message>
-    <message>
-        <source>缺少记录列表“%1”，或它不是数组。</source>
-        <translation>缺少記錄清單「%1」，或它不是陣列。</translation>
-    </message>
-    <message>
-        <source>“member”为 %1，应为 1 到 5 的人物编号。</source>
-        <translation>「member」為 %1，應為 1 到 5 的人物編號。</translation>
-    </message>
-    <message>
-        <source>记录不是 JSON 对象。</source>
-        <translation>記錄不是 JSON 物件。</translation>
-    </message>
-    <message>
-        <source>缺少编号“id”，或它不是 0 到 4294967295 的整数。</source>
-        <translation>缺少編號「id」，或它不是 0 到 4294967295 的整數。</translation>
-    </message>
-    <message>
-        <source>数量“count”缺失，或不是 0 到 999999999 的整数。</source>
-        <translation>數量「count」缺失，或不是 0 到 999999999 的整數。</translation>
-    </message>
-    <message>
-        <source>魂槽“soulSlots”不是 0 到 3。</source>
-        <translation>魂槽「soulSlots」不是 0 到 3。</translation>
-    </message>
-    <message>
-        <source>附魂“souls”不是至多三个编号的数组。</source>
-        <translation>附魂「souls」不是至多三個編號的陣列。</translation>
-    </message>
-    <message>
-        <source>附魂不是魂类物品（编号 2001 到 2499）。</source>
-        <translation>附魂不是魂類物品（編號 2001 到 2499）。</translation>
-    </message>
-    <message>
-        <source>魂槽之外的槽位有附魂。</source>
-        <translation>魂槽之外的槽位有附魂。</translation>
-    </message>
-    <message>
-        <source>强化级别“grade”不是 0 到 6。</source>
-        <translation>強化等級「grade」不是 0 到 6。</translation>
-    </message>
-    <message>
-        <source>强化加成“bonus”不是 0 到 2147483647 的整数。</source>
-        <translation>強化加成「bonus」不是 0 到 2147483647 的整數。</translation>
-    </message>
-    <message>
-        <source>道具已存在，不可重复添加！只有装备允许重复添加！</source>
-        <translation>道具已存在，不可重複新增！只有裝備允許重複新增！</translation>
-    </message>
-    <message>
-        <source>缺少名称“name”，或它不是文本。</source>
-        <translation>缺少名稱「name」，或它不是文字。</translation>
-    </message>
-    <message>
-        <source>奥义名称过长（至多 7 个字）！</source>
-        <translation>奧義名稱過長（至多 7 個字）！</translation>
-    </message>
-    <message>
-        <source>奥义名称只能是汉字等非 ASCII 字符（或参考表中该奥义的名称）。</source>
-        <translation>奧義名稱只能是漢字等非 ASCII 字元（或參考表中該奧義的名稱）。</translation>
     </message>
     <message>
         <source>修改记录</source>
@@ -608,24 +424,20 @@ Qt %4</translation>
         <translation>匯入到：</translation>
     </message>
     <message>
-        <source>文件有 %1 字节，导入文件至多 64 MiB。</source>
-        <translation>檔案有 %1 位元組，匯入檔案至多 64 MiB。</translation>
+        <source>编辑游戏的存档文件（*.sav）。</source>
+        <translation>編輯遊戲的存檔檔案（*.sav）。</translation>
     </message>
     <message>
-        <source>JSON 的数组和对象嵌套过深（在第 %1 个字节处超过 16 层）。</source>
-        <translation>JSON 的陣列和物件巢狀過深（在第 %1 個位元組處超過 16 層）。</translation>
+        <source>界面语言：zh_CN、zh_TW 或 en（默认：上次选择的语言，否则为系统的语言）。</source>
+        <translation>介面語言：zh_CN、zh_TW 或 en（預設：上次選擇的語言，否則為系統的語言）。</translation>
     </message>
     <message>
-        <source>文件中的数字 %1 超出范围。</source>
-        <translation>檔案中的數字 %1 超出範圍。</translation>
+        <source>语言</source>
+        <translation>語言</translation>
     </message>
     <message>
-        <source>参考表文件 %1 的第 %2 行不是有效的 UTF-8 文本。</source>
-        <translation>參考表檔案 %1 的第 %2 行不是有效的 UTF-8 文字。</translation>
-    </message>
-    <message>
-        <source>存档数据将超过 256 MiB，游戏和本程序都无法再读取，存档未保存。请删除一些物品或奥义。</source>
-        <translation>存檔資料將超過 256 MiB，遊戲和本程式都無法再讀取，存檔未儲存。請刪除一些物品或奧義。</translation>
+        <source>启动时载入的存档文件。</source>
+        <translation>啟動時載入的存檔檔案。</translation>
     </message>
 </context>
 <context>
