@@ -305,11 +305,8 @@ std::string gradeName(std::uint32_t grade)
 
 std::string_view fieldCaption(std::string_view field)
 {
-    for (const text::FieldCaption& row : text::FieldCaptions) {
-        if (row.Field == field)
-            return row.Caption;
-    }
-    return field;
+    const savefile::RoleFieldRule* rule = savefile::FindRoleField(field);
+    return rule ? std::string_view(rule->Caption) : field;
 }
 
 std::uint32_t fieldValue(const savefile::RoleData& role, const savefile::RoleFieldRule& field)

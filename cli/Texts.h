@@ -108,21 +108,6 @@ inline constexpr std::string_view UnknownAoYi = "(未知奥义)";
 inline constexpr std::string_view NoSoul = "(无)";
 inline constexpr std::string_view SoulSeparator = "、";
 
-// The captions of the RoleData fields, as the character page names them.
-struct FieldCaption
-{
-    std::string_view Field;
-    std::string_view Caption;
-};
-inline constexpr FieldCaption FieldCaptions[] = {
-    {"MaxHP", "生命上限"},   {"MaxMP", "真元上限"}, {"MaxAP", "内息上限"},     {"HP", "生命"},
-    {"MP", "真元"},          {"AP", "内息"},        {"WuJi", "武肌"},          {"LingHui", "灵慧"},
-    {"TiPo", "体魄"},        {"QiMai", "气脉"},     {"LingMin", "灵敏"},       {"GeDang", "格挡"},
-    {"JiYun", "机运"},       {"ShanJi", "闪击"},    {"YiNian", "意念"},        {"Level", "等级"},
-    {"Exp", "经验"},         {"QLunExp", "七轮经验"}, {"QLunLevel", "七轮等级"}, {"isJoin", "已加入队伍"},
-    {"isFight", "是否参战"}, {"isDeath", "阵亡标记，不可修改"},
-};
-
 // check.
 inline constexpr std::string_view CheckSame = "写回后与原文件逐字节相同。";
 inline constexpr std::string_view CheckDiffers = "写回后与原文件不同：";
