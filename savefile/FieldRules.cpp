@@ -47,7 +47,8 @@ const std::array<RoleFieldRule, 22> Rules = {{
     number("YiNian", offsetof(RoleData, YiNian), QT_TRANSLATE_NOOP("Field", "意念")),
     // The level box takes two characters of any kind: "-1" is stored as its
     // 32-bit pattern, a letter is no number.
-    {"Level", offsetof(RoleData, Level), Kind::Number, LevelMaxChars, false, QT_TRANSLATE_NOOP("Field", "等级")},
+    {"Level", offsetof(RoleData, Level), Kind::Number, LevelMaxChars, false,
+     QT_TRANSLATE_NOOP("Field", "等级")},
     number("Exp", offsetof(RoleData, Exp), QT_TRANSLATE_NOOP("Field", "经验")),
     number("QLunExp", offsetof(RoleData, QLunExp), QT_TRANSLATE_NOOP("Field", "七轮经验")),
     number("QLunLevel", offsetof(RoleData, QLunLevel), QT_TRANSLATE_NOOP("Field", "七轮等级")),

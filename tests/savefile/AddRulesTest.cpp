@@ -32,12 +32,12 @@ TEST(HeldIds, GoodsAreHeldOnceEquipmentAsOftenAsItComes)
         bool held;
     };
     const Case cases[] = {
-        {101, false},  // equipment, held already
-        {739, false},  // equipment
-        {740, true},   // goods held
-        {2001, true},  // a soul item is goods too
-        {741, false},  // goods not held
-        {-1, false},   // what a table entry without an id gives: equipment
+        {101, false}, // equipment, held already
+        {739, false}, // equipment
+        {740, true},  // goods held
+        {2001, true}, // a soul item is goods too
+        {741, false}, // goods not held
+        {-1, false},  // what a table entry without an id gives: equipment
     };
     HeldIds goods = HeldIds::GoodsOf(document);
     for (const Case& c : cases)
@@ -92,7 +92,8 @@ TEST(EquipmentRules, SoulsSitInTheSlotsTheEquipmentHas)
     EXPECT_EQ(std::uint32_t{item.soulC}, 2003u);
     EXPECT_EQ(std::uint32_t{item.QHNum}, MaxBonus);
     ClearEquipment(item);
-    EXPECT_EQ(std::uint32_t{item.SoulCount} + item.soulA + item.soulB + item.soulC + item.QHGrade + item.QHNum, 0u);
+    EXPECT_EQ(
+        std::uint32_t{item.SoulCount} + item.soulA + item.soulB + item.soulC + item.QHGrade + item.QHNum, 0u);
 }
 
 TEST(AoYiNameRules, ANameFitsItsLengthByte)

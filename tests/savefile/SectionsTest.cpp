@@ -285,8 +285,8 @@ TEST(ReadBodyLayout, ABodyThatDoesNotReadRecordsWhy)
         {"items past the end", changed([&](Bytes& b) { writeU32(b.data() + item - 55, 100000); }),
          RebuildFault::BodyCutShort},
         {"no AoYiMarker", changed([&](Bytes& b) { b[aoYi + 1] = 0x0C; }), RebuildFault::NoAoYiSection},
-        {"body ends inside the last AoYi name", changed([](Bytes& b) { b.erase(b.end() - (77 + 3), b.end()); }),
-         RebuildFault::BodyCutShort},
+        {"body ends inside the last AoYi name",
+         changed([](Bytes& b) { b.erase(b.end() - (77 + 3), b.end()); }), RebuildFault::BodyCutShort},
     };
     for (const Case& c : cases) {
         SaveDocument doc;
@@ -314,7 +314,9 @@ TEST(ReadBodyLayout, ABodyThatDoesNotReadRecordsWhy)
     ASSERT_EQ(layout.Roles.size(), plan.Roles.size());
     EXPECT_EQ(readU32(good.data() + layout.Roles[0].valueAt()), doc.RoleValues[0]);
     EXPECT_EQ(layout.ItemCount, plan.Items.size());
-    EXPECT_EQ(std::memcmp(good.data() + layout.itemsAt(), doc.Items.data(), doc.Items.size() * sizeof(ItemData)), 0);
+    EXPECT_EQ(
+        std::memcmp(good.data() + layout.itemsAt(), doc.Items.data(), doc.Items.size() * sizeof(ItemData)),
+        0);
     ASSERT_EQ(layout.AoYiLists.size(), static_cast<std::size_t>(PartySize));
     for (const AoYiListLayout& list : layout.AoYiLists) {
         for (const AoYiRecordLayout& record : list.Records)

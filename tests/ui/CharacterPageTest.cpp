@@ -457,11 +457,11 @@ void CharacterPageTest::everyBoxFollowsTheFieldTable()
         std::string_view field;
         const char* control;
     } controls[] = {
-        {"MaxHP", "Edit4"},      {"MaxMP", "Edit6"},      {"MaxAP", "Edit8"},     {"HP", "Edit3"},
-        {"MP", "Edit5"},         {"AP", "Edit7"},         {"WuJi", "Edit9"},      {"LingHui", "Edit10"},
-        {"TiPo", "Edit11"},      {"QiMai", "Edit12"},     {"LingMin", "Edit13"},  {"GeDang", "Edit14"},
-        {"JiYun", "Edit15"},     {"ShanJi", "Edit16"},    {"YiNian", "Edit17"},   {"Level", "Edit2"},
-        {"Exp", "Edit20"},       {"QLunExp", "Edit19"},   {"QLunLevel", "Edit18"}, {"isJoin", "CheckBox1"},
+        {"MaxHP", "Edit4"},       {"MaxMP", "Edit6"},    {"MaxAP", "Edit8"},      {"HP", "Edit3"},
+        {"MP", "Edit5"},          {"AP", "Edit7"},       {"WuJi", "Edit9"},       {"LingHui", "Edit10"},
+        {"TiPo", "Edit11"},       {"QiMai", "Edit12"},   {"LingMin", "Edit13"},   {"GeDang", "Edit14"},
+        {"JiYun", "Edit15"},      {"ShanJi", "Edit16"},  {"YiNian", "Edit17"},    {"Level", "Edit2"},
+        {"Exp", "Edit20"},        {"QLunExp", "Edit19"}, {"QLunLevel", "Edit18"}, {"isJoin", "CheckBox1"},
         {"isFight", "CheckBox2"},
     };
     int checked = 0;
