@@ -623,7 +623,7 @@ Assignment parseAssignment(const std::string& argument)
     }
     const std::string field = assignment.Target.substr(dot + 1);
     if (field == "name") {
-        assignment.Shown = fill(text::MemberValueName, {str(assignment.Member + 1), std::string(text::NameCaption)});
+        assignment.Shown = fill(text::MemberValueName, {str(assignment.Member + 1), std::string(savefile::RoleNameCaption)});
         if (const auto fault =
                 savefile::CheckTypedName(value, savefile::RoleNameMinChars, savefile::RoleNameMaxChars))
             refuse(*fault == savefile::ValueFault::Empty ? std::string(text::EmptyName)

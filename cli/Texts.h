@@ -156,7 +156,6 @@ inline constexpr std::string_view NoChange = "没有任何值改变，存档未�
 inline constexpr std::string_view DryRun = "（--dry-run：未写入任何文件。）";
 inline constexpr std::string_view MoneyName = "金钱";
 inline constexpr std::string_view MemberValueName = "人物 %1 的%2";
-inline constexpr std::string_view NameCaption = "姓名";
 
 struct ValueFaultText
 {

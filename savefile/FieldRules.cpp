@@ -69,6 +69,8 @@ template <typename Visit> bool forEachCodePoint(std::string_view utf8, Visit vis
 
 } // namespace
 
+const char* const RoleNameCaption = QT_TRANSLATE_NOOP("Field", "姓名");
+
 std::span<const RoleFieldRule> RoleFieldRules()
 {
     return Rules;

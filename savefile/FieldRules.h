@@ -64,6 +64,8 @@ struct RoleFieldRule
 
 // The translation context of the fields' captions.
 inline constexpr const char* FieldCaptionContext = "Field";
+// The caption of a member's name, which is no field of RoleData.
+extern const char* const RoleNameCaption;
 
 // Every named field of RoleData, in the order of the record.
 std::span<const RoleFieldRule> RoleFieldRules();

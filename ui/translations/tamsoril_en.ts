@@ -91,6 +91,10 @@
         <source>阵亡标记，不可修改</source>
         <translation>Fallen flag, not editable</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -740,10 +744,6 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
 </context>
 <context>
     <name>ui::CharacterPage</name>
-    <message>
-        <source>姓名</source>
-        <translation>Name</translation>
-    </message>
     <message>
         <source>/</source>
         <translation>/</translation>

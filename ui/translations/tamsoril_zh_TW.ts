@@ -91,6 +91,10 @@
         <source>阵亡标记，不可修改</source>
         <translation>陣亡標記，不可修改</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>姓名</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -740,10 +744,6 @@ Qt %4</translation>
 </context>
 <context>
     <name>ui::CharacterPage</name>
-    <message>
-        <source>姓名</source>
-        <translation>姓名</translation>
-    </message>
     <message>
         <source>/</source>
         <translation>/</translation>

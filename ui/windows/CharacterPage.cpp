@@ -31,7 +31,7 @@ const std::vector<CharacterPage::CharacterField>& CharacterPage::characterFields
     // clang-format off
     static const std::vector<CharacterField> fields = resolved({
         // kind, edit box, check box, name, label, field of RoleData, own caption, caption at, place
-        {Kind::Name, &CharacterPage::Edit1, nullptr, "Edit1", "Label2", "", QT_TRANSLATE_NOOP("ui::CharacterPage", "姓名"),
+        {Kind::Name, &CharacterPage::Edit1, nullptr, "Edit1", "Label2", "", nullptr,
          {42, 64}, {72, 61, 89, 20}},
         {Kind::Number, &CharacterPage::Edit2, nullptr, "Edit2", "Label3", "Level", nullptr,
          {172, 64}, {200, 61, 65, 20}},
@@ -110,11 +110,16 @@ std::size_t CharacterPage::CharacterField::offset() const
     return rule ? rule->Offset : 0;
 }
 
+const char* CharacterPage::CharacterField::fieldCaption() const
+{
+    return rule ? rule->Caption : savefile::RoleNameCaption;
+}
+
 QString CharacterPage::CharacterField::caption() const
 {
     if (ownCaption)
         return QCoreApplication::translate("ui::CharacterPage", ownCaption);
-    return QCoreApplication::translate(savefile::FieldCaptionContext, rule->Caption);
+    return QCoreApplication::translate(savefile::FieldCaptionContext, fieldCaption());
 }
 
 const CharacterPage::CharacterField& CharacterPage::characterField(QCheckBox* CharacterPage::*check)
@@ -149,7 +154,7 @@ void CharacterPage::setupControls()
         if (field.ownCaption)
             makeLabel(this, field.label, staticMetaObject, field.ownCaption, field.captionAt.x(), field.captionAt.y());
         else
-            makeLabel(this, field.label, savefile::FieldCaptionContext, field.rule->Caption, field.captionAt.x(),
+            makeLabel(this, field.label, savefile::FieldCaptionContext, field.fieldCaption(), field.captionAt.x(),
                       field.captionAt.y());
         QLineEdit* edit = makeEdit(this, field.name, field.place);
         InputLimit::attach(edit, field.limit(), field.digitsOnly());
