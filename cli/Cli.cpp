@@ -292,11 +292,8 @@ std::string gradeName(std::uint32_t grade)
 
 std::string_view fieldCaption(std::string_view field)
 {
-    for (const text::FieldCaption& row : text::FieldCaptions) {
-        if (row.Field == field)
-            return row.Caption;
-    }
-    return field;
+    const savefile::RoleFieldRule* rule = savefile::FindRoleField(field);
+    return rule ? std::string_view(rule->Caption) : field;
 }
 
 std::uint32_t fieldValue(const savefile::RoleData& role, const savefile::RoleFieldRule& field)
@@ -625,7 +622,7 @@ Assignment parseAssignment(const std::string& argument)
     }
     const std::string field = assignment.Target.substr(dot + 1);
     if (field == "name") {
-        assignment.Shown = fill(text::MemberValueName, {str(assignment.Member + 1), std::string(text::NameCaption)});
+        assignment.Shown = fill(text::MemberValueName, {str(assignment.Member + 1), std::string(savefile::RoleNameCaption)});
         if (const auto fault =
                 savefile::CheckTypedName(value, savefile::RoleNameMinChars, savefile::RoleNameMaxChars))
             refuse(*fault == savefile::ValueFault::Empty ? std::string(text::EmptyName)

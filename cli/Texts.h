@@ -196,37 +196,6 @@ inline constexpr Translated UnknownAoYi = {"(未知奥义)", "(未知奧義)", "
 inline constexpr Translated NoSoul = {"(无)", "(無)", "(none)"};
 inline constexpr Translated SoulSeparator = {"、", "、", ", "};
 
-// The captions of the RoleData fields, as the character page names them.
-struct FieldCaption
-{
-    std::string_view Field;
-    std::string_view Caption;
-};
-inline constexpr FieldCaption FieldCaptions[] = {
-    {"MaxHP", "生命上限"},
-    {"MaxMP", "真元上限"},
-    {"MaxAP", "内息上限"},
-    {"HP", "生命"},
-    {"MP", "真元"},
-    {"AP", "内息"},
-    {"WuJi", "武肌"},
-    {"LingHui", "灵慧"},
-    {"TiPo", "体魄"},
-    {"QiMai", "气脉"},
-    {"LingMin", "灵敏"},
-    {"GeDang", "格挡"},
-    {"JiYun", "机运"},
-    {"ShanJi", "闪击"},
-    {"YiNian", "意念"},
-    {"Level", "等级"},
-    {"Exp", "经验"},
-    {"QLunExp", "七轮经验"},
-    {"QLunLevel", "七轮等级"},
-    {"isJoin", "已加入队伍"},
-    {"isFight", "是否参战"},
-    {"isDeath", "阵亡标记，不可修改"},
-};
-
 // check.
 inline constexpr Translated CheckSame = {"写回后与原文件逐字节相同。", "寫回後與原檔案逐位元組相同。",
                                          "Written back, the file is the same byte for byte."};
@@ -286,7 +255,6 @@ inline constexpr Translated DryRun = {"（--dry-run：未写入任何文件。�
                                       "(--dry-run: no file was written.)"};
 inline constexpr Translated MoneyName = {"金钱", "金錢", "Gold"};
 inline constexpr Translated MemberValueName = {"人物 %1 的%2", "人物 %1 的%2", "%2 of member %1"};
-inline constexpr Translated NameCaption = {"姓名", "姓名", "Name"};
 
 using savefile::ValueFaultText;
 using savefile::ValueFaultTexts;

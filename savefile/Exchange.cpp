@@ -1,5 +1,6 @@
 #include "Exchange.h"
 
+#include "AddRules.h"
 #include "FieldRules.h"
 #include "FileReplace.h"
 
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <set>
 
 namespace savefile {
 
@@ -25,7 +25,6 @@ constexpr std::uint32_t MaxItemCount = [] {
         largest = largest * 10 + 9;
     return largest;
 }();
-constexpr std::uint32_t MaxBonus = std::numeric_limits<std::int32_t>::max();
 
 // Texts from a save may hold bytes that are no UTF-8; they are written with
 // the replacement character rather than refused.
@@ -132,36 +131,32 @@ const Json& recordList(const Json& json, const char* name)
 // grade 0 to 6 and a bonus the bonus box takes.
 std::optional<SkipReason> readEquipment(const Json& entry, ItemData& item)
 {
+    EquipmentValues values;
     const auto slots = field(entry, "soulSlots", MaxSoulSlots, 0);
     if (!slots)
         return SkipReason::BadSoulSlots;
-    std::array<std::uint32_t, 3> souls{};
+    values.SoulSlots = *slots;
     if (const auto list = entry.find("souls"); list != entry.end()) {
-        if (!list->is_array() || list->size() > souls.size())
+        if (!list->is_array() || list->size() > values.Souls.size())
             return SkipReason::BadSouls;
         for (std::size_t k = 0; k < list->size(); ++k) {
             const auto soul = wholeNumber((*list)[k], std::numeric_limits<std::uint32_t>::max());
             if (!soul)
                 return SkipReason::BadSouls;
-            if (*soul != 0 && !refdata::IsSoulItem(*soul))
-                return SkipReason::NotASoul;
-            if (*soul != 0 && k >= *slots)
-                return SkipReason::SoulBeyondSlots;
-            souls[k] = *soul;
+            if (const std::optional<SoulFault> fault = CheckSoul(k, *soul, *slots))
+                return *fault == SoulFault::NotASoul ? SkipReason::NotASoul : SkipReason::SoulBeyondSlots;
+            values.Souls[k] = *soul;
         }
     }
     const auto grade = field(entry, "grade", MaxGrade, 0);
     if (!grade)
         return SkipReason::BadGrade;
+    values.Grade = *grade;
     const auto bonus = field(entry, "bonus", MaxBonus, 0);
     if (!bonus)
         return SkipReason::BadBonus;
-    item.SoulCount = *slots;
-    item.soulA = souls[0];
-    item.soulB = souls[1];
-    item.soulC = souls[2];
-    item.QHGrade = *grade;
-    item.QHNum = *bonus;
+    values.Bonus = *bonus;
+    SetEquipment(item, values);
     return std::nullopt;
 }
 
@@ -189,26 +184,19 @@ void planRecords(const Json& list, ImportPlan& plan, Take take)
 
 void planItems(const SaveDocument& document, const Json& list, ImportPlan& plan)
 {
-    std::set<std::uint32_t> goodsHeld;
-    for (const ItemData& item : document.Items) {
-        const std::uint32_t id = item.ID;
-        if (!refdata::IsEquipment(id))
-            goodsHeld.insert(id);
-    }
+    HeldIds goodsHeld = HeldIds::GoodsOf(document);
     std::uint32_t order = NextItemOrder(document);
     planRecords(list, plan, [&](const Json& entry, std::uint32_t id) -> std::optional<SkipReason> {
         const auto count = field(entry, "count", MaxItemCount, std::nullopt);
         if (!count)
             return SkipReason::BadCount;
-        ItemData item = NewItemFromTemplate();
-        item.ID = id;
-        item.Count = *count;
-        // Only equipment has soul slots, a grade and a bonus: other goods
-        // store 0 in all of them, and may be held once.
+        ItemData item = NewItem(id, *count, 0);
+        // Only equipment has soul slots, a grade and a bonus; other goods
+        // may be held once.
         if (refdata::IsEquipment(id)) {
             if (const auto reason = readEquipment(entry, item))
                 return reason;
-        } else if (!goodsHeld.insert(id).second) {
+        } else if (!goodsHeld.take(id)) {
             return SkipReason::GoodsHeld;
         }
         item.Order = order++;
@@ -223,10 +211,8 @@ void planItems(const SaveDocument& document, const Json& list, ImportPlan& plan)
 std::optional<SkipReason> checkAoYiName(const std::string& name, std::uint32_t id,
                                         const refdata::ReferenceTables& tables)
 {
-    if (name.empty())
-        return SkipReason::NameEmpty;
-    if (name.size() > MaxAoYiNameBytes)
-        return SkipReason::NameTooLong;
+    if (const std::optional<AoYiNameFault> fault = CheckAoYiNameBytes(name))
+        return *fault == AoYiNameFault::Empty ? SkipReason::NameEmpty : SkipReason::NameTooLong;
     if (const refdata::TableEntry* skill = refdata::FindEntryForRecordId(tables.SkillInfo, id);
         skill != nullptr && skill->Name == name)
         return std::nullopt;
@@ -246,11 +232,7 @@ std::optional<SkipReason> checkAoYiName(const std::string& name, std::uint32_t i
 void planAoYi(const SaveDocument& document, const Json& list, const refdata::ReferenceTables& tables,
               ImportPlan& plan)
 {
-    std::set<std::uint32_t> held;
-    for (const AoYiHeadData& head : document.AoYiHeads[plan.Member]) {
-        const std::uint32_t id = head.ID;
-        held.insert(id);
-    }
+    HeldIds held = HeldIds::AoYiOf(document, plan.Member);
     planRecords(list, plan, [&](const Json& entry, std::uint32_t id) -> std::optional<SkipReason> {
         const auto name = entry.find("name");
         if (name == entry.end() || !name->is_string())
@@ -258,7 +240,7 @@ void planAoYi(const SaveDocument& document, const Json& list, const refdata::Ref
         const std::string text = name->get<std::string>();
         if (const auto reason = checkAoYiName(text, id, tables))
             return reason;
-        if (!held.insert(id).second)
+        if (!held.take(id))
             return SkipReason::AoYiHeld;
         plan.AoYi.push_back(MakeAoYi(id, text));
         return std::nullopt;

@@ -8,45 +8,54 @@
 
 namespace savefile {
 
+// The captions are marked for Qt's lupdate, which collects them for the
+// windows' translations; the format core itself is Qt-free and takes the
+// marked text as it stands.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace {
 
 using Kind = RoleFieldRule::Kind;
 
-constexpr RoleFieldRule number(std::string_view name, std::size_t offset)
+constexpr RoleFieldRule number(std::string_view name, std::size_t offset, const char* caption)
 {
-    return {name, offset, Kind::Number, RoleNumberMaxDigits, true};
+    return {name, offset, Kind::Number, RoleNumberMaxDigits, true, caption};
 }
 
-constexpr RoleFieldRule flag(std::string_view name, std::size_t offset)
+constexpr RoleFieldRule flag(std::string_view name, std::size_t offset, const char* caption)
 {
-    return {name, offset, Kind::Flag};
+    return {name, offset, Kind::Flag, 0, false, caption};
 }
 
 const std::array<RoleFieldRule, 22> Rules = {{
-    number("MaxHP", offsetof(RoleData, MaxHP)),
-    number("MaxMP", offsetof(RoleData, MaxMP)),
-    number("MaxAP", offsetof(RoleData, MaxAP)),
-    number("HP", offsetof(RoleData, HP)),
-    number("MP", offsetof(RoleData, MP)),
-    number("AP", offsetof(RoleData, AP)),
-    number("WuJi", offsetof(RoleData, WuJi)),
-    number("LingHui", offsetof(RoleData, LingHui)),
-    number("TiPo", offsetof(RoleData, TiPo)),
-    number("QiMai", offsetof(RoleData, QiMai)),
-    number("LingMin", offsetof(RoleData, LingMin)),
-    number("GeDang", offsetof(RoleData, GeDang)),
-    number("JiYun", offsetof(RoleData, JiYun)),
-    number("ShanJi", offsetof(RoleData, ShanJi)),
-    number("YiNian", offsetof(RoleData, YiNian)),
+    number("MaxHP", offsetof(RoleData, MaxHP), QT_TRANSLATE_NOOP("Field", "生命上限")),
+    number("MaxMP", offsetof(RoleData, MaxMP), QT_TRANSLATE_NOOP("Field", "真元上限")),
+    number("MaxAP", offsetof(RoleData, MaxAP), QT_TRANSLATE_NOOP("Field", "内息上限")),
+    number("HP", offsetof(RoleData, HP), QT_TRANSLATE_NOOP("Field", "生命")),
+    number("MP", offsetof(RoleData, MP), QT_TRANSLATE_NOOP("Field", "真元")),
+    number("AP", offsetof(RoleData, AP), QT_TRANSLATE_NOOP("Field", "内息")),
+    number("WuJi", offsetof(RoleData, WuJi), QT_TRANSLATE_NOOP("Field", "武肌")),
+    number("LingHui", offsetof(RoleData, LingHui), QT_TRANSLATE_NOOP("Field", "灵慧")),
+    number("TiPo", offsetof(RoleData, TiPo), QT_TRANSLATE_NOOP("Field", "体魄")),
+    number("QiMai", offsetof(RoleData, QiMai), QT_TRANSLATE_NOOP("Field", "气脉")),
+    number("LingMin", offsetof(RoleData, LingMin), QT_TRANSLATE_NOOP("Field", "灵敏")),
+    number("GeDang", offsetof(RoleData, GeDang), QT_TRANSLATE_NOOP("Field", "格挡")),
+    number("JiYun", offsetof(RoleData, JiYun), QT_TRANSLATE_NOOP("Field", "机运")),
+    number("ShanJi", offsetof(RoleData, ShanJi), QT_TRANSLATE_NOOP("Field", "闪击")),
+    number("YiNian", offsetof(RoleData, YiNian), QT_TRANSLATE_NOOP("Field", "意念")),
     // The level box takes two characters of any kind: "-1" is stored as its
     // 32-bit pattern, a letter is no number.
-    {"Level", offsetof(RoleData, Level), Kind::Number, LevelMaxChars, false},
-    number("Exp", offsetof(RoleData, Exp)),
-    number("QLunExp", offsetof(RoleData, QLunExp)),
-    number("QLunLevel", offsetof(RoleData, QLunLevel)),
-    flag("isJoin", offsetof(RoleData, isJoin)),
-    flag("isFight", offsetof(RoleData, isFight)),
-    {"isDeath", offsetof(RoleData, isDeath), Kind::ReadOnly},
+    {"Level", offsetof(RoleData, Level), Kind::Number, LevelMaxChars, false,
+     QT_TRANSLATE_NOOP("Field", "等级")},
+    number("Exp", offsetof(RoleData, Exp), QT_TRANSLATE_NOOP("Field", "经验")),
+    number("QLunExp", offsetof(RoleData, QLunExp), QT_TRANSLATE_NOOP("Field", "七轮经验")),
+    number("QLunLevel", offsetof(RoleData, QLunLevel), QT_TRANSLATE_NOOP("Field", "七轮等级")),
+    flag("isJoin", offsetof(RoleData, isJoin), QT_TRANSLATE_NOOP("Field", "已加入队伍")),
+    flag("isFight", offsetof(RoleData, isFight), QT_TRANSLATE_NOOP("Field", "是否参战")),
+    {"isDeath", offsetof(RoleData, isDeath), Kind::ReadOnly, 0, false,
+     QT_TRANSLATE_NOOP("Field", "阵亡标记，不可修改")},
 }};
 
 // The code points of a UTF-8 text, or nothing when it is not UTF-8.
@@ -59,6 +68,8 @@ template <typename Visit> bool forEachCodePoint(std::string_view utf8, Visit vis
 }
 
 } // namespace
+
+const char* const RoleNameCaption = QT_TRANSLATE_NOOP("Field", "姓名");
 
 std::span<const RoleFieldRule> RoleFieldRules()
 {

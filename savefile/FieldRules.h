@@ -42,7 +42,8 @@ constexpr bool IsNameCharacter(char32_t character)
     return character >= 127;
 }
 
-// One field of RoleData as the character page shows it.
+// One field of RoleData as the character page shows it and the command line
+// names it.
 struct RoleFieldRule
 {
     enum class Kind
@@ -56,7 +57,15 @@ struct RoleFieldRule
     Kind FieldKind;
     int MaxChars = 0;        // Number: what the box takes
     bool DigitsOnly = false; // Number
+    // What the field is called, in Simplified Chinese: the source text that
+    // the windows translate in the context FieldCaptionContext.
+    const char* Caption = "";
 };
+
+// The translation context of the fields' captions.
+inline constexpr const char* FieldCaptionContext = "Field";
+// The caption of a member's name, which is no field of RoleData.
+extern const char* const RoleNameCaption;
 
 // Every named field of RoleData, in the order of the record.
 std::span<const RoleFieldRule> RoleFieldRules();

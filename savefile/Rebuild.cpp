@@ -16,7 +16,6 @@
 namespace savefile {
 namespace {
 
-constexpr std::uint8_t AoYiEndByte = 0x0B;
 constexpr std::size_t MaxNamePartBytes = 127;
 
 [[noreturn]] void fail(RebuildFault fault)
@@ -24,15 +23,14 @@ constexpr std::size_t MaxNamePartBytes = 127;
     throw RebuildError(fault);
 }
 
-// Walks the current body, noting the runs of it that are kept and the bytes
-// written in between, in order; the new body is put together from them only
-// when the walk has succeeded, so that a failure leaves the body untouched.
+// Goes through the current body by the places of its layout, noting the runs
+// of it that are kept and the bytes written in between, in order; the new
+// body is put together from them only when every part has been written, so
+// that a failure leaves the body untouched.
 class BodyWriter
 {
 public:
     BodyWriter(const Bytes& body, std::size_t ceiling) : m_body(body), m_ceiling(ceiling) {}
-
-    std::size_t position() const { return m_pos; }
 
     void copyTo(std::size_t end)
     {
@@ -42,19 +40,11 @@ public:
         addPiece(true, m_pos, end - m_pos);
         m_pos = end;
     }
-    void copy(std::size_t length) { copyTo(m_pos + require(length)); }
-    void skip(std::size_t length) { m_pos += require(length); }
-    std::uint8_t readByte()
+    void skipTo(std::size_t end)
     {
-        require(1);
-        return m_body[m_pos++];
-    }
-    std::int32_t readI32Value()
-    {
-        require(4);
-        const std::int32_t value = readI32(m_body.data() + m_pos);
-        m_pos += 4;
-        return value;
+        if (end < m_pos)
+            fail(RebuildFault::RegionsOutOfOrder);
+        m_pos += require(end - m_pos);
     }
     void copyRest() { copyTo(m_body.size()); }
 
@@ -129,21 +119,15 @@ void writeNamePart(BodyWriter& writer, const std::string& part, bool asLoaded)
     writer.writeBytes(part.data(), part.size());
 }
 
-void rebuildRoleBlocks(const SaveDocument& document, BodyWriter& writer)
+void rebuildRoleBlocks(const SaveDocument& document, const BodyLayout& layout, BodyWriter& writer)
 {
-    const Bytes& body = document.SaveBody;
-    std::size_t p = FindBytes(RoleMarker, body, 1);
-    if (p == 0)
-        fail(RebuildFault::NoRoleData);
-    for (std::size_t slot = 0; p != 0; ++slot) {
-        if (slot == PartySize)
-            fail(RebuildFault::TooManyRoles);
-        const std::size_t m = p - 1;
-        writer.copyTo(m + RoleValueOffset);
+    for (std::size_t slot = 0; slot < layout.Roles.size(); ++slot) {
+        const RoleBlockLayout& block = layout.Roles[slot];
+        writer.copyTo(block.valueAt());
         writer.writeU32Value(document.RoleValues[slot]);
-        writer.skip(4);
-        writer.copy(5);
-        writer.skip(writer.readByte());
+        writer.skipTo(block.valueAt() + 4);
+        writer.copyTo(block.SurnameAt - 1);
+        writer.skipTo(block.SurnameAt + block.SurnameLength);
 
         // A name nobody changed keeps its own split; a new one is split after
         // its first character.
@@ -152,32 +136,19 @@ void rebuildRoleBlocks(const SaveDocument& document, BodyWriter& writer)
         const bool unchanged = name == source.Surname + source.GivenName;
         const RoleNameSource parts = unchanged ? source : SplitRoleName(name);
         writeNamePart(writer, parts.Surname, unchanged);
-        writer.copy(5);
-        writer.skip(writer.readByte());
+        writer.copyTo(block.GivenNameAt - 1);
+        writer.skipTo(block.GivenNameAt + block.GivenNameLength);
         writeNamePart(writer, parts.GivenName, unchanged);
 
         writer.writeBytes(&document.Roles[slot], sizeof(RoleData));
-        writer.skip(sizeof(RoleData));
-
-        p = FindBytes(RoleMarker, body, p + 1);
-        if (p != 0 && p - 1 < writer.position())
-            fail(RebuildFault::RolesOverlap);
+        writer.skipTo(block.end());
     }
 }
 
-void rebuildItemSection(const SaveDocument& document, BodyWriter& writer)
+void rebuildItemSection(const SaveDocument& document, const BodyLayout& layout, BodyWriter& writer)
 {
-    const std::size_t t = FindBytes(ItemMarker, document.SaveBody, 1);
-    if (t == 0)
-        fail(RebuildFault::NoItemSection);
-    const std::size_t marker = t - 1;
-    if (marker < NextOrderBeforeMarker)
-        fail(RebuildFault::ItemSectionOutOfPlace);
-    writer.copyTo(marker - NextOrderBeforeMarker);
-    writer.skip(4); // the old NextOrder
-    const std::int32_t oldCount = writer.readI32Value();
-    if (oldCount < 0)
-        fail(RebuildFault::BadItemCount);
+    writer.copyTo(layout.nextOrderAt());
+    writer.skipTo(layout.itemsAt()); // the old NextOrder and count
     if (document.Items.size() > static_cast<std::size_t>(INT32_MAX))
         fail(RebuildFault::TooManyItems);
     // Checked before the records are copied: a list far too long is refused
@@ -189,36 +160,18 @@ void rebuildItemSection(const SaveDocument& document, BodyWriter& writer)
     writer.writeU32Value(document.NextOrder);
     writer.writeU32Value(static_cast<std::uint32_t>(document.Items.size()));
     writer.writeBytes(document.Items.data(), document.Items.size() * sizeof(ItemData));
-    writer.skip(static_cast<std::size_t>(oldCount) * sizeof(ItemData));
+    writer.skipTo(layout.itemsEnd());
 }
 
-void rebuildAoYiSection(const SaveDocument& document, BodyWriter& writer)
+void rebuildAoYiSection(const SaveDocument& document, const BodyLayout& layout, BodyWriter& writer)
 {
-    // As the reader does, the search starts at the earliest place where the
-    // marker can begin: on the last four bytes of the item records at most.
-    const std::size_t overlap = AoYiMarker.size() - 1;
-    const std::size_t earliest = writer.position() < overlap ? 0 : writer.position() - overlap;
-    const std::size_t u = FindBytes(AoYiMarker, document.SaveBody, earliest + 1);
-    if (u == 0)
-        fail(RebuildFault::NoAoYiSection);
-    const std::size_t markerEnd = u - 1 + AoYiMarker.size();
     // The marker may begin on the end byte of the last item record, which
-    // has been written already; only the rest of it is copied then.
-    writer.copyTo(markerEnd);
-
-    for (int list = 0; list < OpaqueListCount; ++list) {
-        const std::int32_t n = writer.readI32Value();
-        writer.writeU32Value(static_cast<std::uint32_t>(n));
-        if (n > 0)
-            writer.copy(static_cast<std::size_t>(n) * 4);
-    }
+    // has been written already; only the rest of it is copied then, with the
+    // lists carried unchanged behind it.
+    writer.copyTo(layout.OpaqueListsEnd);
 
     for (int slot = 0; slot < PartySize; ++slot) {
-        const std::int32_t oldCount = writer.readI32Value();
-        for (std::int32_t i = 0; i < oldCount; ++i) {
-            writer.skip(sizeof(AoYiHeadData) - 1);
-            writer.skip(writer.readByte() + std::size_t{1});
-        }
+        writer.skipTo(layout.AoYiLists[static_cast<std::size_t>(slot)].End);
         const auto& heads = document.AoYiHeads[slot];
         const auto& names = document.AoYiNames[slot];
         if (heads.size() != names.size())
@@ -279,12 +232,18 @@ void NormaliseItemOrders(SaveDocument& document)
 void RebuildBody(SaveDocument& document, std::size_t ceiling)
 {
     NormaliseItemOrders(document);
+    const BodyLayout& layout = document.Layout;
+    if (layout.Fault)
+        fail(*layout.Fault);
     BodyWriter writer(document.SaveBody, ceiling);
-    rebuildRoleBlocks(document, writer);
-    rebuildItemSection(document, writer);
-    rebuildAoYiSection(document, writer);
+    rebuildRoleBlocks(document, layout, writer);
+    rebuildItemSection(document, layout, writer);
+    rebuildAoYiSection(document, layout, writer);
     writer.copyRest();
     writer.finish(document.SaveBody);
+    // The new body is read for its layout as a load would read it, so that
+    // the next rebuild finds its sections where a reload would.
+    document.Layout = ReadBodyLayout(document.SaveBody);
 }
 
 void AssembleBody(Bytes& body, std::span<const BodyPiece> pieces, const Bytes& written)

@@ -17,10 +17,11 @@ namespace savefile {
 // NextOrder as one more than the highest Order.
 void NormaliseItemOrders(SaveDocument& document);
 
-// Runs the Order pass, then replaces SaveBody with the rebuilt body. Throws
-// RebuildError and leaves SaveBody as it was when the body cannot be
-// rebuilt, BodyTooLarge when it would be larger than ceiling (what a load
-// takes), so that no save is written that could not be read again.
+// Runs the Order pass, then replaces SaveBody with the rebuilt body, taking
+// the places of its parts from document.Layout, and records the new body's
+// layout. Throws RebuildError and leaves SaveBody as it was when the body
+// cannot be rebuilt (its layout holds a fault, or a record cannot be written), BodyTooLarge when it would be
+// larger than ceiling (what a load takes), so that no save is written that could not be read again.
 void RebuildBody(SaveDocument& document, std::size_t ceiling = MaxBodySize);
 
 // A piece of a rebuilt body: Length bytes from Offset of the current body

@@ -2,6 +2,7 @@
 // records that the editor changes. The document owns all of them.
 #pragma once
 
+#include "BodyLayout.h"
 #include "Bytes.h"
 #include "Records.h"
 
@@ -49,6 +50,10 @@ struct SaveDocument
 
     std::array<std::vector<AoYiHeadData>, PartySize> AoYiHeads;
     std::array<std::vector<std::string>, PartySize> AoYiNames;
+
+    // Where the sections of SaveBody lie, recorded when it was read and when
+    // a rebuild replaced it.
+    BodyLayout Layout;
 };
 
 } // namespace savefile

@@ -158,133 +158,192 @@ std::size_t FindBytes(std::string_view pattern, const std::uint8_t* text, std::s
     return 0;
 }
 
-static bool readRoleBlocks(const Bytes& body, SaveDocument& document, std::size_t& rolesEnd)
+namespace {
+
+// The role blocks, from the first RoleMarker to the last; returns the end of
+// the last block's RoleData, or 0 with layout.Fault set.
+std::size_t locateRoleBlocks(const BodyReader& reader, const Bytes& body, BodyLayout& layout)
 {
-    const BodyReader reader(body);
     std::size_t p = FindBytes(RoleMarker, body, 1);
-    if (p == 0)
-        return false;
-
-    std::size_t slot = 0;
-    std::size_t previousEnd = 0;
-    while (p != 0) {
-        if (slot == PartySize)
-            return false;
-        const std::size_t m = p - 1;
-        if (slot > 0 && m < previousEnd)
-            return false;
-        if (!reader.has(m, SurnameLengthOffset + 1))
-            return false;
-        const std::size_t surnameLength = *reader.at(m + SurnameLengthOffset);
-        const std::size_t surnameAt = m + SurnameLengthOffset + 1;
-        const std::size_t givenLengthAt = surnameAt + surnameLength + 5;
-        if (!reader.has(givenLengthAt, 1))
-            return false;
-        const std::size_t givenLength = *reader.at(givenLengthAt);
-        const std::size_t givenAt = givenLengthAt + 1;
-        const std::size_t roleAt = givenAt + givenLength;
-        if (!reader.has(roleAt, sizeof(RoleData)))
-            return false;
-
-        document.RoleValues[slot] = readU32(reader.at(m + RoleValueOffset));
-        RoleNameSource& source = document.RoleNameSources[slot];
-        source.Surname.assign(reinterpret_cast<const char*>(reader.at(surnameAt)), surnameLength);
-        source.GivenName.assign(reinterpret_cast<const char*>(reader.at(givenAt)), givenLength);
-        document.RoleNames[slot] = source.Surname + source.GivenName;
-        document.Roles[slot] = copyRecord<RoleData>(reader.at(roleAt));
-        previousEnd = roleAt + sizeof(RoleData);
-
-        p = FindBytes(RoleMarker, body, p + 1);
-        ++slot;
+    if (p == 0) {
+        layout.Fault = RebuildFault::NoRoleData;
+        return 0;
     }
-    rolesEnd = previousEnd;
-    return true;
+    std::size_t rolesEnd = 0;
+    while (p != 0) {
+        const std::size_t m = p - 1;
+        if (!layout.Roles.empty() && m < rolesEnd) {
+            layout.Fault = RebuildFault::RolesOverlap;
+            return 0;
+        }
+        if (layout.Roles.size() == PartySize) {
+            layout.Fault = RebuildFault::TooManyRoles;
+            return 0;
+        }
+        RoleBlockLayout block;
+        block.MarkerAt = m;
+        if (!reader.has(m, SurnameLengthOffset + 1)) {
+            layout.Fault = RebuildFault::BodyCutShort;
+            return 0;
+        }
+        block.SurnameLength = *reader.at(m + SurnameLengthOffset);
+        block.SurnameAt = m + SurnameLengthOffset + 1;
+        const std::size_t givenLengthAt = block.SurnameAt + block.SurnameLength + RoleNameGap;
+        if (!reader.has(givenLengthAt, 1)) {
+            layout.Fault = RebuildFault::BodyCutShort;
+            return 0;
+        }
+        block.GivenNameLength = *reader.at(givenLengthAt);
+        block.GivenNameAt = givenLengthAt + 1;
+        block.RecordAt = block.GivenNameAt + block.GivenNameLength;
+        if (!reader.has(block.RecordAt, sizeof(RoleData))) {
+            layout.Fault = RebuildFault::BodyCutShort;
+            return 0;
+        }
+        layout.Roles.push_back(block);
+        rolesEnd = block.end();
+        p = FindBytes(RoleMarker, body, p + 1);
+    }
+    return rolesEnd;
 }
 
-static bool readItemSection(const Bytes& body, SaveDocument& document, std::size_t rolesEnd, std::size_t& itemsEnd)
+bool locateItemSection(const BodyReader& reader, const Bytes& body, std::size_t rolesEnd, BodyLayout& layout)
 {
-    const BodyReader reader(body);
     const std::size_t p = FindBytes(ItemMarker, body, 1);
-    if (p == 0)
+    if (p == 0) {
+        layout.Fault = RebuildFault::NoItemSection;
         return false;
+    }
     const std::size_t m = p - 1;
-    if (m < NextOrderBeforeMarker || m - NextOrderBeforeMarker < rolesEnd)
+    if (m < NextOrderBeforeMarker) {
+        layout.Fault = RebuildFault::ItemSectionOutOfPlace;
         return false;
-
-    document.NextOrder = readU32(reader.at(m - NextOrderBeforeMarker));
-    const std::int32_t count = readI32(reader.at(m - ItemCountBeforeMarker));
-    if (count < 0)
+    }
+    if (m - NextOrderBeforeMarker < rolesEnd) {
+        layout.Fault = RebuildFault::RegionsOutOfOrder;
         return false;
-    const std::size_t itemsAt = m - ItemsBeforeMarker;
-    const std::size_t itemsSize = static_cast<std::size_t>(count) * sizeof(ItemData);
-    if (!reader.has(itemsAt, itemsSize))
+    }
+    layout.ItemMarkerAt = m;
+    const std::int32_t count = readI32(reader.at(layout.itemCountAt()));
+    if (count < 0) {
+        layout.Fault = RebuildFault::BadItemCount;
         return false;
-
-    document.Items.resize(static_cast<std::size_t>(count));
-    if (count > 0)
-        std::memcpy(document.Items.data(), reader.at(itemsAt), itemsSize);
-    itemsEnd = itemsAt + itemsSize;
+    }
+    layout.ItemCount = static_cast<std::size_t>(count);
+    if (!reader.has(layout.itemsAt(), layout.ItemCount * sizeof(ItemData))) {
+        layout.Fault = RebuildFault::BodyCutShort;
+        return false;
+    }
     return true;
 }
 
-static bool readAoYiSection(const Bytes& body, SaveDocument& document, std::size_t itemsEnd)
+bool locateAoYiSection(const BodyReader& reader, const Bytes& body, BodyLayout& layout)
 {
-    const BodyReader reader(body);
     // The marker may begin on the end byte of the last item record, never
     // further inside the records: the search starts where the earliest
     // possible marker would begin, so that a marker-like run of bytes in front
     // of the items (a message end followed by the number 10, say) is passed over.
+    const std::size_t itemsEnd = layout.itemsEnd();
     const std::size_t earliest = itemsEnd < AoYiMarker.size() - 1 ? 0 : itemsEnd - (AoYiMarker.size() - 1);
     const std::size_t p = FindBytes(AoYiMarker, body, earliest + 1);
-    if (p == 0)
+    if (p == 0) {
+        layout.Fault = RebuildFault::NoAoYiSection;
         return false;
-    const std::size_t m = p - 1;
+    }
+    layout.AoYiMarkerAt = p - 1;
+    // A count that is negative or runs past the end leaves the section cut short.
+    const auto cutShort = [&] {
+        layout.Fault = RebuildFault::BodyCutShort;
+        return false;
+    };
 
-    std::size_t pos = m + AoYiMarker.size();
+    std::size_t pos = layout.AoYiMarkerAt + AoYiMarker.size();
     for (int list = 0; list < OpaqueListCount; ++list) {
         if (!reader.has(pos, 4))
-            return false;
+            return cutShort();
         const std::int32_t n = readI32(reader.at(pos));
         if (n < 0 || !reader.has(pos + 4, static_cast<std::size_t>(n) * 4))
-            return false;
+            return cutShort();
         pos += 4 + static_cast<std::size_t>(n) * 4;
     }
+    layout.OpaqueListsEnd = pos;
 
-    for (int slot = 0; slot < PartySize; ++slot) {
+    layout.AoYiLists.resize(PartySize);
+    for (AoYiListLayout& list : layout.AoYiLists) {
         if (!reader.has(pos, 4))
-            return false;
+            return cutShort();
         const std::int32_t count = readI32(reader.at(pos));
         if (count < 0)
-            return false;
+            return cutShort();
+        list.CountAt = pos;
         pos += 4;
         for (std::int32_t i = 0; i < count; ++i) {
             if (!reader.has(pos, sizeof(AoYiHeadData)))
-                return false;
-            const auto head = copyRecord<AoYiHeadData>(reader.at(pos));
-            const std::size_t nameAt = pos + sizeof(AoYiHeadData);
+                return cutShort();
+            AoYiRecordLayout record{pos, *reader.at(pos + offsetof(AoYiHeadData, bNameSize))};
             // The end byte must lie in the body too, so that every body that
             // reads can also be rebuilt.
-            if (!reader.has(nameAt, head.bNameSize + std::size_t{1}))
-                return false;
-            document.AoYiHeads[slot].push_back(head);
-            document.AoYiNames[slot].emplace_back(reinterpret_cast<const char*>(reader.at(nameAt)),
-                                                  head.bNameSize);
-            pos = nameAt + head.bNameSize + 1;
+            if (!reader.has(record.nameAt(), record.NameLength + 1))
+                return cutShort();
+            list.Records.push_back(record);
+            pos = record.end();
         }
+        list.End = pos;
     }
     return true;
+}
+
+} // namespace
+
+BodyLayout ReadBodyLayout(const Bytes& body)
+{
+    const BodyReader reader(body);
+    BodyLayout layout;
+    layout.Fault.reset();
+    const std::size_t rolesEnd = locateRoleBlocks(reader, body, layout);
+    const bool located = layout.readable() && locateItemSection(reader, body, rolesEnd, layout) &&
+                         locateAoYiSection(reader, body, layout);
+    if (!located) {
+        // A body that does not read has no places worth keeping.
+        BodyLayout failed;
+        failed.Fault = layout.Fault;
+        return failed;
+    }
+    return layout;
 }
 
 bool ReadSaveBody(const Bytes& body, SaveDocument& records)
 {
     clearBodyFields(records);
-    std::size_t rolesEnd = 0;
-    std::size_t itemsEnd = 0;
-    const bool read = readRoleBlocks(body, records, rolesEnd) &&
-                      readItemSection(body, records, rolesEnd, itemsEnd) && readAoYiSection(body, records, itemsEnd);
-    if (!read)
-        clearBodyFields(records); // a malformed body never leaves part of itself behind
-    return read;
+    records.Layout = ReadBodyLayout(body);
+    const BodyLayout& layout = records.Layout;
+    if (!layout.readable())
+        return false; // a malformed body never leaves part of itself behind
+
+    const BodyReader reader(body);
+    for (std::size_t slot = 0; slot < layout.Roles.size(); ++slot) {
+        const RoleBlockLayout& block = layout.Roles[slot];
+        records.RoleValues[slot] = readU32(reader.at(block.valueAt()));
+        RoleNameSource& source = records.RoleNameSources[slot];
+        source.Surname.assign(reinterpret_cast<const char*>(reader.at(block.SurnameAt)), block.SurnameLength);
+        source.GivenName.assign(reinterpret_cast<const char*>(reader.at(block.GivenNameAt)), block.GivenNameLength);
+        records.RoleNames[slot] = source.Surname + source.GivenName;
+        records.Roles[slot] = copyRecord<RoleData>(reader.at(block.RecordAt));
+    }
+
+    records.NextOrder = readU32(reader.at(layout.nextOrderAt()));
+    records.Items.resize(layout.ItemCount);
+    if (layout.ItemCount > 0)
+        std::memcpy(records.Items.data(), reader.at(layout.itemsAt()), layout.ItemCount * sizeof(ItemData));
+
+    for (std::size_t member = 0; member < layout.AoYiLists.size(); ++member) {
+        for (const AoYiRecordLayout& record : layout.AoYiLists[member].Records) {
+            records.AoYiHeads[member].push_back(copyRecord<AoYiHeadData>(reader.at(record.HeadAt)));
+            records.AoYiNames[member].emplace_back(reinterpret_cast<const char*>(reader.at(record.nameAt())),
+                                                   record.NameLength);
+        }
+    }
+    return true;
 }
 
 bool ReadSaveBody(SaveDocument& document)

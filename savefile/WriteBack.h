@@ -41,8 +41,9 @@ struct WriteBackCheck
 };
 
 // file: the save file's bytes; document: read from them (ParseSaveFile and
-// ReadSaveBody). Rebuilds a copy of the document as a save does and compares
-// the bytes that would be written with file. Throws RebuildError when the
+// ReadSaveBody), unedited. Rebuilds a copy of the document as a save does and
+// compares the bytes that would be written with file, finding the Orders and
+// the AoYi end bytes by the document's layout. Throws RebuildError when the
 // body cannot be rebuilt, and CompressionError.
 WriteBackCheck CheckWriteBack(const Bytes& file, const SaveDocument& document);
 

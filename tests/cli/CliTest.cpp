@@ -404,6 +404,41 @@ TEST_F(CliTest, ExportThenImportIntoAnotherSave)
     EXPECT_EQ(fixture::ReadFileBytes(other), now);
 }
 
+// A round trip: what an export file holds, imported into another save, is
+// what info --json shows of that save, record for record.
+TEST_F(CliTest, ExportedRecordsImportedElsewhereShowAsExported)
+{
+    fixture::BodyPlan otherPlan = fixture::SampleBody();
+    otherPlan.Items = {fixture::MakeItem(3, 205, 1)};
+    otherPlan.AoYi[3] = {};
+    const fs::path other = folder / "other.sav";
+    writeSave(other, otherPlan);
+
+    const fs::path items = folder / "items.json";
+    const fs::path aoYi = folder / "aoyi.json";
+    ASSERT_EQ(run({"export", utf8(save), "--items", "-o", utf8(items), "--gamedata", gameData()}).status, 0);
+    ASSERT_EQ(run({"export", utf8(save), "--aoyi", "3", "-o", utf8(aoYi), "--gamedata", gameData()}).status, 0);
+    const Result importedItems = run({"import", utf8(other), utf8(items), "--gamedata", gameData()});
+    ASSERT_EQ(importedItems.status, 0) << importedItems.err;
+    const Result importedAoYi = run({"import", utf8(other), utf8(aoYi), "--member", "4", "--gamedata", gameData()});
+    ASSERT_EQ(importedAoYi.status, 0) << importedAoYi.err;
+
+    const auto parsed = [](const fs::path& file) {
+        const fixture::Bytes bytes = fixture::ReadFileBytes(file);
+        return nlohmann::json::parse(bytes.begin(), bytes.end());
+    };
+    const Result info = run({"info", utf8(other), "--json", "--gamedata", gameData()});
+    ASSERT_EQ(info.status, 0) << info.err;
+    const auto shown = nlohmann::json::parse(info.out);
+    const auto exportedItems = parsed(items)["items"];
+    ASSERT_EQ(shown["items"].size(), exportedItems.size() + 1);
+    for (std::size_t i = 0; i < exportedItems.size(); ++i)
+        EXPECT_EQ(shown["items"][i + 1], exportedItems[i]) << "item " << i;
+    const auto exportedAoYi = parsed(aoYi)["aoyi"];
+    ASSERT_FALSE(exportedAoYi.empty());
+    EXPECT_EQ(shown["members"][3]["aoyi"], exportedAoYi);
+}
+
 TEST_F(CliTest, AnExportThatCannotBeWrittenFails)
 {
     // The standard output refuses every byte, as a full disk does.

@@ -289,6 +289,9 @@ TEST(RebuildBody, MisplacedRegionsFail)
     for (const Case& c : cases) {
         SaveDocument doc = load(good);
         c.change(doc);
+        // The body was changed behind the document's back: its layout is
+        // read again, as a load of it would.
+        doc.Layout = ReadBodyLayout(doc.SaveBody);
         const Bytes before = doc.SaveBody;
         EXPECT_NE(rebuildError(doc), "") << c.what;
         EXPECT_EQ(doc.SaveBody, before) << c.what;

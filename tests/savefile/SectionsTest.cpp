@@ -1,11 +1,14 @@
 // Finding the body's sections and reading their records.
 #include "SaveFixture.h"
 
+#include "savefile/Rebuild.h"
+#include "savefile/SaveErrors.h"
 #include "savefile/Sections.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 using namespace savefile;
 using fixture::BodyPlan;
@@ -223,6 +226,102 @@ TEST(ReadSaveBody, MalformedBodies)
             << c.what << ": nothing of a malformed body is kept";
     }
     EXPECT_TRUE(reads(good));
+}
+
+// A body that does not read records why in its layout, and the rebuild
+// refuses a document with that layout for the same fault, body untouched.
+TEST(ReadBodyLayout, ABodyThatDoesNotReadRecordsWhy)
+{
+    const BodyPlan plan = fixture::SampleBody();
+    const Bytes good = fixture::BuildBody(plan);
+    const std::size_t firstRole = FindBytes(RoleMarker, good, 1) - 1;
+    const std::size_t item = FindBytes(ItemMarker, good, 1) - 1;
+    const std::size_t aoYi = FindBytes(AoYiMarker, good, 1) - 1;
+    BodyPlan six = plan;
+    six.Roles.push_back(six.Roles.back());
+
+    struct Case
+    {
+        const char* what;
+        std::function<Bytes()> body;
+        RebuildFault fault;
+    };
+    const auto changed = [&](std::function<void(Bytes&)> change) {
+        return [&good, change] {
+            Bytes body = good;
+            change(body);
+            return body;
+        };
+    };
+    const Case cases[] = {
+        {"no RoleMarker", changed([](Bytes& b) {
+             for (std::size_t at = FindBytes(RoleMarker, b, 1); at; at = FindBytes(RoleMarker, b, at))
+                 b[at - 1] = 's';
+         }),
+         RebuildFault::NoRoleData},
+        {"overlapping role blocks",
+         changed([&](Bytes& b) { std::memcpy(b.data() + firstRole + 100, RoleMarker.data(), 15); }),
+         RebuildFault::RolesOverlap},
+        {"six role blocks", [&] { return fixture::BuildBody(six); }, RebuildFault::TooManyRoles},
+        {"body ends inside the first role block",
+         [&] { return Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(firstRole + 300)); },
+         RebuildFault::BodyCutShort},
+        {"no ItemMarker", changed([](Bytes& b) {
+             for (std::size_t at = FindBytes(ItemMarker, b, 1); at; at = FindBytes(ItemMarker, b, at))
+                 b[at - 1] = 'x';
+         }),
+         RebuildFault::NoItemSection},
+        {"ItemMarker before NextOrder could lie", changed([](Bytes& b) {
+             Bytes early(58, 0x90);
+             appendBytes(early, ItemMarker.data(), ItemMarker.size());
+             b.insert(b.begin(), early.begin(), early.end());
+         }),
+         RebuildFault::ItemSectionOutOfPlace},
+        {"NextOrder inside the last role block",
+         changed([&](Bytes& b) { b.erase(b.begin() + item - 59 - 34, b.begin() + item - 59); }),
+         RebuildFault::RegionsOutOfOrder},
+        {"negative item count", changed([&](Bytes& b) { writeU32(b.data() + item - 55, 0xFFFFFFFF); }),
+         RebuildFault::BadItemCount},
+        {"items past the end", changed([&](Bytes& b) { writeU32(b.data() + item - 55, 100000); }),
+         RebuildFault::BodyCutShort},
+        {"no AoYiMarker", changed([&](Bytes& b) { b[aoYi + 1] = 0x0C; }), RebuildFault::NoAoYiSection},
+        {"body ends inside the last AoYi name",
+         changed([](Bytes& b) { b.erase(b.end() - (77 + 3), b.end()); }), RebuildFault::BodyCutShort},
+    };
+    for (const Case& c : cases) {
+        SaveDocument doc;
+        doc.SaveBody = c.body();
+        EXPECT_FALSE(ReadSaveBody(doc)) << c.what;
+        EXPECT_EQ(doc.Layout.Fault, c.fault) << c.what;
+        EXPECT_EQ(ReadBodyLayout(doc.SaveBody).Fault, c.fault) << c.what;
+        const Bytes before = doc.SaveBody;
+        try {
+            RebuildBody(doc);
+            ADD_FAILURE() << c.what << ": rebuilt";
+        } catch (const RebuildError& error) {
+            EXPECT_EQ(error.fault(), c.fault) << c.what;
+        }
+        EXPECT_EQ(doc.SaveBody, before) << c.what;
+    }
+
+    // A body that reads has every place recorded: the role blocks' values,
+    // the items and the AoYi end bytes lie where the layout says.
+    SaveDocument doc;
+    doc.SaveBody = good;
+    ASSERT_TRUE(ReadSaveBody(doc));
+    const BodyLayout& layout = doc.Layout;
+    ASSERT_TRUE(layout.readable());
+    ASSERT_EQ(layout.Roles.size(), plan.Roles.size());
+    EXPECT_EQ(readU32(good.data() + layout.Roles[0].valueAt()), doc.RoleValues[0]);
+    EXPECT_EQ(layout.ItemCount, plan.Items.size());
+    EXPECT_EQ(
+        std::memcmp(good.data() + layout.itemsAt(), doc.Items.data(), doc.Items.size() * sizeof(ItemData)),
+        0);
+    ASSERT_EQ(layout.AoYiLists.size(), static_cast<std::size_t>(PartySize));
+    for (const AoYiListLayout& list : layout.AoYiLists) {
+        for (const AoYiRecordLayout& record : list.Records)
+            EXPECT_EQ(good[record.endByteAt()], AoYiEndByte);
+    }
 }
 
 TEST(ReadSaveBody, ItemMarkerTooEarly)

@@ -4,6 +4,8 @@
 
 #include "ui/platform/QtConversions.h"
 
+#include "savefile/FieldRules.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -62,6 +65,7 @@ private slots:
     void saveRefusesAShortNameOfAnyMember();
     void memberSelectorsFollowARenameAndItsUndo();
     void partyFlagsFollowTheirBoxes();
+    void everyBoxFollowsTheFieldTable();
 
 private:
     // Picks a member in the member selector with the keyboard, as a user.
@@ -440,6 +444,62 @@ void CharacterPageTest::partyFlagsFollowTheirBoxes()
     QCOMPARE(int(w->role(2).isFight), 1);
     QCOMPARE(int(w->role(2).isJoin), 0);
     QCOMPARE(int(w->role(0).isJoin), 1);
+}
+
+// The format core's field table gives every box of the page its typing limit
+// and the place in RoleData it writes to; each box is found by the name the
+// page gives it.
+void CharacterPageTest::everyBoxFollowsTheFieldTable()
+{
+    using Kind = savefile::RoleFieldRule::Kind;
+    const struct
+    {
+        std::string_view field;
+        const char* control;
+    } controls[] = {
+        {"MaxHP", "Edit4"},       {"MaxMP", "Edit6"},    {"MaxAP", "Edit8"},      {"HP", "Edit3"},
+        {"MP", "Edit5"},          {"AP", "Edit7"},       {"WuJi", "Edit9"},       {"LingHui", "Edit10"},
+        {"TiPo", "Edit11"},       {"QiMai", "Edit12"},   {"LingMin", "Edit13"},   {"GeDang", "Edit14"},
+        {"JiYun", "Edit15"},      {"ShanJi", "Edit16"},  {"YiNian", "Edit17"},    {"Level", "Edit2"},
+        {"Exp", "Edit20"},        {"QLunExp", "Edit19"}, {"QLunLevel", "Edit18"}, {"isJoin", "CheckBox1"},
+        {"isFight", "CheckBox2"},
+    };
+    int checked = 0;
+    for (const savefile::RoleFieldRule& rule : savefile::RoleFieldRules()) {
+        const QByteArray what(rule.Name.data(), static_cast<qsizetype>(rule.Name.size()));
+        const auto control = std::find_if(std::begin(controls), std::end(controls),
+                                          [&](const auto& c) { return c.field == rule.Name; });
+        if (rule.FieldKind == Kind::ReadOnly) {
+            QVERIFY2(control == std::end(controls), what); // no box changes it
+            continue;
+        }
+        QVERIFY2(control != std::end(controls), what);
+        ++checked;
+        const RoleData before = w->role(0);
+        if (rule.FieldKind == Kind::Flag) {
+            auto* box = w->child<QCheckBox>(control->control);
+            QTest::mouseClick(box, Qt::LeftButton);
+            RoleData expected = before;
+            reinterpret_cast<std::uint8_t*>(&expected)[rule.Offset] = box->isChecked() ? 1 : 0;
+            QVERIFY2(sameRole(w->role(0), expected), what);
+            continue;
+        }
+        // As many characters as the rule takes, and one more that the box
+        // holds back: digits, or a sign first where the box takes any.
+        const QString longest = (rule.DigitsOnly ? QString() : QStringLiteral("-")) +
+                                QString(rule.MaxChars - (rule.DigitsOnly ? 0 : 1), QLatin1Char('7'));
+        w->type(control->control, longest + QStringLiteral("7"));
+        QCOMPARE(text(control->control), longest);
+        w->type(control->control, QStringLiteral("a"));
+        QCOMPARE(text(control->control), rule.DigitsOnly ? QString() : QStringLiteral("a"));
+        w->type(control->control, QStringLiteral("5"));
+        RoleData expected = before;
+        const std::uint32_t five = 5;
+        std::memcpy(reinterpret_cast<std::uint8_t*>(&expected) + rule.Offset, &five, sizeof five);
+        QVERIFY2(sameRole(w->role(0), expected), what);
+    }
+    QCOMPARE(checked, static_cast<int>(std::size(controls)));
+    w->dialogs.messages.clear();
 }
 
 WINDOW_TEST_MAIN(CharacterPageTest)

@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>Field</name>
+    <message>
+        <source>生命上限</source>
+        <translation>Max HP</translation>
+    </message>
+    <message>
+        <source>真元上限</source>
+        <translation>Max MP</translation>
+    </message>
+    <message>
+        <source>内息上限</source>
+        <translation>Max AP</translation>
+    </message>
+    <message>
+        <source>生命</source>
+        <translation>HP</translation>
+    </message>
+    <message>
+        <source>真元</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>内息</source>
+        <translation>AP</translation>
+    </message>
+    <message>
+        <source>武肌</source>
+        <translation>Str</translation>
+    </message>
+    <message>
+        <source>灵慧</source>
+        <translation>Wis</translation>
+    </message>
+    <message>
+        <source>体魄</source>
+        <translation>Con</translation>
+    </message>
+    <message>
+        <source>气脉</source>
+        <translation>Qi</translation>
+    </message>
+    <message>
+        <source>灵敏</source>
+        <translation>Agi</translation>
+    </message>
+    <message>
+        <source>格挡</source>
+        <translation>Blk</translation>
+    </message>
+    <message>
+        <source>机运</source>
+        <translation>Luck</translation>
+    </message>
+    <message>
+        <source>闪击</source>
+        <translation>Crit</translation>
+    </message>
+    <message>
+        <source>意念</source>
+        <translation>Will</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>Lv</translation>
+    </message>
+    <message>
+        <source>经验</source>
+        <translation>XP</translation>
+    </message>
+    <message>
+        <source>七轮经验</source>
+        <translation>Wheel XP</translation>
+    </message>
+    <message>
+        <source>七轮等级</source>
+        <translation>Wheel Lv</translation>
+    </message>
+    <message>
+        <source>已加入队伍</source>
+        <translation>In party</translation>
+    </message>
+    <message>
+        <source>是否参战</source>
+        <translation>Fights</translation>
+    </message>
+    <message>
+        <source>阵亡标记，不可修改</source>
+        <translation>Fallen flag, not editable</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>错误</source>
@@ -462,84 +557,8 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
 <context>
     <name>ui::CharacterPage</name>
     <message>
-        <source>姓名</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>等级</source>
-        <translation>Lv</translation>
-    </message>
-    <message>
-        <source>经验</source>
-        <translation>XP</translation>
-    </message>
-    <message>
-        <source>生命</source>
-        <translation>HP</translation>
-    </message>
-    <message>
         <source>/</source>
         <translation>/</translation>
-    </message>
-    <message>
-        <source>真元</source>
-        <translation>MP</translation>
-    </message>
-    <message>
-        <source>内息</source>
-        <translation>AP</translation>
-    </message>
-    <message>
-        <source>武肌</source>
-        <translation>Str</translation>
-    </message>
-    <message>
-        <source>灵慧</source>
-        <translation>Wis</translation>
-    </message>
-    <message>
-        <source>体魄</source>
-        <translation>Con</translation>
-    </message>
-    <message>
-        <source>气脉</source>
-        <translation>Qi</translation>
-    </message>
-    <message>
-        <source>灵敏</source>
-        <translation>Agi</translation>
-    </message>
-    <message>
-        <source>格挡</source>
-        <translation>Blk</translation>
-    </message>
-    <message>
-        <source>机运</source>
-        <translation>Luck</translation>
-    </message>
-    <message>
-        <source>闪击</source>
-        <translation>Crit</translation>
-    </message>
-    <message>
-        <source>意念</source>
-        <translation>Will</translation>
-    </message>
-    <message>
-        <source>七轮等级</source>
-        <translation>Wheel Lv</translation>
-    </message>
-    <message>
-        <source>七轮经验</source>
-        <translation>Wheel XP</translation>
-    </message>
-    <message>
-        <source>已加入队伍</source>
-        <translation>In party</translation>
-    </message>
-    <message>
-        <source>是否参战</source>
-        <translation>Fights</translation>
     </message>
     <message>
         <source>人物</source>

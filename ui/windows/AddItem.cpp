@@ -18,6 +18,7 @@
 #include "refdata/Conversion.h"
 #include "refdata/ReferenceTables.h"
 #include "refdata/TableIndex.h"
+#include "savefile/AddRules.h"
 #include "savefile/FieldRules.h"
 #include "savefile/RecordEdits.h"
 
@@ -392,14 +393,14 @@ void TForm2::showDialog()
 
 void TForm2::readEquipment(savefile::ItemData& item) const
 {
-    const std::uint32_t bonus = boxValue(Edit2, m_shownBonus);
+    savefile::EquipmentValues values;
+    values.Bonus = boxValue(Edit2, m_shownBonus);
     const auto soulBoxes = soulSlots();
-    item.SoulCount = m_keptSoulCount.value_or(static_cast<std::uint32_t>(SpinEdit1->value()));
-    item.soulA = soulBoxes[0]->currentData().toUInt();
-    item.soulB = soulBoxes[1]->currentData().toUInt();
-    item.soulC = soulBoxes[2]->currentData().toUInt();
-    item.QHGrade = ComboBox2->currentData().toUInt();
-    item.QHNum = bonus;
+    values.SoulSlots = m_keptSoulCount.value_or(static_cast<std::uint32_t>(SpinEdit1->value()));
+    for (std::size_t k = 0; k < values.Souls.size(); ++k)
+        values.Souls[k] = soulBoxes[k]->currentData().toUInt();
+    values.Grade = ComboBox2->currentData().toUInt();
+    savefile::SetEquipment(item, values);
 }
 
 void TForm2::Button1Click()
@@ -424,16 +425,10 @@ void TForm2::Button1Click()
         }
         savefile::ItemData item = inventory[row];
         const std::uint32_t count = boxValue(Edit1, m_shownCount);
-        if (refdata::IsEquipment(item.ID)) {
+        if (refdata::IsEquipment(item.ID))
             readEquipment(item);
-        } else {
-            item.SoulCount = 0;
-            item.soulA = 0;
-            item.soulB = 0;
-            item.soulC = 0;
-            item.QHGrade = 0;
-            item.QHNum = 0;
-        }
+        else
+            savefile::ClearEquipment(item);
         item.Count = count;
         editor.replaceItem(EditedItemRow, item);
         hide();
@@ -446,18 +441,15 @@ void TForm2::Button1Click()
     }
     const std::int32_t id = refdata::IdFromEntryText(toUtf8(ComboBox1->currentText()));
     const bool equipment = refdata::IsEquipment(id);
-    for (const savefile::ItemData& held : inventory) {
-        if (!equipment && held.ID == static_cast<std::uint32_t>(id)) {
-            showError(translated(DuplicateItemMessage));
-            return;
-        }
+    if (savefile::HeldIds::GoodsOf(*document).holds(id)) {
+        showError(translated(DuplicateItemMessage));
+        return;
     }
     // The new entry's serial number follows the highest one held; the first
     // item of an empty inventory gets 1.
-    savefile::ItemData item = savefile::NewItemFromTemplate();
-    item.Order = savefile::NextItemOrder(*document);
-    item.ID = static_cast<std::uint32_t>(id);
-    item.Count = static_cast<std::uint32_t>(refdata::StrToInt(toUtf8(Edit1->text())));
+    const auto count = static_cast<std::uint32_t>(refdata::StrToInt(toUtf8(Edit1->text())));
+    savefile::ItemData item =
+        savefile::NewItem(static_cast<std::uint32_t>(id), count, savefile::NextItemOrder(*document));
     if (equipment)
         readEquipment(item);
     hide();

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
@@ -27,58 +28,98 @@ using savefile::RoleData;
 const std::vector<CharacterPage::CharacterField>& CharacterPage::characterFields()
 {
     using Kind = CharacterField::Kind;
-    // What the boxes take is the format core's rule of each field.
-    constexpr int Digits = savefile::RoleNumberMaxDigits;
     // clang-format off
-    static const std::vector<CharacterField> fields = {
-        // kind, edit box, check box, name, label, caption, caption at, place, typing limit, digits only, offset
-        {Kind::Name, &CharacterPage::Edit1, nullptr, "Edit1", "Label2", QT_TRANSLATE_NOOP("ui::CharacterPage", "姓名"),
-         {42, 64}, {72, 61, 89, 20}, savefile::RoleNameMaxChars, false, 0},
-        {Kind::Number, &CharacterPage::Edit2, nullptr, "Edit2", "Label3", QT_TRANSLATE_NOOP("ui::CharacterPage", "等级"),
-         {172, 64}, {200, 61, 65, 20}, savefile::LevelMaxChars, false, offsetof(RoleData, Level)},
-        {Kind::Number, &CharacterPage::Edit20, nullptr, "Edit20", "Label21", QT_TRANSLATE_NOOP("ui::CharacterPage", "经验"),
-         {282, 64}, {312, 61, 73, 20}, Digits, true, offsetof(RoleData, Exp)},
-        {Kind::Number, &CharacterPage::Edit3, nullptr, "Edit3", "Label4", QT_TRANSLATE_NOOP("ui::CharacterPage", "生命"),
-         {40, 92}, {72, 88, 89, 20}, Digits, true, offsetof(RoleData, HP)},
-        {Kind::Number, &CharacterPage::Edit4, nullptr, "Edit4", "Label5", QT_TRANSLATE_NOOP("ui::CharacterPage", "/"),
-         {166, 92}, {178, 87, 89, 20}, Digits, true, offsetof(RoleData, MaxHP)},
-        {Kind::Number, &CharacterPage::Edit5, nullptr, "Edit5", "Label6", QT_TRANSLATE_NOOP("ui::CharacterPage", "真元"),
-         {40, 116}, {72, 112, 89, 20}, Digits, true, offsetof(RoleData, MP)},
-        {Kind::Number, &CharacterPage::Edit6, nullptr, "Edit6", "Label7", QT_TRANSLATE_NOOP("ui::CharacterPage", "/"),
-         {166, 116}, {176, 112, 89, 20}, Digits, true, offsetof(RoleData, MaxMP)},
-        {Kind::Number, &CharacterPage::Edit7, nullptr, "Edit7", "Label8", QT_TRANSLATE_NOOP("ui::CharacterPage", "内息"),
-         {40, 140}, {72, 136, 89, 20}, Digits, true, offsetof(RoleData, AP)},
-        {Kind::Number, &CharacterPage::Edit8, nullptr, "Edit8", "Label9", QT_TRANSLATE_NOOP("ui::CharacterPage", "/"),
-         {166, 140}, {176, 136, 89, 20}, Digits, true, offsetof(RoleData, MaxAP)},
-        {Kind::Number, &CharacterPage::Edit9, nullptr, "Edit9", "Label10", QT_TRANSLATE_NOOP("ui::CharacterPage", "武肌"),
-         {40, 180}, {72, 176, 73, 20}, Digits, true, offsetof(RoleData, WuJi)},
-        {Kind::Number, &CharacterPage::Edit10, nullptr, "Edit10", "Label11", QT_TRANSLATE_NOOP("ui::CharacterPage", "灵慧"),
-         {160, 180}, {192, 176, 73, 20}, Digits, true, offsetof(RoleData, LingHui)},
-        {Kind::Number, &CharacterPage::Edit11, nullptr, "Edit11", "Label12", QT_TRANSLATE_NOOP("ui::CharacterPage", "体魄"),
-         {280, 180}, {312, 176, 73, 20}, Digits, true, offsetof(RoleData, TiPo)},
-        {Kind::Number, &CharacterPage::Edit12, nullptr, "Edit12", "Label13", QT_TRANSLATE_NOOP("ui::CharacterPage", "气脉"),
-         {40, 212}, {72, 208, 73, 20}, Digits, true, offsetof(RoleData, QiMai)},
-        {Kind::Number, &CharacterPage::Edit13, nullptr, "Edit13", "Label14", QT_TRANSLATE_NOOP("ui::CharacterPage", "灵敏"),
-         {160, 212}, {192, 208, 73, 20}, Digits, true, offsetof(RoleData, LingMin)},
-        {Kind::Number, &CharacterPage::Edit14, nullptr, "Edit14", "Label15", QT_TRANSLATE_NOOP("ui::CharacterPage", "格挡"),
-         {280, 212}, {312, 208, 73, 20}, Digits, true, offsetof(RoleData, GeDang)},
-        {Kind::Number, &CharacterPage::Edit15, nullptr, "Edit15", "Label16", QT_TRANSLATE_NOOP("ui::CharacterPage", "机运"),
-         {40, 244}, {72, 240, 73, 20}, Digits, true, offsetof(RoleData, JiYun)},
-        {Kind::Number, &CharacterPage::Edit16, nullptr, "Edit16", "Label17", QT_TRANSLATE_NOOP("ui::CharacterPage", "闪击"),
-         {160, 244}, {192, 240, 73, 20}, Digits, true, offsetof(RoleData, ShanJi)},
-        {Kind::Number, &CharacterPage::Edit17, nullptr, "Edit17", "Label18", QT_TRANSLATE_NOOP("ui::CharacterPage", "意念"),
-         {280, 244}, {312, 240, 73, 20}, Digits, true, offsetof(RoleData, YiNian)},
-        {Kind::Number, &CharacterPage::Edit18, nullptr, "Edit18", "Label19", QT_TRANSLATE_NOOP("ui::CharacterPage", "七轮等级"),
-         {72, 280}, {126, 276, 73, 20}, Digits, true, offsetof(RoleData, QLunLevel)},
-        {Kind::Number, &CharacterPage::Edit19, nullptr, "Edit19", "Label20", QT_TRANSLATE_NOOP("ui::CharacterPage", "七轮经验"),
-         {208, 280}, {262, 276, 73, 20}, Digits, true, offsetof(RoleData, QLunExp)},
-        {Kind::Flag, nullptr, &CharacterPage::CheckBox1, "CheckBox1", nullptr, QT_TRANSLATE_NOOP("ui::CharacterPage", "已加入队伍"),
-         {}, {288, 96, 89, 25}, 0, false, offsetof(RoleData, isJoin)},
-        {Kind::Flag, nullptr, &CharacterPage::CheckBox2, "CheckBox2", nullptr, QT_TRANSLATE_NOOP("ui::CharacterPage", "是否参战"),
-         {}, {288, 128, 113, 17}, 0, false, offsetof(RoleData, isFight)},
-    };
+    static const std::vector<CharacterField> fields = resolved({
+        // kind, edit box, check box, name, label, field of RoleData, own caption, caption at, place
+        {Kind::Name, &CharacterPage::Edit1, nullptr, "Edit1", "Label2", "", nullptr,
+         {42, 64}, {72, 61, 89, 20}},
+        {Kind::Number, &CharacterPage::Edit2, nullptr, "Edit2", "Label3", "Level", nullptr,
+         {172, 64}, {200, 61, 65, 20}},
+        {Kind::Number, &CharacterPage::Edit20, nullptr, "Edit20", "Label21", "Exp", nullptr,
+         {282, 64}, {312, 61, 73, 20}},
+        {Kind::Number, &CharacterPage::Edit3, nullptr, "Edit3", "Label4", "HP", nullptr,
+         {40, 92}, {72, 88, 89, 20}},
+        {Kind::Number, &CharacterPage::Edit4, nullptr, "Edit4", "Label5", "MaxHP", QT_TRANSLATE_NOOP("ui::CharacterPage", "/"),
+         {166, 92}, {178, 87, 89, 20}},
+        {Kind::Number, &CharacterPage::Edit5, nullptr, "Edit5", "Label6", "MP", nullptr,
+         {40, 116}, {72, 112, 89, 20}},
+        {Kind::Number, &CharacterPage::Edit6, nullptr, "Edit6", "Label7", "MaxMP", QT_TRANSLATE_NOOP("ui::CharacterPage", "/"),
+         {166, 116}, {176, 112, 89, 20}},
+        {Kind::Number, &CharacterPage::Edit7, nullptr, "Edit7", "Label8", "AP", nullptr,
+         {40, 140}, {72, 136, 89, 20}},
+        {Kind::Number, &CharacterPage::Edit8, nullptr, "Edit8", "Label9", "MaxAP", QT_TRANSLATE_NOOP("ui::CharacterPage", "/"),
+         {166, 140}, {176, 136, 89, 20}},
+        {Kind::Number, &CharacterPage::Edit9, nullptr, "Edit9", "Label10", "WuJi", nullptr,
+         {40, 180}, {72, 176, 73, 20}},
+        {Kind::Number, &CharacterPage::Edit10, nullptr, "Edit10", "Label11", "LingHui", nullptr,
+         {160, 180}, {192, 176, 73, 20}},
+        {Kind::Number, &CharacterPage::Edit11, nullptr, "Edit11", "Label12", "TiPo", nullptr,
+         {280, 180}, {312, 176, 73, 20}},
+        {Kind::Number, &CharacterPage::Edit12, nullptr, "Edit12", "Label13", "QiMai", nullptr,
+         {40, 212}, {72, 208, 73, 20}},
+        {Kind::Number, &CharacterPage::Edit13, nullptr, "Edit13", "Label14", "LingMin", nullptr,
+         {160, 212}, {192, 208, 73, 20}},
+        {Kind::Number, &CharacterPage::Edit14, nullptr, "Edit14", "Label15", "GeDang", nullptr,
+         {280, 212}, {312, 208, 73, 20}},
+        {Kind::Number, &CharacterPage::Edit15, nullptr, "Edit15", "Label16", "JiYun", nullptr,
+         {40, 244}, {72, 240, 73, 20}},
+        {Kind::Number, &CharacterPage::Edit16, nullptr, "Edit16", "Label17", "ShanJi", nullptr,
+         {160, 244}, {192, 240, 73, 20}},
+        {Kind::Number, &CharacterPage::Edit17, nullptr, "Edit17", "Label18", "YiNian", nullptr,
+         {280, 244}, {312, 240, 73, 20}},
+        {Kind::Number, &CharacterPage::Edit18, nullptr, "Edit18", "Label19", "QLunLevel", nullptr,
+         {72, 280}, {126, 276, 73, 20}},
+        {Kind::Number, &CharacterPage::Edit19, nullptr, "Edit19", "Label20", "QLunExp", nullptr,
+         {208, 280}, {262, 276, 73, 20}},
+        {Kind::Flag, nullptr, &CharacterPage::CheckBox1, "CheckBox1", nullptr, "isJoin", nullptr,
+         {}, {288, 96, 89, 25}},
+        {Kind::Flag, nullptr, &CharacterPage::CheckBox2, "CheckBox2", nullptr, "isFight", nullptr,
+         {}, {288, 128, 113, 17}},
+    });
     // clang-format on
     return fields;
+}
+
+// What the boxes take, where their values lie and what they are called is
+// the format core's rule of each field; the page adds its controls and
+// places.
+std::vector<CharacterPage::CharacterField> CharacterPage::resolved(std::vector<CharacterField> fields)
+{
+    for (CharacterField& field : fields) {
+        if (field.kind == CharacterField::Kind::Name)
+            continue;
+        field.rule = savefile::FindRoleField(field.field);
+        if (!field.rule)
+            throw std::logic_error("the character page names a field that RoleData does not have");
+    }
+    return fields;
+}
+
+int CharacterPage::CharacterField::limit() const
+{
+    return rule ? rule->MaxChars : savefile::RoleNameMaxChars;
+}
+
+bool CharacterPage::CharacterField::digitsOnly() const
+{
+    return rule && rule->DigitsOnly;
+}
+
+std::size_t CharacterPage::CharacterField::offset() const
+{
+    return rule ? rule->Offset : 0;
+}
+
+const char* CharacterPage::CharacterField::fieldCaption() const
+{
+    return rule ? rule->Caption : savefile::RoleNameCaption;
+}
+
+QString CharacterPage::CharacterField::caption() const
+{
+    if (ownCaption)
+        return QCoreApplication::translate("ui::CharacterPage", ownCaption);
+    return QCoreApplication::translate(savefile::FieldCaptionContext, fieldCaption());
 }
 
 const CharacterPage::CharacterField& CharacterPage::characterField(QCheckBox* CharacterPage::*check)
@@ -107,12 +148,16 @@ void CharacterPage::setupControls()
 
     for (const CharacterField& field : characterFields()) {
         if (field.kind == CharacterField::Kind::Flag) {
-            this->*field.check = makeCheckBox(this, field.name, tr(field.caption), field.place);
+            this->*field.check = makeCheckBox(this, field.name, field.caption(), field.place);
             continue;
         }
-        makeLabel(this, field.label, staticMetaObject, field.caption, field.captionAt.x(), field.captionAt.y());
+        if (field.ownCaption)
+            makeLabel(this, field.label, staticMetaObject, field.ownCaption, field.captionAt.x(), field.captionAt.y());
+        else
+            makeLabel(this, field.label, savefile::FieldCaptionContext, field.fieldCaption(), field.captionAt.x(),
+                      field.captionAt.y());
         QLineEdit* edit = makeEdit(this, field.name, field.place);
-        InputLimit::attach(edit, field.limit, field.digitsOnly);
+        InputLimit::attach(edit, field.limit(), field.digitsOnly());
         this->*field.edit = edit;
     }
     NameKeyFilter::install(Edit1);
@@ -205,10 +250,10 @@ void CharacterPage::ComboBox1Change()
             showText(this->*field.edit, fromUtf8(m_context.Editor.document()->RoleNames[member]));
             break;
         case CharacterField::Kind::Number:
-            showText(this->*field.edit, QString::number(m_context.Editor.roleField(member, field.offset)));
+            showText(this->*field.edit, QString::number(m_context.Editor.roleField(member, field.offset())));
             break;
         case CharacterField::Kind::Flag:
-            (this->*field.check)->setChecked(m_context.Editor.roleFlag(member, field.offset) == 1);
+            (this->*field.check)->setChecked(m_context.Editor.roleFlag(member, field.offset()) == 1);
             break;
         }
     }
@@ -241,7 +286,7 @@ void CharacterPage::RoleEditChange(const CharacterField& field)
     // A negative number is stored as its 32-bit pattern.
     const std::int32_t value = refdata::StrToInt(toUtf8(edit->text()));
     const QScopedValueRollback<bool> writing(m_writingFromPage, true);
-    m_context.Editor.setRoleField(member, field.offset, static_cast<std::uint32_t>(value));
+    m_context.Editor.setRoleField(member, field.offset(), static_cast<std::uint32_t>(value));
 }
 
 void CharacterPage::RoleEditExit(QLineEdit* edit)
@@ -267,7 +312,7 @@ void CharacterPage::RoleFlagClick(const CharacterField& field)
     if (RolePagePopulating || !SaveLoaded || member < 0)
         return;
     const QScopedValueRollback<bool> writing(m_writingFromPage, true);
-    m_context.Editor.setRoleFlag(member, field.offset, (this->*field.check)->isChecked() ? 1 : 0);
+    m_context.Editor.setRoleFlag(member, field.offset(), (this->*field.check)->isChecked() ? 1 : 0);
 }
 
 } // namespace ui

@@ -10,7 +10,12 @@
 #include <QWidget>
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
+
+namespace savefile {
+struct RoleFieldRule;
+}
 
 class QCheckBox;
 class QComboBox;
@@ -39,8 +44,9 @@ public:
     void documentShown() { SaveLoaded = true; }
 
 private:
-    // One field of the page: its control, its caption and place, its
-    // typing limit and where it lies in the member's record.
+    // One field of the page: its control, its caption and place, and the
+    // format core's rule of the RoleData field it shows (none for the name),
+    // which gives its typing limit, its offset and its caption.
     struct CharacterField
     {
         enum class Kind
@@ -54,16 +60,22 @@ private:
         QCheckBox* CharacterPage::*check; // Flag
         const char* name;                 // the control's object name
         const char* label;                // the caption label's object name (edit boxes)
-        const char* caption;
-        QPoint captionAt; // the caption label's place (edit boxes)
+        std::string_view field;           // the field's name in RoleData (Number and Flag)
+        const char* ownCaption;           // the page's own caption, or nullptr for the field's
+        QPoint captionAt;                 // the caption label's place (edit boxes)
         QRect place;
-        int limit; // characters that may be typed (edit boxes)
-        bool digitsOnly;
-        std::size_t offset; // in RoleData (Number and Flag)
+        const savefile::RoleFieldRule* rule = nullptr;
+
+        int limit() const; // characters that may be typed (edit boxes)
+        bool digitsOnly() const;
+        std::size_t offset() const;       // in RoleData (Number and Flag)
+        const char* fieldCaption() const; // the format core's caption, untranslated
+        QString caption() const;          // translated
     };
     // Every field of the page, in the order of the layout; the layout, the
     // write-through and the filling of the page are all made from it.
     static const std::vector<CharacterField>& characterFields();
+    static std::vector<CharacterField> resolved(std::vector<CharacterField> fields);
     static const CharacterField& characterField(QCheckBox* CharacterPage::*check);
 
     void setupControls();

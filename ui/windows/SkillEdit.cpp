@@ -15,6 +15,7 @@
 #include "refdata/Conversion.h"
 #include "refdata/ReferenceTables.h"
 #include "refdata/TableIndex.h"
+#include "savefile/AddRules.h"
 #include "savefile/FieldRules.h"
 #include "savefile/RecordEdits.h"
 
@@ -190,7 +191,8 @@ void TForm3::showOverMainWindow()
 void TForm3::Button1Click()
 {
     const QString name = Edit1->text();
-    if (name.isEmpty()) {
+    const std::optional<savefile::AoYiNameFault> nameFault = savefile::CheckAoYiNameBytes(toUtf8(name));
+    if (nameFault == savefile::AoYiNameFault::Empty) {
         showError(translated(EmptyAoYiNameMessage));
         Edit1->setFocus(Qt::OtherFocusReason);
         return;
@@ -213,13 +215,13 @@ void TForm3::Button1Click()
         }
     } else {
         const std::int32_t id = refdata::IdFromEntryText(toUtf8(ComboBox1->currentText()));
-        if (savefile::MemberHasAoYi(*document, m_member, static_cast<std::uint32_t>(id))) {
+        if (savefile::HeldIds::AoYiOf(*document, m_member).holds(static_cast<std::uint32_t>(id))) {
             showError(translated(DuplicateAoYiMessage));
             return;
         }
         // Typed names stay far below the length byte's limit; only a long
         // default name from the table can go past it.
-        if (toUtf8(name).size() > savefile::MaxAoYiNameBytes) {
+        if (nameFault == savefile::AoYiNameFault::TooLong) {
             showError(translated(AoYiNameTooLongMessage));
             Edit1->setFocus(Qt::OtherFocusReason);
             return;
