@@ -622,7 +622,8 @@ Assignment parseAssignment(const std::string& argument)
     }
     const std::string field = assignment.Target.substr(dot + 1);
     if (field == "name") {
-        assignment.Shown = fill(text::MemberValueName, {str(assignment.Member + 1), std::string(savefile::RoleNameCaption)});
+        assignment.Shown =
+            fill(text::MemberValueName, {str(assignment.Member + 1), std::string(savefile::RoleNameCaption)});
         if (const auto fault =
                 savefile::CheckTypedName(value, savefile::RoleNameMinChars, savefile::RoleNameMaxChars))
             refuse(*fault == savefile::ValueFault::Empty ? std::string(text::EmptyName)
@@ -635,8 +636,9 @@ Assignment parseAssignment(const std::string& argument)
         throw Failure(BadInput, fill(text::UnknownField, {field, fieldList()}));
     if (assignment.Field->FieldKind == savefile::RoleFieldRule::Kind::ReadOnly)
         throw Failure(BadInput, fill(text::ReadOnlyField, {field}));
-    assignment.Shown = fill(text::MemberValueName,
-                            {str(assignment.Member + 1), field + "（" + std::string(fieldCaption(field)) + "）"});
+    assignment.Shown =
+        fill(text::MemberValueName,
+             {str(assignment.Member + 1), fill(text::FieldWithCaption, {field, std::string(fieldCaption(field))})});
     const savefile::TypedValue typed = savefile::TypedRoleField(*assignment.Field, value);
     if (typed.Fault)
         refuse(valueFaultText(*typed.Fault, assignment.Field->MaxChars));

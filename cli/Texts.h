@@ -255,6 +255,8 @@ inline constexpr Translated DryRun = {"（--dry-run：未写入任何文件。�
                                       "(--dry-run: no file was written.)"};
 inline constexpr Translated MoneyName = {"金钱", "金錢", "Gold"};
 inline constexpr Translated MemberValueName = {"人物 %1 的%2", "人物 %1 的%2", "%2 of member %1"};
+// A RoleData field by its name and its caption.
+inline constexpr Translated FieldWithCaption = {"%1（%2）", "%1（%2）", "%1 (%2)"};
 
 using savefile::ValueFaultText;
 using savefile::ValueFaultTexts;

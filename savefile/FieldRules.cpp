@@ -8,54 +8,47 @@
 
 namespace savefile {
 
-// The captions are marked for Qt's lupdate, which collects them for the
-// windows' translations; the format core itself is Qt-free and takes the
-// marked text as it stands.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
-
 namespace {
 
 using Kind = RoleFieldRule::Kind;
 
-constexpr RoleFieldRule number(std::string_view name, std::size_t offset, const char* caption)
+constexpr RoleFieldRule number(std::string_view name, std::size_t offset, Translated caption)
 {
     return {name, offset, Kind::Number, RoleNumberMaxDigits, true, caption};
 }
 
-constexpr RoleFieldRule flag(std::string_view name, std::size_t offset, const char* caption)
+constexpr RoleFieldRule flag(std::string_view name, std::size_t offset, Translated caption)
 {
     return {name, offset, Kind::Flag, 0, false, caption};
 }
 
 const std::array<RoleFieldRule, 22> Rules = {{
-    number("MaxHP", offsetof(RoleData, MaxHP), QT_TRANSLATE_NOOP("Field", "生命上限")),
-    number("MaxMP", offsetof(RoleData, MaxMP), QT_TRANSLATE_NOOP("Field", "真元上限")),
-    number("MaxAP", offsetof(RoleData, MaxAP), QT_TRANSLATE_NOOP("Field", "内息上限")),
-    number("HP", offsetof(RoleData, HP), QT_TRANSLATE_NOOP("Field", "生命")),
-    number("MP", offsetof(RoleData, MP), QT_TRANSLATE_NOOP("Field", "真元")),
-    number("AP", offsetof(RoleData, AP), QT_TRANSLATE_NOOP("Field", "内息")),
-    number("WuJi", offsetof(RoleData, WuJi), QT_TRANSLATE_NOOP("Field", "武肌")),
-    number("LingHui", offsetof(RoleData, LingHui), QT_TRANSLATE_NOOP("Field", "灵慧")),
-    number("TiPo", offsetof(RoleData, TiPo), QT_TRANSLATE_NOOP("Field", "体魄")),
-    number("QiMai", offsetof(RoleData, QiMai), QT_TRANSLATE_NOOP("Field", "气脉")),
-    number("LingMin", offsetof(RoleData, LingMin), QT_TRANSLATE_NOOP("Field", "灵敏")),
-    number("GeDang", offsetof(RoleData, GeDang), QT_TRANSLATE_NOOP("Field", "格挡")),
-    number("JiYun", offsetof(RoleData, JiYun), QT_TRANSLATE_NOOP("Field", "机运")),
-    number("ShanJi", offsetof(RoleData, ShanJi), QT_TRANSLATE_NOOP("Field", "闪击")),
-    number("YiNian", offsetof(RoleData, YiNian), QT_TRANSLATE_NOOP("Field", "意念")),
+    number("MaxHP", offsetof(RoleData, MaxHP), {"生命上限", "生命上限", "Max HP"}),
+    number("MaxMP", offsetof(RoleData, MaxMP), {"真元上限", "真元上限", "Max MP"}),
+    number("MaxAP", offsetof(RoleData, MaxAP), {"内息上限", "內息上限", "Max AP"}),
+    number("HP", offsetof(RoleData, HP), {"生命", "生命", "HP"}),
+    number("MP", offsetof(RoleData, MP), {"真元", "真元", "MP"}),
+    number("AP", offsetof(RoleData, AP), {"内息", "內息", "AP"}),
+    number("WuJi", offsetof(RoleData, WuJi), {"武肌", "武肌", "Str"}),
+    number("LingHui", offsetof(RoleData, LingHui), {"灵慧", "靈慧", "Wis"}),
+    number("TiPo", offsetof(RoleData, TiPo), {"体魄", "體魄", "Con"}),
+    number("QiMai", offsetof(RoleData, QiMai), {"气脉", "氣脈", "Qi"}),
+    number("LingMin", offsetof(RoleData, LingMin), {"灵敏", "靈敏", "Agi"}),
+    number("GeDang", offsetof(RoleData, GeDang), {"格挡", "格擋", "Blk"}),
+    number("JiYun", offsetof(RoleData, JiYun), {"机运", "機運", "Luck"}),
+    number("ShanJi", offsetof(RoleData, ShanJi), {"闪击", "閃擊", "Crit"}),
+    number("YiNian", offsetof(RoleData, YiNian), {"意念", "意念", "Will"}),
     // The level box takes two characters of any kind: "-1" is stored as its
     // 32-bit pattern, a letter is no number.
     {"Level", offsetof(RoleData, Level), Kind::Number, LevelMaxChars, false,
-     QT_TRANSLATE_NOOP("Field", "等级")},
-    number("Exp", offsetof(RoleData, Exp), QT_TRANSLATE_NOOP("Field", "经验")),
-    number("QLunExp", offsetof(RoleData, QLunExp), QT_TRANSLATE_NOOP("Field", "七轮经验")),
-    number("QLunLevel", offsetof(RoleData, QLunLevel), QT_TRANSLATE_NOOP("Field", "七轮等级")),
-    flag("isJoin", offsetof(RoleData, isJoin), QT_TRANSLATE_NOOP("Field", "已加入队伍")),
-    flag("isFight", offsetof(RoleData, isFight), QT_TRANSLATE_NOOP("Field", "是否参战")),
+     {"等级", "等級", "Lv"}},
+    number("Exp", offsetof(RoleData, Exp), {"经验", "經驗", "XP"}),
+    number("QLunExp", offsetof(RoleData, QLunExp), {"七轮经验", "七輪經驗", "Wheel XP"}),
+    number("QLunLevel", offsetof(RoleData, QLunLevel), {"七轮等级", "七輪等級", "Wheel Lv"}),
+    flag("isJoin", offsetof(RoleData, isJoin), {"已加入队伍", "已加入隊伍", "In party"}),
+    flag("isFight", offsetof(RoleData, isFight), {"是否参战", "是否參戰", "Fights"}),
     {"isDeath", offsetof(RoleData, isDeath), Kind::ReadOnly, 0, false,
-     QT_TRANSLATE_NOOP("Field", "阵亡标记，不可修改")},
+     {"阵亡标记，不可修改", "陣亡標記，不可修改", "Fallen flag, not editable"}},
 }};
 
 // The code points of a UTF-8 text, or nothing when it is not UTF-8.
@@ -69,7 +62,7 @@ template <typename Visit> bool forEachCodePoint(std::string_view utf8, Visit vis
 
 } // namespace
 
-const char* const RoleNameCaption = QT_TRANSLATE_NOOP("Field", "姓名");
+const Translated RoleNameCaption = {"姓名", "姓名", "Name"};
 
 std::span<const RoleFieldRule> RoleFieldRules()
 {

@@ -5,6 +5,7 @@
 // both store the same values.
 #pragma once
 
+#include "Languages.h"
 #include "Records.h"
 #include "SaveDocument.h"
 
@@ -57,15 +58,13 @@ struct RoleFieldRule
     Kind FieldKind;
     int MaxChars = 0;        // Number: what the box takes
     bool DigitsOnly = false; // Number
-    // What the field is called, in Simplified Chinese: the source text that
-    // the windows translate in the context FieldCaptionContext.
-    const char* Caption = "";
+    // What the field is called, as the character page and the command line
+    // name it.
+    Translated Caption;
 };
 
-// The translation context of the fields' captions.
-inline constexpr const char* FieldCaptionContext = "Field";
 // The caption of a member's name, which is no field of RoleData.
-extern const char* const RoleNameCaption;
+extern const Translated RoleNameCaption;
 
 // Every named field of RoleData, in the order of the record.
 std::span<const RoleFieldRule> RoleFieldRules();

@@ -11,7 +11,7 @@ foreach(language zh_TW en)
   file(COPY_FILE ${committed} ${copy})
   execute_process(
     COMMAND ${LUPDATE} -silent -locations none -no-obsolete -source-language zh_CN -target-language ${language}
-            -I . ui savefile/FieldRules.cpp -ts ${copy}
+            -I . ui -ts ${copy}
     WORKING_DIRECTORY ${SOURCE_DIR}
     RESULT_VARIABLE status)
   if(NOT status EQUAL 0)

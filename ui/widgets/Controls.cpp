@@ -32,16 +32,16 @@ QFont WindowFont()
 QLabel* makeLabel(QWidget* parent, const char* name, const QMetaObject& window, const char* source, int x,
                   int y)
 {
-    return makeLabel(parent, name, window.className(), source, x, y);
+    return makeLabel(parent, name, QString::fromUtf8(source), QCoreApplication::translate(window.className(), source),
+                     x, y);
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const char* context, const char* source, int x, int y)
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& source, const QString& caption, int x, int y)
 {
-    auto* label = new QLabel(QString::fromUtf8(source), parent);
+    auto* label = new QLabel(source, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->adjustSize();
     const int end = x + label->width();
-    const QString caption = QCoreApplication::translate(context, source);
     label->setText(caption);
     if (caption.contains(QLatin1Char('\n')))
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -29,8 +29,8 @@ QFont WindowFont();
 // end together.
 QLabel* makeLabel(QWidget* parent, const char* name, const QMetaObject& window, const char* source, int x,
                   int y);
-// The same with source translated in the translation context context.
-QLabel* makeLabel(QWidget* parent, const char* name, const char* context, const char* source, int x, int y);
+// The same with caption, translated already, for source.
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& source, const QString& caption, int x, int y);
 QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry);
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
 // A drop-down list whose entries cannot be typed over.

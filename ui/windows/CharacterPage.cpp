@@ -110,7 +110,7 @@ std::size_t CharacterPage::CharacterField::offset() const
     return rule ? rule->Offset : 0;
 }
 
-const char* CharacterPage::CharacterField::fieldCaption() const
+const savefile::Translated& CharacterPage::CharacterField::fieldCaption() const
 {
     return rule ? rule->Caption : savefile::RoleNameCaption;
 }
@@ -119,7 +119,7 @@ QString CharacterPage::CharacterField::caption() const
 {
     if (ownCaption)
         return QCoreApplication::translate("ui::CharacterPage", ownCaption);
-    return QCoreApplication::translate(savefile::FieldCaptionContext, fieldCaption());
+    return fromUtf8(fieldCaption());
 }
 
 const CharacterPage::CharacterField& CharacterPage::characterField(QCheckBox* CharacterPage::*check)
@@ -154,8 +154,8 @@ void CharacterPage::setupControls()
         if (field.ownCaption)
             makeLabel(this, field.label, staticMetaObject, field.ownCaption, field.captionAt.x(), field.captionAt.y());
         else
-            makeLabel(this, field.label, savefile::FieldCaptionContext, field.fieldCaption(), field.captionAt.x(),
-                      field.captionAt.y());
+            makeLabel(this, field.label, fromUtf8(field.fieldCaption().in(savefile::Language::SimplifiedChinese)),
+                      field.caption(), field.captionAt.x(), field.captionAt.y());
         QLineEdit* edit = makeEdit(this, field.name, field.place);
         InputLimit::attach(edit, field.limit(), field.digitsOnly());
         this->*field.edit = edit;

@@ -69,8 +69,8 @@ private:
         int limit() const; // characters that may be typed (edit boxes)
         bool digitsOnly() const;
         std::size_t offset() const;       // in RoleData (Number and Flag)
-        const char* fieldCaption() const; // the format core's caption, untranslated
-        QString caption() const;          // translated
+        const savefile::Translated& fieldCaption() const; // the format core's caption
+        QString caption() const;                           // in the interface language
     };
     // Every field of the page, in the order of the layout; the layout, the
     // write-through and the filling of the page are all made from it.
