@@ -227,6 +227,8 @@ std::string tableErrorText(const refdata::TableError& error)
                     {file, str(error.line()), str(error.fieldCount()), str(error.fieldsNeeded())});
     case refdata::TableFault::NotUtf8:
         return fill(text::TableNotUtf8, {file, str(error.line())});
+    case refdata::TableFault::TooLarge:
+        return fill(text::TableTooLarge, {file, str(error.fileSize())});
     }
     return error.what();
 }

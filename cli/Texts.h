@@ -79,6 +79,7 @@ inline constexpr std::string_view TableEmptyLine = "参考表文件 %1 的第 %2
 inline constexpr std::string_view TableBadId = "参考表文件 %1 的第 %2 行：“%3”不是有效的编号。";
 inline constexpr std::string_view TableTooFewFields = "参考表文件 %1 的第 %2 行只有 %3 项，应有 %4 项。";
 inline constexpr std::string_view TableNotUtf8 = "参考表文件 %1 的第 %2 行不是有效的 UTF-8 文本。";
+inline constexpr std::string_view TableTooLarge = "参考表文件 %1 有 %2 字节，参考表文件至多 64 MiB。";
 inline constexpr std::string_view GameDataNotFolder = "参考表文件夹不存在：%1";
 inline constexpr std::string_view GameDataIsFile = "%1 不是文件夹。--gamedata 应为游戏目录或其中的 GameData 文件夹。";
 // The folder where the tables would be, then every table file it lacks.

@@ -39,6 +39,8 @@ QString tableErrorText(const refdata::TableError& error)
             .arg(error.fieldsNeeded());
     case refdata::TableFault::NotUtf8:
         return translated(TableNotUtf8Message).arg(path).arg(error.line());
+    case refdata::TableFault::TooLarge:
+        return translated(TableTooLargeMessage).arg(path).arg(error.fileSize());
     }
     return QString::fromUtf8(error.what());
 }

@@ -299,6 +299,8 @@ inline constexpr const char* TableTooFewFieldsMessage =
     QT_TRANSLATE_NOOP("Messages", "参考表文件 %1 的第 %2 行只有 %3 项，应有 %4 项。");
 inline constexpr const char* TableNotUtf8Message =
     QT_TRANSLATE_NOOP("Messages", "参考表文件 %1 的第 %2 行不是有效的 UTF-8 文本。");
+inline constexpr const char* TableTooLargeMessage =
+    QT_TRANSLATE_NOOP("Messages", "参考表文件 %1 有 %2 字节，参考表文件至多 64 MiB。");
 // Text that is no integer where a number is needed.
 inline constexpr const char* NotANumberMessage = QT_TRANSLATE_NOOP("Messages", "“%1”不是有效的整数。");
 
