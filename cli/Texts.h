@@ -41,6 +41,9 @@ inline constexpr std::string_view Usage = R"(用法：
 inline constexpr std::string_view ErrorPrefix = "tamsoril-cli: 错误：";
 inline constexpr std::string_view CannotWriteOutput = "无法写入标准输出。";
 inline constexpr std::string_view WarningPrefix = "tamsoril-cli: 警告：";
+// After a refused value that a message quotes only in part: how many
+// characters the whole value has.
+inline constexpr std::string_view QuotedLength = "（共 %1 个字符）";
 
 // The command line.
 inline constexpr std::string_view NoCommand = "缺少命令。用 --help 查看用法。";
@@ -185,6 +188,8 @@ inline constexpr ValueFaultText ValueFaultTexts[] = {
     {savefile::ValueFault::NotDigits, "只能输入数字。"},
     {savefile::ValueFault::NotANumber, "不是有效的整数。"},
     {savefile::ValueFault::BadCharacter, "只能输入汉字等非 ASCII 字符，不能有字母、数字、空格或标点。"},
+    {savefile::ValueFault::HiddenCharacter,
+     "不能有控制字符、零宽字符、双向控制符等不可见的字符，也不能只由组合附加符号组成。"},
     {savefile::ValueFault::TooShort, "角色名至少两个字！"},
     {savefile::ValueFault::NotUtf8, "不是 UTF-8 文本。"},
     {savefile::ValueFault::NotAFlag, "只能是 0 或 1。"},
@@ -270,6 +275,8 @@ inline constexpr SkipReasonText SkipReasonTexts[] = {
     {savefile::SkipReason::NameEmpty, "请输入奥义名称！"},
     {savefile::SkipReason::NameTooLong, "奥义名称过长（至多 7 个字）！"},
     {savefile::SkipReason::NameBadCharacter, "奥义名称只能是汉字等非 ASCII 字符（或参考表中该奥义的名称）。"},
+    {savefile::SkipReason::NameHiddenCharacter,
+     "奥义名称含有控制字符、零宽字符、双向控制符等不可见的字符，或只由组合附加符号组成。"},
     {savefile::SkipReason::AoYiHeld, "同一角色的奥义不允许重复添加！"},
 };
 
