@@ -123,6 +123,14 @@ TypedValue TypedRoleField(const RoleFieldRule& field, std::string_view text)
     return {ValueFault::NotAFlag};
 }
 
+bool RoleNameAsLoaded(const SaveDocument& document, int member)
+{
+    const std::string& name = document.RoleNames[member];
+    const RoleNameSource& loaded = document.RoleNameSources[member];
+    return name.size() == loaded.Surname.size() + loaded.GivenName.size() &&
+           name == loaded.Surname + loaded.GivenName;
+}
+
 std::optional<ShortRoleName> FindShortRoleName(const SaveDocument& document)
 {
     for (int member = 0; member < PartySize; ++member) {

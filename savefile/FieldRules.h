@@ -109,6 +109,8 @@ struct ShortRoleName
     int Member = 0;
     ValueFault Fault = ValueFault::TooShort;
 };
+// Whether member's name is the one the save held, unchanged.
+bool RoleNameAsLoaded(const SaveDocument& document, int member);
 // The first such member of document, or nothing. A name as the save held it
 // is never refused: a slot without a role block has an empty one.
 std::optional<ShortRoleName> FindShortRoleName(const SaveDocument& document);
