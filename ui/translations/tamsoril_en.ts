@@ -627,6 +627,22 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
         <source>存档数据将超过 256 MiB，游戏和本程序都无法再读取，存档未保存。请删除一些物品或奥义。</source>
         <translation>The save&apos;s data would pass 256 MiB, which neither the game nor this program could read again; the save was not written. Delete some items or AoYi.</translation>
     </message>
+    <message>
+        <source>角色名不能有控制字符、零宽字符、双向控制符等不可见的字符，也不能只由组合附加符号组成！请修改</source>
+        <translation>A name takes no invisible characters such as control characters, zero-width characters or direction controls, nor combining marks alone! Please change it</translation>
+    </message>
+    <message>
+        <source>奥义名称不能有控制字符、零宽字符、双向控制符等不可见的字符，也不能只由组合附加符号组成！</source>
+        <translation>A custom name takes no invisible characters such as control characters, zero-width characters or direction controls, nor combining marks alone!</translation>
+    </message>
+    <message>
+        <source>奥义名称含有控制字符、零宽字符、双向控制符等不可见的字符，或只由组合附加符号组成。</source>
+        <translation>a custom name holds invisible characters such as control characters, zero-width characters or direction controls, or combining marks alone.</translation>
+    </message>
+    <message>
+        <source>参考表文件 %1 有 %2 字节，参考表文件至多 64 MiB。</source>
+        <translation>The table %1 has %2 bytes; a table may have at most 64 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>

@@ -28,8 +28,8 @@ bool NameKeyFilter::passes(char32_t character)
 
 namespace {
 
-// The characters of text, a surrogate pair as one; a lone surrogate is a
-// character of its own, which no name takes.
+// The characters of text, a surrogate pair as one; a lone surrogate (half
+// of a pair typed in two key events) is a character of its own.
 template <typename Visit> void forEachCharacter(const QString& text, Visit visit)
 {
     for (qsizetype i = 0; i < text.size();) {
@@ -41,16 +41,11 @@ template <typename Visit> void forEachCharacter(const QString& text, Visit visit
     }
 }
 
-bool isLoneSurrogate(char32_t code)
-{
-    return code >= 0xD800 && code <= 0xDFFF;
-}
-
 bool allPass(const QString& text)
 {
     bool pass = true;
     forEachCharacter(text, [&](const QString&, char32_t code) {
-        pass = pass && !isLoneSurrogate(code) && NameKeyFilter::passes(code);
+        pass = pass && NameKeyFilter::passes(code);
     });
     return pass;
 }
@@ -63,7 +58,7 @@ void NameKeyFilter::pasteAsTyped(QLineEdit* edit)
     // A character at a time while the box's limit takes them.
     bool full = false;
     forEachCharacter(text, [&](const QString& character, char32_t code) {
-        if (full || code == U'\b' || isLoneSurrogate(code) || !passes(code))
+        if (full || code == U'\b' || !passes(code))
             return;
         const QString before = edit->text();
         edit->insert(character);
@@ -114,7 +109,7 @@ bool NameKeyFilter::eventFilter(QObject* watched, QEvent* event)
         auto* input = static_cast<QInputMethodEvent*>(event);
         QString commit;
         forEachCharacter(input->commitString(), [&](const QString& character, char32_t code) {
-            if (!isLoneSurrogate(code) && passes(code))
+            if (passes(code))
                 commit += character;
         });
         if (commit != input->commitString())

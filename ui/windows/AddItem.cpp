@@ -367,6 +367,11 @@ void TForm2::openForEdit(int row)
 
 void TForm2::openForAdd()
 {
+    // An item table without entries offers nothing to add.
+    if (ComboBox1->count() == 0) {
+        m_context.Errors.showError(&m_context.Owner, translated(TablesNeededMessage));
+        return;
+    }
     ItemDialogMode = Mode::Add;
     removeKeptEntries();
     m_shownCount.reset();
