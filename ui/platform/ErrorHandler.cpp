@@ -5,6 +5,7 @@
 
 #include "refdata/Conversion.h"
 #include "refdata/ReferenceTables.h"
+#include "refdata/Utf8.h"
 #include "savefile/SaveErrors.h"
 
 #include <QDir>
@@ -30,7 +31,7 @@ QString tableErrorText(const refdata::TableError& error)
     case refdata::TableFault::EmptyLine:
         return translated(TableEmptyLineMessage).arg(path).arg(error.line());
     case refdata::TableFault::BadId:
-        return translated(TableBadIdMessage).arg(path).arg(error.line()).arg(QString::fromUtf8(error.text()));
+        return FillQuotedValue(translated(TableBadIdMessage).arg(path).arg(error.line()), error.text());
     case refdata::TableFault::TooFewFields:
         return translated(TableTooFewFieldsMessage)
             .arg(path)
@@ -46,6 +47,28 @@ QString tableErrorText(const refdata::TableError& error)
 }
 
 } // namespace
+
+QString FillQuotedValue(const QString& message, const std::string& utf8Value)
+{
+    const refdata::Utf8Head head = refdata::HeadOfUtf8(utf8Value, 64);
+    const QString value = QString::fromUtf8(head.Head.data(), static_cast<qsizetype>(head.Head.size()));
+    if (!head.Cut)
+        return message.arg(value);
+    // The value goes where a marker that no message holds was put, so that
+    // the note can follow the quote after it in any language.
+    const QString marker = QStringLiteral("\u0001\u0002");
+    QString filled = message.arg(marker);
+    qsizetype at = filled.indexOf(marker);
+    if (at < 0)
+        return message.arg(value + QStringLiteral("…"));
+    filled.replace(at, marker.size(), value + QStringLiteral("…"));
+    at += value.size() + 1;
+    static const QString closingQuotes = QStringLiteral("”\"'」』");
+    if (at < filled.size() && closingQuotes.contains(filled[at]))
+        ++at;
+    filled.insert(at, translated(QuotedLengthNote).arg(head.Characters));
+    return filled;
+}
 
 QString ExplainedSaveError(const QString& message)
 {

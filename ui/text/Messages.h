@@ -306,6 +306,9 @@ inline constexpr const char* TableTooFewFieldsMessage =
     QT_TRANSLATE_NOOP("Messages", "参考表文件 %1 的第 %2 行只有 %3 项，应有 %4 项。");
 inline constexpr const char* TableNotUtf8Message =
     QT_TRANSLATE_NOOP("Messages", "参考表文件 %1 的第 %2 行不是有效的 UTF-8 文本。");
+// After a refused value that a message quotes only in part: how many
+// characters the whole value has.
+inline constexpr const char* QuotedLengthNote = QT_TRANSLATE_NOOP("Messages", "（共 %1 个字符）");
 inline constexpr const char* TableTooLargeMessage =
     QT_TRANSLATE_NOOP("Messages", "参考表文件 %1 有 %2 字节，参考表文件至多 64 MiB。");
 // Text that is no integer where a number is needed.

@@ -643,6 +643,10 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
         <source>参考表文件 %1 有 %2 字节，参考表文件至多 64 MiB。</source>
         <translation>The table %1 has %2 bytes; a table may have at most 64 MiB.</translation>
     </message>
+    <message>
+        <source>（共 %1 个字符）</source>
+        <translation> (%1 characters in all)</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>

@@ -643,6 +643,10 @@ Qt %4</translation>
         <source>参考表文件 %1 有 %2 字节，参考表文件至多 64 MiB。</source>
         <translation>參考表檔案 %1 有 %2 位元組，參考表檔案至多 64 MiB。</translation>
     </message>
+    <message>
+        <source>（共 %1 个字符）</source>
+        <translation>（共 %1 個字元）</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>
