@@ -1,10 +1,12 @@
 // The commands of tamsoril-cli.
 #include "cli/Cli.h"
+#include "cli/ShownText.h"
 #include "cli/Texts.h"
 
 #include "refdata/BuiltinTables.h"
 #include "refdata/GameDataFolder.h"
 #include "refdata/ReferenceTables.h"
+#include "refdata/TableIndex.h"
 #include "savefile/Exchange.h"
 #include "savefile/FieldRules.h"
 #include "savefile/Languages.h"
@@ -33,23 +35,11 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 using savefile::SaveDocument;
 
-// A text with "%1" to "%9" replaced by the values.
-std::string fill(std::string_view pattern, std::initializer_list<std::string> values)
+// A text with "%1" to "%9" replaced by the values, their hidden characters
+// escaped; a refused value is passed as QuotedValue.
+std::string fill(std::string_view pattern, std::initializer_list<FilledValue> values)
 {
-    std::string result;
-    const std::vector<std::string> list(values);
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
-            const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (index < list.size()) {
-                result += list[index];
-                ++i;
-                continue;
-            }
-        }
-        result += pattern[i];
-    }
-    return result;
+    return FillText(pattern, values, text::QuotedLengthNote);
 }
 
 std::string str(std::uint64_t value)
@@ -112,7 +102,7 @@ Arguments parse(const std::vector<std::string>& arguments)
     parsed.command = arguments.front();
     const auto known = commandOptions().find(parsed.command);
     if (known == commandOptions().end())
-        throw UsageError(fill(text::UnknownCommand, {parsed.command}));
+        throw UsageError(fill(text::UnknownCommand, {QuotedValue(parsed.command)}));
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument.size() < 2 || argument[0] != '-') {
@@ -121,7 +111,7 @@ Arguments parse(const std::vector<std::string>& arguments)
         }
         const auto option = known->second.find(argument);
         if (option == known->second.end())
-            throw UsageError(fill(text::UnknownOption, {parsed.command, argument}));
+            throw UsageError(fill(text::UnknownOption, {parsed.command, QuotedValue(argument)}));
         std::string value;
         if (option->second) {
             if (i + 1 >= arguments.size())
@@ -149,7 +139,7 @@ int memberSlot(const std::string& number)
 {
     if (number.size() == 1 && number[0] >= '1' && number[0] <= '5')
         return number[0] - '1';
-    throw UsageError(fill(text::BadMemberNumber, {number}));
+    throw UsageError(fill(text::BadMemberNumber, {QuotedValue(number)}));
 }
 
 std::string shownPath(const fs::path& path)
@@ -208,12 +198,14 @@ std::string tableErrorText(const refdata::TableError& error)
     case refdata::TableFault::EmptyLine:
         return fill(text::TableEmptyLine, {file, str(error.line())});
     case refdata::TableFault::BadId:
-        return fill(text::TableBadId, {file, str(error.line()), error.text()});
+        return fill(text::TableBadId, {file, str(error.line()), QuotedValue(error.text())});
     case refdata::TableFault::TooFewFields:
         return fill(text::TableTooFewFields,
                     {file, str(error.line()), str(error.fieldCount()), str(error.fieldsNeeded())});
     case refdata::TableFault::NotUtf8:
         return fill(text::TableNotUtf8, {file, str(error.line())});
+    case refdata::TableFault::TooLarge:
+        return fill(text::TableTooLarge, {file, str(error.fileSize())});
     }
     return error.what();
 }
@@ -273,15 +265,15 @@ refdata::ReferenceTables loadTables(const Arguments& arguments, const fs::path& 
     return tables;
 }
 
-std::string itemName(const refdata::ReferenceTables& tables, std::uint32_t id)
+std::string itemName(const refdata::TableIndexes& tables, std::uint32_t id)
 {
-    const refdata::TableEntry* entry = refdata::FindEntryForRecordId(tables.ItemInfo, id);
+    const refdata::TableEntry* entry = tables.ItemInfo.findForRecordId(id);
     return entry ? entry->Name : std::string(text::UnknownItem);
 }
 
-std::string skillName(const refdata::ReferenceTables& tables, std::uint32_t id)
+std::string skillName(const refdata::TableIndexes& tables, std::uint32_t id)
 {
-    const refdata::TableEntry* entry = refdata::FindEntryForRecordId(tables.SkillInfo, id);
+    const refdata::TableEntry* entry = tables.SkillInfo.findForRecordId(id);
     return entry ? entry->Name : std::string(text::UnknownAoYi);
 }
 
@@ -305,7 +297,7 @@ std::uint32_t fieldValue(const savefile::RoleData& role, const savefile::RoleFie
 
 // ---- info
 
-Json infoJson(const SaveDocument& document, const refdata::ReferenceTables& tables)
+Json infoJson(const SaveDocument& document, const refdata::TableIndexes& tables)
 {
     Json json;
     json["format"] = savefile::InfoFormatName;
@@ -314,7 +306,7 @@ Json infoJson(const SaveDocument& document, const refdata::ReferenceTables& tabl
     json["money"] = document.Money;
     Json location;
     location["id"] = document.LocationId;
-    if (const refdata::TableEntry* map = refdata::FindEntry(tables.MapInfo, document.LocationId))
+    if (const refdata::TableEntry* map = tables.MapInfo.find(document.LocationId))
         location["name"] = map->Name;
     else
         location["name"] = nullptr;
@@ -344,11 +336,11 @@ Json infoJson(const SaveDocument& document, const refdata::ReferenceTables& tabl
     return json;
 }
 
-void infoText(const SaveDocument& document, const refdata::ReferenceTables& tables, std::ostream& out)
+void infoText(const SaveDocument& document, const refdata::TableIndexes& tables, std::ostream& out)
 {
     out << fill(text::InfoSave, {shownPath(document.SavePath)}) << '\n';
     out << fill(text::InfoMoney, {std::to_string(document.Money)}) << '\n';
-    const refdata::TableEntry* map = refdata::FindEntry(tables.MapInfo, document.LocationId);
+    const refdata::TableEntry* map = tables.MapInfo.find(document.LocationId);
     out << fill(text::InfoLocation,
                 {std::to_string(document.LocationId), map ? map->Name : std::string(text::UnknownLocation)})
         << '\n';
@@ -392,10 +384,11 @@ int runInfo(const Arguments& arguments, std::ostream& out, std::ostream& err)
     savefile::Session session;
     openSave(session, PathFromUtf8(arguments.positional[0]));
     const refdata::ReferenceTables tables = loadTables(arguments, PathFromUtf8(arguments.positional[0]), err);
+    const refdata::TableIndexes indexes(tables);
     if (has(arguments, "--json"))
-        out << dumped(infoJson(*session.document(), tables)) << '\n';
+        out << dumped(infoJson(*session.document(), indexes)) << '\n';
     else
-        infoText(*session.document(), tables, out);
+        infoText(*session.document(), indexes, out);
     return Success;
 }
 
@@ -596,12 +589,12 @@ Assignment parseAssignment(const std::string& argument)
     const std::size_t equals = argument.find('=');
     // Not a value refused but a word that is no assignment at all.
     if (equals == std::string::npos || equals == 0)
-        throw UsageError(fill(text::NotAnAssignment, {argument}));
+        throw UsageError(fill(text::NotAnAssignment, {QuotedValue(argument)}));
     Assignment assignment;
     assignment.Target = argument.substr(0, equals);
     const std::string value = argument.substr(equals + 1);
     const auto refuse = [&](const std::string& reason) {
-        throw Failure(BadInput, fill(text::BadValue, {assignment.Target, value, reason}));
+        throw Failure(BadInput, fill(text::BadValue, {assignment.Target, QuotedValue(value), reason}));
     };
     if (assignment.Target == "money") {
         assignment.Shown = std::string(text::MoneyName);
@@ -614,7 +607,7 @@ Assignment parseAssignment(const std::string& argument)
     const std::string prefix = "member.";
     const std::size_t dot = assignment.Target.find('.', prefix.size());
     if (assignment.Target.compare(0, prefix.size(), prefix) != 0 || dot == std::string::npos)
-        throw Failure(BadInput, fill(text::UnknownTarget, {assignment.Target}));
+        throw Failure(BadInput, fill(text::UnknownTarget, {QuotedValue(assignment.Target)}));
     try {
         assignment.Member = memberSlot(assignment.Target.substr(prefix.size(), dot - prefix.size()));
     } catch (const UsageError& error) {
@@ -633,7 +626,7 @@ Assignment parseAssignment(const std::string& argument)
     }
     assignment.Field = savefile::FindRoleField(field);
     if (assignment.Field == nullptr)
-        throw Failure(BadInput, fill(text::UnknownField, {field, fieldList()}));
+        throw Failure(BadInput, fill(text::UnknownField, {QuotedValue(field), fieldList()}));
     if (assignment.Field->FieldKind == savefile::RoleFieldRule::Kind::ReadOnly)
         throw Failure(BadInput, fill(text::ReadOnlyField, {field}));
     assignment.Shown =
@@ -730,7 +723,7 @@ std::string exchangeFaultText(const savefile::ExchangeError& error)
 {
     const std::string detail = error.detail().empty() ? std::string(text::Missing) : error.detail();
     return fill(text::RowOf(text::ExchangeFaultTexts, &text::ExchangeFaultText::Fault, error.fault()).Text,
-                {detail});
+                {QuotedValue(detail)});
 }
 
 int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err)
@@ -750,6 +743,7 @@ int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err)
         throw Failure(BadInput, fill(isFolder(source) ? text::ImportFileIsFolder : text::ImportFileUnreadable,
                                      {shownPath(source)}));
     const refdata::ReferenceTables tables = loadTables(arguments, PathFromUtf8(arguments.positional[0]), err);
+    const refdata::TableIndexes indexes(tables);
 
     savefile::ImportPlan plan;
     try {
@@ -758,11 +752,11 @@ int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err)
         throw Failure(BadInput, fill(text::ImportRefused, {shownPath(source), exchangeFaultText(error)}));
     }
     for (const savefile::ItemData& item : plan.Items)
-        out << fill(text::ImportedItem, {str(item.ID), itemName(tables, item.ID), str(item.Count)}) << '\n';
+        out << fill(text::ImportedItem, {str(item.ID), itemName(indexes, item.ID), str(item.Count)}) << '\n';
     for (const savefile::AoYiRecord& aoYi : plan.AoYi)
         out << fill(text::ImportedAoYi,
                     {str(static_cast<std::uint64_t>(plan.Member) + 1), str(aoYi.Head.ID),
-                     skillName(tables, aoYi.Head.ID), aoYi.Name})
+                     skillName(indexes, aoYi.Head.ID), aoYi.Name})
             << '\n';
     for (const savefile::SkippedRecord& skipped : plan.Skipped)
         out << fill(text::SkippedRecord,

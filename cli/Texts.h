@@ -99,6 +99,7 @@ inline constexpr Translated CannotWriteOutput = {"无法写入标准输出。", 
                                                  "The standard output cannot be written."};
 inline constexpr Translated WarningPrefix = {"tamsoril-cli: 警告：", "tamsoril-cli: 警告：",
                                              "tamsoril-cli: warning: "};
+using savefile::QuotedLengthNote;
 
 // The command line.
 inline constexpr Translated NoCommand = {"缺少命令。用 --help 查看用法。", "缺少命令。用 --help 檢視用法。",
@@ -152,6 +153,7 @@ inline constexpr const Translated& TableBadId = savefile::TableFaultTextOf(refda
 inline constexpr const Translated& TableTooFewFields =
     savefile::TableFaultTextOf(refdata::TableFault::TooFewFields);
 inline constexpr const Translated& TableNotUtf8 = savefile::TableFaultTextOf(refdata::TableFault::NotUtf8);
+inline constexpr const Translated& TableTooLarge = savefile::TableFaultTextOf(refdata::TableFault::TooLarge);
 inline constexpr Translated GameDataNotFolder = {"参考表文件夹不存在：%1", "參考表資料夾不存在：%1",
                                                  "There is no tables folder: %1"};
 inline constexpr Translated GameDataIsFile = {

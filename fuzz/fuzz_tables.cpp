@@ -1,7 +1,7 @@
 // Fuzzes the reference-table parser with each kind of table. Every outcome
-// must be one of the stated ones: one entry per line, and after a bad line
-// (a line that is not UTF-8 among them) a TableError with the entries before
-// it complete and those after it empty.
+// must be one of the stated ones: one entry per line, and at a bad line (a
+// line that is not UTF-8 among them) a TableError with the entries before it
+// complete, the bad line's entry last.
 #include "FuzzChecks.h"
 
 #include "refdata/ReferenceTables.h"
@@ -52,18 +52,14 @@ void checkKind(std::string_view bytes, TableKind kind)
         text.remove_prefix(3);
 
     const std::vector<std::string_view> lines = SplitLines(text);
-    Check(table.size() == lines.size(), "one entry per line");
     bool failed = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (failed) {
-            Check(table[i] == TableEntry{}, "entries after a bad line stay empty");
-            continue;
-        }
+    std::size_t read = 0;
+    for (; read < lines.size() && !failed; ++read) {
         TableEntry alone;
-        const bool good = parseLine(lines[i], kind, alone);
-        Check(table[i] == alone, "an entry is what its line gives");
-        failed = !good;
+        failed = !parseLine(lines[read], kind, alone);
+        Check(read < table.size() && table[read] == alone, "an entry is what its line gives");
     }
+    Check(table.size() == read, "one entry per line, none after a bad line");
     Check(threw == failed, "an error exactly when a line is bad");
     if (kind == TableKind::MapInfo)
         for (const TableEntry& entry : table)

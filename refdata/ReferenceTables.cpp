@@ -176,39 +176,169 @@ TableFault OpenFault(const std::filesystem::path& path)
     return !found && !error ? TableFault::Missing : TableFault::Unreadable;
 }
 
-std::string FileBytes(const std::filesystem::path& path)
+// Cuts a stream of bytes into the lines of a table and parses each as it is
+// complete, by the rules of SplitLines: a line is held only until its break
+// arrives, so that the memory taken follows the entries, never the file.
+class TableReader
 {
+public:
+    TableReader(TableKind kind, ReferenceTable& table) : m_kind(kind), m_table(table) { m_table.clear(); }
+
+    // Takes the next bytes of the text; false once the text has ended at a
+    // NUL, so that nothing after it need be read.
+    bool feed(std::string_view bytes)
+    {
+        if (m_ended)
+            return false;
+        if (!m_started) {
+            // The byte-order mark is looked for in the first three bytes,
+            // however the stream cuts them.
+            m_line.append(bytes);
+            if (m_line.size() < Utf8Bom.size())
+                return true;
+            start();
+            return !m_ended;
+        }
+        take(bytes);
+        return !m_ended;
+    }
+
+    // The text is complete: its last line, if it has no break after it.
+    void finish()
+    {
+        if (!m_started)
+            start();
+        if (!m_ended && !m_line.empty())
+            parse(m_line);
+        m_line.clear();
+        m_ended = true;
+    }
+
+private:
+    void start()
+    {
+        m_started = true;
+        std::string first = std::move(m_line);
+        m_line.clear();
+        std::string_view bytes = first;
+        if (bytes.substr(0, Utf8Bom.size()) == Utf8Bom)
+            bytes.remove_prefix(Utf8Bom.size());
+        take(bytes);
+    }
+
+    void take(std::string_view bytes)
+    {
+        const std::size_t nul = bytes.find('\0');
+        if (nul != std::string_view::npos)
+            bytes = bytes.substr(0, nul);
+        std::size_t pos = 0;
+        // A CR at the end of the last bytes and an LF at the start of these
+        // are one break.
+        if (m_afterCr && !bytes.empty() && bytes[0] == '\n')
+            pos = 1;
+        m_afterCr = false;
+        const std::size_t size = bytes.size();
+        // The next LF and CR are each found by a search and searched for
+        // again only once passed, as SplitLines does.
+        const auto next = [bytes, size](char c, std::size_t from) { return std::min(bytes.find(c, from), size); };
+        std::size_t lf = next('\n', pos);
+        std::size_t cr = next('\r', pos);
+        while (pos < size) {
+            if (lf < pos)
+                lf = next('\n', pos);
+            if (cr < pos)
+                cr = next('\r', pos);
+            const std::size_t end = std::min(lf, cr);
+            if (end == size) {
+                m_line.append(bytes.substr(pos));
+                break;
+            }
+            if (m_line.empty()) {
+                parse(bytes.substr(pos, end - pos));
+            } else {
+                m_line.append(bytes.substr(pos, end - pos));
+                parse(m_line);
+                m_line.clear();
+            }
+            pos = end + 1;
+            if (end == cr) {
+                if (pos == size)
+                    m_afterCr = true;
+                else if (bytes[pos] == '\n')
+                    ++pos; // CR LF
+            }
+        }
+        if (nul != std::string_view::npos) {
+            // What stays of the line before the NUL is the text's last line.
+            if (!m_line.empty())
+                parse(m_line);
+            m_line.clear();
+            m_ended = true;
+        }
+    }
+
+    void parse(std::string_view line)
+    {
+        const std::size_t index = m_table.size();
+        m_table.emplace_back();
+        if (!IsValidUtf8(line))
+            throw LineError(TableFault::NotUtf8, index, " is not valid UTF-8 text");
+        ParseLine(line, index, m_kind, m_table.back());
+    }
+
+    TableKind m_kind;
+    ReferenceTable& m_table;
+    std::string m_line; // a line whose break has not arrived yet
+    bool m_started = false;
+    bool m_ended = false;
+    bool m_afterCr = false;
+};
+
+[[noreturn]] void ThrowTooLarge(const std::filesystem::path& path, std::uintmax_t size, std::uintmax_t limit)
+{
+    throw TableError("File \"" + DisplayPath(path) + "\" has " + std::to_string(size) +
+                         " bytes, more than a table may have (" + std::to_string(limit) + ")",
+                     TableFault::TooLarge, path, 0, {}, 0, 0, size);
+}
+
+void LoadTable(const std::filesystem::path& path, TableKind kind, ReferenceTable& table, std::uintmax_t limit)
+{
+    table.clear();
     errno = 0;
     std::ifstream in(path, std::ios::in | std::ios::binary);
     if (!in.is_open()) {
         const int error = errno;
         ThrowFileError(path, OpenFault(path), "open", error);
     }
-
-    // Reserving the file's size spares the copies of a growing string; the
-    // reads below still decide what the bytes are.
-    std::string bytes;
+    // A file known to be too large is refused before any of it is read; the
+    // count of the bytes read holds the limit for a file that grows, or
+    // whose size the file system does not tell.
     std::error_code sizeError;
-    const std::uintmax_t expected = std::filesystem::file_size(path, sizeError);
-    if (!sizeError)
-        bytes.reserve(static_cast<std::size_t>(expected));
-    char buffer[65536];
-    while (in) {
-        in.read(buffer, sizeof buffer);
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad())
-        ThrowFileError(path, TableFault::Unreadable, "read", errno);
-    return bytes;
-}
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && size > limit)
+        ThrowTooLarge(path, size, limit);
 
-void LoadTable(const std::filesystem::path& path, TableKind kind, ReferenceTable& table)
-{
-    table.clear();
-    const std::string bytes = FileBytes(path);
+    TableReader reader(kind, table);
+    std::uintmax_t total = 0;
+    std::vector<char> buffer(65536);
     try {
-        ParseTable(bytes, kind, table);
+        while (in) {
+            in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            const auto count = static_cast<std::size_t>(in.gcount());
+            total += count;
+            if (total > limit) {
+                table.clear();
+                ThrowTooLarge(path, total, limit);
+            }
+            if (!reader.feed({buffer.data(), count}))
+                break;
+        }
+        if (in.bad())
+            ThrowFileError(path, TableFault::Unreadable, "read", errno);
+        reader.finish();
     } catch (const TableError& error) {
+        if (!error.path().empty())
+            throw;
         throw TableError("File \"" + DisplayPath(path) + "\", " + error.what(), error.fault(), path,
                          error.line(), error.text(), error.fieldCount(), error.fieldsNeeded());
     }
@@ -217,9 +347,10 @@ void LoadTable(const std::filesystem::path& path, TableKind kind, ReferenceTable
 } // namespace
 
 TableError::TableError(const std::string& message, TableFault fault, std::filesystem::path path,
-                       std::size_t line, std::string text, std::size_t fieldCount, std::size_t fieldsNeeded)
+                       std::size_t line, std::string text, std::size_t fieldCount, std::size_t fieldsNeeded,
+                       std::uintmax_t fileSize)
     : std::runtime_error(message), m_fault(fault), m_path(std::move(path)), m_line(line),
-      m_text(std::move(text)), m_fieldCount(fieldCount), m_fieldsNeeded(fieldsNeeded)
+      m_text(std::move(text)), m_fieldCount(fieldCount), m_fieldsNeeded(fieldsNeeded), m_fileSize(fileSize)
 {
 }
 
@@ -263,31 +394,20 @@ std::vector<std::string> SplitFields(std::string_view line)
 
 void ParseTable(std::string_view bytes, TableKind kind, ReferenceTable& table)
 {
-    table.clear();
-    if (bytes.substr(0, Utf8Bom.size()) == Utf8Bom)
-        bytes.remove_prefix(Utf8Bom.size());
-    // Line breaks and NUL are ASCII, so no UTF-8 sequence spans two lines:
-    // a text that is valid throughout needs no check per line, and in one
-    // that is not, the first line that is not valid is the one named.
-    const bool valid = IsValidUtf8(bytes);
-
-    const std::vector<std::string_view> lines = SplitLines(bytes);
-    table.resize(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!valid && !IsValidUtf8(lines[i]))
-            throw LineError(TableFault::NotUtf8, i, " is not valid UTF-8 text");
-        ParseLine(lines[i], i, kind, table[i]);
-    }
+    TableReader reader(kind, table);
+    reader.feed(bytes);
+    reader.finish();
 }
 
-void LoadReferenceTables(const std::filesystem::path& gameDataFolder, ReferenceTables& tables)
+void LoadReferenceTables(const std::filesystem::path& gameDataFolder, ReferenceTables& tables,
+                         std::uintmax_t maxFileBytes)
 {
     tables.ItemInfo.clear();
     tables.MapInfo.clear();
     tables.SkillInfo.clear();
-    LoadTable(gameDataFolder / "ItemInfo.dat", TableKind::ItemInfo, tables.ItemInfo);
-    LoadTable(gameDataFolder / "MapInfo.dat", TableKind::MapInfo, tables.MapInfo);
-    LoadTable(gameDataFolder / "SkillInfo.dat", TableKind::SkillInfo, tables.SkillInfo);
+    LoadTable(gameDataFolder / "ItemInfo.dat", TableKind::ItemInfo, tables.ItemInfo, maxFileBytes);
+    LoadTable(gameDataFolder / "MapInfo.dat", TableKind::MapInfo, tables.MapInfo, maxFileBytes);
+    LoadTable(gameDataFolder / "SkillInfo.dat", TableKind::SkillInfo, tables.SkillInfo, maxFileBytes);
 }
 
 const TableEntry* FindEntry(const ReferenceTable& table, std::int32_t id)

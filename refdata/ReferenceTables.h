@@ -41,8 +41,13 @@ enum class TableFault
     EmptyLine,   // a line holds nothing
     BadId,       // a line's first field is no integer
     TooFewFields, // a line holds fewer fields than its table's entries take
-    NotUtf8       // a line's bytes are not valid UTF-8
+    NotUtf8,      // a line's bytes are not valid UTF-8
+    TooLarge      // the file is larger than a table file may be
 };
+
+// The largest table file that is read; a larger one is refused before its
+// bytes are read. The game's own tables take a few hundred KiB.
+constexpr std::uintmax_t MaxTableFileBytes = std::uintmax_t{64} << 20;
 
 // A table file that cannot be read or holds a bad line. what() says in English
 // which file and what is wrong; the accessors give the same facts to callers
@@ -52,7 +57,8 @@ class TableError : public std::runtime_error
 public:
     // Made by the table reader, which words the message.
     TableError(const std::string& message, TableFault fault, std::filesystem::path path, std::size_t line = 0,
-               std::string text = {}, std::size_t fieldCount = 0, std::size_t fieldsNeeded = 0);
+               std::string text = {}, std::size_t fieldCount = 0, std::size_t fieldsNeeded = 0,
+               std::uintmax_t fileSize = 0);
 
     TableFault fault() const noexcept { return m_fault; }
     // The file; empty for bytes parsed without a file.
@@ -65,6 +71,9 @@ public:
     // 0 otherwise.
     std::size_t fieldCount() const noexcept { return m_fieldCount; }
     std::size_t fieldsNeeded() const noexcept { return m_fieldsNeeded; }
+    // For TooLarge, the file's size in bytes (at least as many as were
+    // found); 0 otherwise.
+    std::uintmax_t fileSize() const noexcept { return m_fileSize; }
 
 private:
     TableFault m_fault;
@@ -73,6 +82,7 @@ private:
     std::string m_text;
     std::size_t m_fieldCount;
     std::size_t m_fieldsNeeded;
+    std::uintmax_t m_fileSize;
 };
 
 enum class TableKind
@@ -83,16 +93,20 @@ enum class TableKind
 };
 
 // Parses the bytes of one table file into table. On a bad line throws
-// TableError, its path() empty; the table then keeps one entry per line,
-// complete up to the bad line, the bad line's entry holding the fields taken
-// before the error. A line whose bytes are not valid UTF-8 is a bad line,
-// its entry left with the id 0 and empty texts.
+// TableError, its path() empty; the table then holds one entry per line up
+// to the bad line, the bad line's entry last, holding the fields taken
+// before the error; the lines after it are not read. A line whose bytes are
+// not valid UTF-8 is a bad line, its entry left with the id 0 and empty
+// texts.
 void ParseTable(std::string_view bytes, TableKind kind, ReferenceTable& table);
 
 // Loads ItemInfo.dat, MapInfo.dat and SkillInfo.dat from gameDataFolder, in
-// this order. The first failure throws TableError, its path() the failing
-// file; the tables after the failing one stay empty.
-void LoadReferenceTables(const std::filesystem::path& gameDataFolder, ReferenceTables& tables);
+// this order, each read as a stream of lines as ParseTable reads its bytes.
+// The first failure throws TableError, its path() the failing file; the
+// tables after the failing one stay empty. A file larger than maxFileBytes
+// is refused (TooLarge) before its bytes are read, its table left empty.
+void LoadReferenceTables(const std::filesystem::path& gameDataFolder, ReferenceTables& tables,
+                         std::uintmax_t maxFileBytes = MaxTableFileBytes);
 
 // The first entry whose id equals the given one, or nullptr.
 const TableEntry* FindEntry(const ReferenceTable& table, std::int32_t id);

@@ -32,4 +32,20 @@ private:
     std::vector<std::pair<std::int32_t, std::size_t>> m_first;
 };
 
+// The indexes of the three tables, for code that looks up the records of a
+// whole save. The tables must outlive the indexes and stay unchanged while
+// they are in use.
+struct TableIndexes
+{
+    TableIndexes() = default;
+    explicit TableIndexes(const ReferenceTables& tables)
+        : ItemInfo(tables.ItemInfo), MapInfo(tables.MapInfo), SkillInfo(tables.SkillInfo)
+    {
+    }
+
+    TableIndex ItemInfo;
+    TableIndex MapInfo;
+    TableIndex SkillInfo;
+};
+
 } // namespace refdata

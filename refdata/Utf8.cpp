@@ -63,6 +63,21 @@ Utf8Sequence DecodeUtf8At(std::string_view text, std::size_t pos)
     return {code, length, true};
 }
 
+Utf8Head HeadOfUtf8(std::string_view text, std::size_t maxChars)
+{
+    Utf8Head head;
+    std::size_t end = text.size();
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (head.Characters == maxChars)
+            end = pos;
+        ++head.Characters;
+        pos += DecodeUtf8At(text, pos).Length;
+    }
+    head.Cut = end < text.size();
+    head.Head = text.substr(0, end);
+    return head;
+}
+
 bool IsValidUtf8(std::string_view bytes)
 {
     const std::size_t size = bytes.size();

@@ -24,6 +24,17 @@ Utf8Sequence DecodeUtf8At(std::string_view text, std::size_t pos);
 // Whether bytes are valid UTF-8 throughout, strictly as above.
 bool IsValidUtf8(std::string_view bytes);
 
+// The start of a text, cut after maxChars characters, for a message that
+// quotes a value of any length. A byte that starts no valid sequence counts
+// as a character of its own.
+struct Utf8Head
+{
+    std::string_view Head;      // the first maxChars characters, or the whole text
+    std::size_t Characters = 0; // the characters of the whole text
+    bool Cut = false;           // whether Head is shorter than the text
+};
+Utf8Head HeadOfUtf8(std::string_view text, std::size_t maxChars);
+
 // Calls visit with each code point of text, in order; a byte that starts no
 // valid sequence is visited as a character of its own.
 template <typename Visit> void ForEachCodePoint(std::string_view text, Visit&& visit)

@@ -5,6 +5,7 @@
 #include "FileReplace.h"
 
 #include "refdata/BuiltinTables.h"
+#include "refdata/TableIndex.h"
 
 #include <nlohmann/json.hpp>
 
@@ -209,12 +210,14 @@ void planItems(const SaveDocument& document, const Json& list, ImportPlan& plan)
 // its box, or the table's own name for the AoYi, which the editor offers
 // whatever its characters.
 std::optional<SkipReason> checkAoYiName(const std::string& name, std::uint32_t id,
-                                        const refdata::ReferenceTables& tables)
+                                        const refdata::TableIndex& skills)
 {
     if (const std::optional<AoYiNameFault> fault = CheckAoYiNameBytes(name))
         return *fault == AoYiNameFault::Empty ? SkipReason::NameEmpty : SkipReason::NameTooLong;
-    if (const refdata::TableEntry* skill = refdata::FindEntryForRecordId(tables.SkillInfo, id);
-        skill != nullptr && skill->Name == name)
+    // Not even the table's own name may bring a hidden character.
+    if (HasHiddenCharacters(name))
+        return SkipReason::NameHiddenCharacter;
+    if (const refdata::TableEntry* skill = skills.findForRecordId(id); skill != nullptr && skill->Name == name)
         return std::nullopt;
     const std::optional<ValueFault> fault = CheckTypedName(name, 1, AoYiNameMaxChars);
     if (!fault)
@@ -233,12 +236,13 @@ void planAoYi(const SaveDocument& document, const Json& list, const refdata::Ref
               ImportPlan& plan)
 {
     HeldIds held = HeldIds::AoYiOf(document, plan.Member);
+    const refdata::TableIndex skills(tables.SkillInfo);
     planRecords(list, plan, [&](const Json& entry, std::uint32_t id) -> std::optional<SkipReason> {
         const auto name = entry.find("name");
         if (name == entry.end() || !name->is_string())
             return SkipReason::BadName;
         const std::string text = name->get<std::string>();
-        if (const auto reason = checkAoYiName(text, id, tables))
+        if (const auto reason = checkAoYiName(text, id, skills))
             return reason;
         if (!held.take(id))
             return SkipReason::AoYiHeld;
@@ -254,12 +258,13 @@ ExchangeError::ExchangeError(ExchangeFault fault, std::string detail)
 {
 }
 
-Json ItemRecordJson(const ItemData& item, const refdata::ReferenceTables& tables)
+namespace {
+
+Json itemRecordJson(const ItemData& item, const refdata::TableEntry* known)
 {
     Json entry;
-    const std::uint32_t id = item.ID;
-    entry["id"] = id;
-    if (const refdata::TableEntry* known = refdata::FindEntryForRecordId(tables.ItemInfo, id))
+    entry["id"] = static_cast<std::uint32_t>(item.ID);
+    if (known)
         entry["itemName"] = known->Name;
     entry["count"] = static_cast<std::uint32_t>(item.Count);
     entry["soulSlots"] = static_cast<std::uint32_t>(item.SoulCount);
@@ -270,25 +275,51 @@ Json ItemRecordJson(const ItemData& item, const refdata::ReferenceTables& tables
     return entry;
 }
 
+Json aoYiRecordJson(const SaveDocument& document, int member, std::size_t record, const refdata::TableEntry* known)
+{
+    Json entry;
+    entry["id"] = static_cast<std::uint32_t>(document.AoYiHeads[member].at(record).ID);
+    if (known)
+        entry["skillName"] = known->Name;
+    entry["name"] = document.AoYiNames[member].at(record);
+    return entry;
+}
+
+} // namespace
+
+Json ItemRecordJson(const ItemData& item, const refdata::ReferenceTables& tables)
+{
+    return itemRecordJson(item, refdata::FindEntryForRecordId(tables.ItemInfo, item.ID));
+}
+
+Json ItemRecordJson(const ItemData& item, const refdata::TableIndexes& tables)
+{
+    return itemRecordJson(item, tables.ItemInfo.findForRecordId(item.ID));
+}
+
 Json AoYiRecordJson(const SaveDocument& document, int member, std::size_t record,
                     const refdata::ReferenceTables& tables)
 {
     CheckMember(member);
-    Json entry;
-    const std::uint32_t id = document.AoYiHeads[member].at(record).ID;
-    entry["id"] = id;
-    if (const refdata::TableEntry* known = refdata::FindEntryForRecordId(tables.SkillInfo, id))
-        entry["skillName"] = known->Name;
-    entry["name"] = document.AoYiNames[member].at(record);
-    return entry;
+    return aoYiRecordJson(document, member, record,
+                          refdata::FindEntryForRecordId(tables.SkillInfo, document.AoYiHeads[member].at(record).ID));
+}
+
+Json AoYiRecordJson(const SaveDocument& document, int member, std::size_t record,
+                    const refdata::TableIndexes& tables)
+{
+    CheckMember(member);
+    return aoYiRecordJson(document, member, record,
+                          tables.SkillInfo.findForRecordId(document.AoYiHeads[member].at(record).ID));
 }
 
 std::string ExportItems(const SaveDocument& document, const refdata::ReferenceTables& tables)
 {
     Json json = header(ItemsFormatName);
     Json items = Json::array();
+    const refdata::TableIndexes indexes(tables);
     for (const ItemData& item : document.Items)
-        items.push_back(ItemRecordJson(item, tables));
+        items.push_back(ItemRecordJson(item, indexes));
     json["items"] = std::move(items);
     return dumped(json);
 }
@@ -305,8 +336,9 @@ std::string ExportAoYi(const SaveDocument& document, int member, const refdata::
     Json json = header(AoYiFormatName);
     json["member"] = member + 1;
     Json list = Json::array();
+    const refdata::TableIndexes indexes(tables);
     for (std::size_t i = 0; i < document.AoYiHeads[member].size(); ++i)
-        list.push_back(AoYiRecordJson(document, member, i, tables));
+        list.push_back(AoYiRecordJson(document, member, i, indexes));
     json["aoyi"] = std::move(list);
     return dumped(json);
 }

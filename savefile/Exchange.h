@@ -20,6 +20,7 @@
 #include "SaveDocument.h"
 
 #include "refdata/ReferenceTables.h"
+#include "refdata/TableIndex.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -43,11 +44,15 @@ inline constexpr std::string_view InfoFormatName = "tamsoril-info";
 // One inventory record and one AoYi record as JSON: the export files and the
 // command line's "info --json" write their records with these, so that the
 // same record reads the same in both. The tables' names ("itemName",
-// "skillName") are left out for ids that the tables do not list.
+// "skillName") are left out for ids that the tables do not list. A caller
+// that writes many records passes the tables' indexes.
 nlohmann::ordered_json ItemRecordJson(const ItemData& item, const refdata::ReferenceTables& tables);
+nlohmann::ordered_json ItemRecordJson(const ItemData& item, const refdata::TableIndexes& tables);
 // Record (0 based) of member's AoYi list.
 nlohmann::ordered_json AoYiRecordJson(const SaveDocument& document, int member, std::size_t record,
                                       const refdata::ReferenceTables& tables);
+nlohmann::ordered_json AoYiRecordJson(const SaveDocument& document, int member, std::size_t record,
+                                      const refdata::TableIndexes& tables);
 
 // The inventory, in record order, as an export file's text (UTF-8).
 std::string ExportItems(const SaveDocument& document, const refdata::ReferenceTables& tables);
@@ -117,6 +122,7 @@ enum class SkipReason
     NameEmpty,       // an empty AoYi name
     NameTooLong,     // a name the AoYi editor does not take: over seven characters, or its bytes over the length byte
     NameBadCharacter,// a typed name of characters that cannot be typed (ASCII)
+    NameHiddenCharacter, // a name with a hidden character, or of combining marks alone (IsHiddenCharacter)
     AoYiHeld,        // an AoYi that the member has already
 };
 

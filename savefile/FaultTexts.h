@@ -133,6 +133,11 @@ inline constexpr ValueFaultText ValueFaultTexts[] = {
      {"只能输入汉字等非 ASCII 字符，不能有字母、数字、空格或标点。",
       "只能輸入漢字等非 ASCII 字元，不能有字母、數字、空格或標點。",
       "non-ASCII characters such as Chinese only: no letters, digits, blanks or punctuation."}},
+    {ValueFault::HiddenCharacter,
+     {"不能有控制字符、零宽字符、双向控制符等不可见的字符，也不能只由组合附加符号组成。",
+      "不能有控制字元、零寬字元、雙向控制字元等不可見的字元，也不能只由組合附加符號組成。",
+      "no invisible characters such as control characters, zero-width characters or direction controls, nor "
+      "combining marks alone."}},
     {ValueFault::TooShort,
      {"角色名至少两个字！", "角色名稱至少兩個字！", "A name has at least two characters!"}},
     {ValueFault::NotUtf8, {"不是 UTF-8 文本。", "不是 UTF-8 文字。", "not UTF-8 text."}},
@@ -221,6 +226,11 @@ inline constexpr SkipReasonText SkipReasonTexts[] = {
      {"奥义名称只能是汉字等非 ASCII 字符（或参考表中该奥义的名称）。",
       "奧義名稱只能是漢字等非 ASCII 字元（或參考表中該奧義的名稱）。",
       "a custom name takes no ASCII characters (but for the AoYi's name in the table)."}},
+    {SkipReason::NameHiddenCharacter,
+     {"奥义名称含有控制字符、零宽字符、双向控制符等不可见的字符，或只由组合附加符号组成。",
+      "奧義名稱含有控制字元、零寬字元、雙向控制字元等不可見的字元，或只由組合附加符號組成。",
+      "a custom name holds invisible characters such as control characters, zero-width characters or direction "
+      "controls, or combining marks alone."}},
     {SkipReason::AoYiHeld,
      {"同一角色的奥义不允许重复添加！", "同一角色的奧義不允許重複新增！",
       "A member cannot have the same AoYi twice!"}},
@@ -251,7 +261,15 @@ inline constexpr TableFaultText TableFaultTexts[] = {
     {refdata::TableFault::NotUtf8,
      {"参考表文件 %1 的第 %2 行不是有效的 UTF-8 文本。", "參考表檔案 %1 的第 %2 行不是有效的 UTF-8 文字。",
       "Line %2 of the table file %1 is not valid UTF-8 text."}},
+    // "%2": the file's size in bytes.
+    {refdata::TableFault::TooLarge,
+     {"参考表文件 %1 有 %2 字节，参考表文件至多 64 MiB。", "參考表檔案 %1 有 %2 位元組，參考表檔案至多 64 MiB。",
+      "The table %1 has %2 bytes; a table may have at most 64 MiB."}},
 };
+
+// After a refused value that a message quotes only in part (its first 64
+// characters): how many characters the whole value has.
+inline constexpr Translated QuotedLengthNote = {"（共 %1 个字符）", "（共 %1 個字元）", " (%1 characters in all)"};
 
 constexpr const Translated& BackupTextOf(BackupStatus status)
 {

@@ -127,6 +127,14 @@ TypedValue TypedRoleField(const RoleFieldRule& field, std::string_view text)
     return {ValueFault::NotAFlag};
 }
 
+bool RoleNameAsLoaded(const SaveDocument& document, int member)
+{
+    const std::string& name = document.RoleNames[member];
+    const RoleNameSource& loaded = document.RoleNameSources[member];
+    return name.size() == loaded.Surname.size() + loaded.GivenName.size() &&
+           name == loaded.Surname + loaded.GivenName;
+}
+
 std::optional<ShortRoleName> FindShortRoleName(const SaveDocument& document)
 {
     for (int member = 0; member < PartySize; ++member) {
@@ -137,8 +145,8 @@ std::optional<ShortRoleName> FindShortRoleName(const SaveDocument& document)
             continue;
         if (name.empty())
             return ShortRoleName{member, ValueFault::Empty};
-        const std::optional<std::size_t> units = Utf16Length(name);
-        if (units && *units < static_cast<std::size_t>(RoleNameMinChars))
+        const std::optional<std::size_t> characters = CodePointCount(name);
+        if (characters && *characters < static_cast<std::size_t>(RoleNameMinChars))
             return ShortRoleName{member, ValueFault::TooShort};
     }
     return std::nullopt;
@@ -149,17 +157,19 @@ std::optional<ValueFault> CheckTypedName(std::string_view utf8, int minChars, in
     if (utf8.empty())
         return ValueFault::Empty;
     bool typeable = true;
-    std::size_t units = 0;
+    std::size_t characters = 0;
     if (!forEachCodePoint(utf8, [&](char32_t code) {
             typeable = typeable && IsNameCharacter(code);
-            units += code > 0xFFFF ? 2 : 1;
+            ++characters;
         }))
         return ValueFault::NotUtf8;
+    if (HasHiddenCharacters(utf8))
+        return ValueFault::HiddenCharacter;
     if (!typeable)
         return ValueFault::BadCharacter;
-    if (units > static_cast<std::size_t>(maxChars))
+    if (characters > static_cast<std::size_t>(maxChars))
         return ValueFault::TooLong;
-    if (units < static_cast<std::size_t>(minChars))
+    if (characters < static_cast<std::size_t>(minChars))
         return ValueFault::TooShort;
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Languages.h"
+#include "NameRules.h"
 #include "Records.h"
 #include "SaveDocument.h"
 
@@ -36,11 +37,12 @@ constexpr std::uint32_t MaxSoulSlots = 3;
 constexpr std::uint32_t MaxGrade = 6;
 
 // Whether a character may be typed into a name box: every character outside
-// ASCII (code 127 and above, such as the Chinese characters of an input
-// method); letters, digits, blanks and punctuation may not.
+// ASCII (such as the Chinese characters of an input method) that is not
+// hidden (IsHiddenCharacter); letters, digits, blanks and punctuation may
+// not.
 constexpr bool IsNameCharacter(char32_t character)
 {
-    return character >= 127;
+    return character >= 128 && !IsHiddenCharacter(character);
 }
 
 // One field of RoleData as the character page shows it and the command line
@@ -79,6 +81,7 @@ enum class ValueFault
     NotDigits,    // the box takes digits only
     NotANumber,   // not a signed 32-bit decimal number
     BadCharacter, // a character that may not be typed into a name
+    HiddenCharacter, // a name with a hidden character, or of combining marks alone
     TooShort,     // a name shorter than the editor asks for
     NotUtf8,      // the text is not UTF-8
     NotAFlag,     // a check box stands for 0 or 1 only
@@ -102,16 +105,20 @@ TypedValue TypedMoney(std::string_view text);
 TypedValue TypedRoleField(const RoleFieldRule& field, std::string_view text);
 
 // Why a name is refused, or nothing for a name that the editor's name box
-// takes: UTF-8, minChars to maxChars characters, each a name character.
+// takes: UTF-8, minChars to maxChars characters (code points), each a name
+// character, and not of combining marks alone. A hidden character is named
+// before any other fault of the characters.
 std::optional<ValueFault> CheckTypedName(std::string_view utf8, int minChars, int maxChars);
 
 // A member whose name has been changed into one shorter than the editor
-// asks for (RoleNameMinChars), and why (Empty or TooShort).
+// asks for (RoleNameMinChars characters), and why (Empty or TooShort).
 struct ShortRoleName
 {
     int Member = 0;
     ValueFault Fault = ValueFault::TooShort;
 };
+// Whether member's name is the one the save held, unchanged.
+bool RoleNameAsLoaded(const SaveDocument& document, int member);
 // The first such member of document, or nothing. A name as the save held it
 // is never refused: a slot without a role block has an empty one.
 std::optional<ShortRoleName> FindShortRoleName(const SaveDocument& document);

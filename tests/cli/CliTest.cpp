@@ -587,3 +587,72 @@ TEST(Cli, WithoutLangSpeaksTheEnvironmentsLanguage)
     }
 }
 #endif
+
+// Names from the tables (and the save) and values given by the user reach
+// the terminal with their hidden characters escaped: an escape sequence
+// cannot set the title or clear the screen, an override cannot turn the line
+// round. --json escapes them as JSON does.
+TEST_F(CliTest, PlainOutputShowsHiddenCharactersEscaped)
+{
+    writeText(folder / "GameData" / "MapInfo.dat", "7|\x1b]0;title\x07场\x1b[2J\n");
+    writeText(folder / "GameData" / "SkillInfo.dat", "1|试\xe2\x80\xae招|一\n2|\xc2\x9b" "31m招|二\n");
+    const Result text = run({"info", utf8(save), "--gamedata", gameData()});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("存档地点：7（\\x1b]0;title\\x07场\\x1b[2J）"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("试\\u202e招"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("\\u009b31m招"), std::string::npos) << text.out;
+    for (const std::string raw : {"\x1b", "\x07", "\xe2\x80\xae", "\xc2\x9b"})
+        EXPECT_EQ(text.out.find(raw), std::string::npos);
+
+    const Result json = run({"info", utf8(save), "--json", "--gamedata", gameData()});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(nlohmann::json::parse(json.out)["location"]["name"], "\x1b]0;title\x07场\x1b[2J");
+
+    // A name that is set takes none of them; the refusal shows the value
+    // escaped too.
+    const Bytes before = fixture::ReadFileBytes(save);
+    const std::pair<std::string, std::string> names[] = {
+        {"凤\xe2\x80\xae天", "凤\\u202e天"},
+        {"凤\x7f天", "凤\\x7f天"},
+        {"凤\xe2\x80\x8b天", "凤\\u200b天"},
+        {"\xcc\x81\xcc\x82", "\xcc\x81\xcc\x82"}, // marks alone print as they are
+    };
+    for (const auto& [name, shown] : names) {
+        const Result set = run({"set", utf8(save), "member.1.name=" + name});
+        EXPECT_EQ(set.status, cli::BadInput) << set.err;
+        EXPECT_NE(set.err.find("不可见的字符"), std::string::npos) << set.err;
+        EXPECT_NE(set.err.find("“" + shown + "”"), std::string::npos) << set.err;
+    }
+    EXPECT_EQ(fixture::ReadFileBytes(save), before);
+}
+
+// A refused value is quoted up to its first 64 characters, and the message
+// says how long it was.
+TEST_F(CliTest, RefusedValuesAreQuotedInPart)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        std::string quoted; // what the message must hold
+    };
+    const std::string digits(5000, '7');
+    const std::string chinese = [] {
+        std::string text;
+        for (int i = 0; i < 65; ++i)
+            text += "名";
+        return text;
+    }();
+    const std::string exact(64, 'x');
+    const Case cases[] = {
+        {{"set", utf8(save), "money=" + digits}, "“" + digits.substr(0, 64) + "…”（共 5000 个字符）被拒绝"},
+        {{"set", utf8(save), chinese}, "“" + chinese.substr(0, 64 * 3) + "…”（共 65 个字符）不是 名称=值"},
+        {{"info", utf8(save), "--" + exact}, "“--" + exact.substr(0, 62) + "…”（共 66 个字符）"},
+        {{exact}, "“" + exact + "”。"},
+    };
+    for (const Case& c : cases) {
+        const Result result = run(c.arguments);
+        EXPECT_NE(result.status, 0);
+        EXPECT_NE(result.err.find(c.quoted), std::string::npos) << result.err;
+        EXPECT_LT(result.err.size(), 400u) << result.err;
+    }
+}

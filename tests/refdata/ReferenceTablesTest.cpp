@@ -333,14 +333,14 @@ const ParseCase BadParseCases[] = {
     {"TooFewFieldsMidTable",
      "1|a|b\n2|c\n3|d|e",
      Item,
-     {{1, "a", "b"}, {2, "c", ""}, {}},
+     {{1, "a", "b"}, {2, "c", ""}},
      {"line 2", "too few fields"}},
     {"BadIdMidTable",
      "1|a|b\nabc|c|d\n3|d|e",
      Item,
-     {{1, "a", "b"}, {}, {}},
+     {{1, "a", "b"}, {}},
      {"line 2", "'abc' is not a valid integer value"}},
-    {"EmptyLineMidTable", "1|a|b\n\n3|d|e", Item, {{1, "a", "b"}, {}, {}}, {"line 2", "empty"}},
+    {"EmptyLineMidTable", "1|a|b\n\n3|d|e", Item, {{1, "a", "b"}, {}}, {"line 2", "empty"}},
     {"TwoTrailingLf", "1|a|b\n\n", Item, {{1, "a", "b"}, {}}, {"line 2", "empty"}},
     {"TwoTrailingCrLf", "1|a|b\r\n\r\n", Map, {{1, "a", ""}, {}}, {"line 2", "empty"}},
     {"LfThenCr", "1|a|b\n\r", Item, {{1, "a", "b"}, {}}, {"line 2", "empty"}},
@@ -349,18 +349,18 @@ const ParseCase BadParseCases[] = {
     {"EmptyId", "|a|b", Item, {{}}, {"line 1", "'' is not a valid integer value"}},
     {"IdOutOfRange", "2147483648|a|b", Item, {{}}, {"'2147483648' is not a valid integer value"}},
     {"HexId", "0x10|a|b", Item, {{}}, {"'0x10' is not a valid integer value"}},
-    {"BlankLine", "1|a|b\n \n2|c|d", Item, {{1, "a", "b"}, {}, {}}, {"line 2", "' ' is not a valid integer"}},
+    {"BlankLine", "1|a|b\n \n2|c|d", Item, {{1, "a", "b"}, {}}, {"line 2", "' ' is not a valid integer"}},
     {"SecondBomIsPartOfId", Bom + Bom + "1|a|b", Item, {{}}, {"line 1", "not a valid integer value"}},
     // A line that is not UTF-8 is named like any other bad line, also when
     // the bad bytes are its id.
     {"InvalidUtf8OneByte", "\xFF", Item, {{}}, {"line 1", "not valid UTF-8"}},
-    {"InvalidUtf8Id", "1|a|b\n\xFF\xFE" "2|c|d\n3|e|f", Item, {{1, "a", "b"}, {}, {}}, {"line 2", "not valid UTF-8"}},
+    {"InvalidUtf8Id", "1|a|b\n\xFF\xFE" "2|c|d\n3|e|f", Item, {{1, "a", "b"}, {}}, {"line 2", "not valid UTF-8"}},
     {"InvalidUtf8InLaterLine", "1|a|b\n2|\xC0\x80|c", Item, {{1, "a", "b"}, {}}, {"line 2", "not valid UTF-8"}},
     {"InvalidUtf8Surrogate", "1|a|b\n\xED\xA0\x80", Skill, {{1, "a", "b"}, {}}, {"line 2", "not valid UTF-8"}},
     {"InvalidUtf8Truncated", "1|a|\xE4\xB8", Map, {{}}, {"line 1", "not valid UTF-8"}},
-    {"InvalidUtf8SplitByLineBreak", "1|\xE4\n\xB8|b", Map, {{}, {}}, {"line 1", "not valid UTF-8"}},
+    {"InvalidUtf8SplitByLineBreak", "1|\xE4\n\xB8|b", Map, {{}}, {"line 1", "not valid UTF-8"}},
     {"InvalidUtf8AfterBom", Bom + "\xFF", Item, {{}}, {"line 1", "not valid UTF-8"}},
-    {"InvalidUtf8AfterBadLine", "abc|x\n\xFF", Item, {{}, {}}, {"line 1", "'abc' is not a valid integer value"}},
+    {"InvalidUtf8AfterBadLine", "abc|x\n\xFF", Item, {{}}, {"line 1", "'abc' is not a valid integer value"}},
     {"HalfBomIsInvalid",
      "\xEF\xBB"
      "1|a|b",
@@ -370,7 +370,7 @@ const ParseCase BadParseCases[] = {
     {"BadLineAfterCrLfLines",
      "1|a|b\r\n2|c|d\r\n3\r\n4|e|f",
      Skill,
-     {{1, "a", "b"}, {2, "c", "d"}, {3, "", ""}, {}},
+     {{1, "a", "b"}, {2, "c", "d"}, {3, "", ""}},
      {"line 3", "too few fields"}},
 };
 
@@ -694,7 +694,7 @@ TEST(LoadReferenceTablesTest, BadLineInItemInfoStopsLoading)
     const std::string message = LoadError(folder.Path(), tables);
     EXPECT_NE(message.find("ItemInfo.dat"), std::string::npos) << message;
     EXPECT_NE(message.find("line 2"), std::string::npos) << message;
-    EXPECT_EQ(tables.ItemInfo, (ReferenceTable{{1, "a", "b"}, {2, "c", ""}, {}}));
+    EXPECT_EQ(tables.ItemInfo, (ReferenceTable{{1, "a", "b"}, {2, "c", ""}}));
     EXPECT_TRUE(tables.MapInfo.empty());
     EXPECT_TRUE(tables.SkillInfo.empty());
 }
@@ -786,6 +786,65 @@ TEST(LoadReferenceTablesTest, ReadsLargeFilesWhole)
     ReferenceTables tables;
     LoadReferenceTables(folder.Path(), tables);
     EXPECT_EQ(tables.ItemInfo, expected);
+}
+
+// The file is read in blocks of 64 KiB: a line, a CR LF or the byte-order
+// mark cut by a block's end reads as when the text is read whole.
+TEST(LoadReferenceTablesTest, LinesCutByTheReadsReadAsWhole)
+{
+    constexpr std::size_t Block = 65536;
+    const auto lineEndingAt = [](std::size_t end, int id) {
+        const std::string head = std::to_string(id) + "|";
+        return head + std::string(end - head.size() - 2, 'a') + "|b";
+    };
+    const std::string crLfCut = lineEndingAt(Block - 1, 1) + "\r\n2|c|d";
+    const std::string crThenLine = lineEndingAt(Block - 1, 1) + "\r2|c|d\n";
+    const std::string lineAcross = "1|x|y\n" + lineEndingAt(3 * Block, 2) + "\n3|c|d";
+    const std::string nulAfterCut = lineEndingAt(Block + 10, 1) + "\n2|c|d\0\n\n";
+    for (const std::string& bytes : {crLfCut, crThenLine, lineAcross, nulAfterCut, Bom + crLfCut}) {
+        TempFolder folder;
+        folder.Write("ItemInfo.dat", bytes);
+        folder.Write("MapInfo.dat", MapBytes);
+        folder.Write("SkillInfo.dat", SkillBytes);
+        ReferenceTable expected;
+        ParseTable(bytes, TableKind::ItemInfo, expected);
+        ASSERT_EQ(expected.size(), bytes == lineAcross ? 3u : 2u);
+
+        ReferenceTables tables;
+        LoadReferenceTables(folder.Path(), tables);
+        EXPECT_EQ(tables.ItemInfo, expected) << bytes.size();
+    }
+}
+
+TEST(LoadReferenceTablesTest, AFileOverTheLimitIsRefusedUnread)
+{
+    TempFolder folder;
+    folder.Write("ItemInfo.dat", ItemBytes);
+    folder.Write("SkillInfo.dat", SkillBytes);
+    // At the limit a table is read; one byte more is refused, and so is a
+    // big file of nothing but zeros, by its size alone.
+    const std::uintmax_t limit = 64;
+    folder.Write("MapInfo.dat", std::string(limit - 1, 'x').insert(0, "1|"));
+    ReferenceTables tables = FilledTables();
+    EXPECT_NO_THROW(LoadReferenceTables(folder.Path(), tables, limit + 1));
+    EXPECT_EQ(tables.MapInfo.size(), 1u);
+
+    for (const std::uintmax_t size : {limit + 1, std::uintmax_t{64} << 20}) {
+        std::filesystem::resize_file(folder.Path() / "MapInfo.dat", size);
+        tables = FilledTables();
+        try {
+            LoadReferenceTables(folder.Path(), tables, limit);
+            ADD_FAILURE() << "no TableError";
+        } catch (const TableError& error) {
+            EXPECT_EQ(error.fault(), TableFault::TooLarge);
+            EXPECT_EQ(error.path(), folder.Path() / "MapInfo.dat");
+            EXPECT_EQ(error.fileSize(), size);
+            EXPECT_NE(std::string(error.what()).find("MapInfo.dat"), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(tables.ItemInfo, ItemEntries);
+        EXPECT_TRUE(tables.MapInfo.empty());
+        EXPECT_TRUE(tables.SkillInfo.empty());
+    }
 }
 
 TEST(LoadReferenceTablesTest, DuplicateIdsLookUpTheFirst)

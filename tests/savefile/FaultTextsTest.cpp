@@ -35,7 +35,7 @@ TEST(FaultTexts, EveryFaultHasOneRow)
     expectOneRowPerKey(SkipReasonTexts, &SkipReasonText::Reason, SkipReason::NotAnObject,
                        SkipReason::AoYiHeld);
     expectOneRowPerKey(TableFaultTexts, &TableFaultText::Fault, refdata::TableFault::Missing,
-                       refdata::TableFault::NotUtf8);
+                       refdata::TableFault::TooLarge);
 }
 
 TEST(FaultTexts, WordingsAgreeWhenNoneIsEmptyAndAllHaveThePlaceholders)

@@ -496,26 +496,33 @@ void AoYiPageTest::badNameIsRefusedAndTheDialogStays_data()
 {
     QTest::addColumn<bool>("rename");
     QTest::addColumn<int>("entry");
-    QTest::addColumn<bool>("empty");
+    QTest::addColumn<bool>("retype");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("rename, empty") << true << 0 << true << "请输入奥义名称！";
-    QTest::newRow("add, empty") << false << 1 << true << "请输入奥义名称！";
-    QTest::newRow("add, default name past the length byte") << false << 4 << false << "奥义名称过长！";
+    QTest::newRow("rename, empty") << true << 0 << true << QString() << "请输入奥义名称！";
+    QTest::newRow("add, empty") << false << 1 << true << QString() << "请输入奥义名称！";
+    QTest::newRow("add, default name past the length byte") << false << 4 << false << QString() << "奥义名称过长！";
+    // Marks pass the keyboard one at a time, but a name of them alone
+    // shows nothing of its own.
+    QTest::newRow("rename, combining marks alone")
+        << true << 0 << true << QStringLiteral("\u0301\u0302")
+        << "奥义名称不能有控制字符、零宽字符、双向控制符等不可见的字符，也不能只由组合附加符号组成！";
 }
 
 void AoYiPageTest::badNameIsRefusedAndTheDialogStays()
 {
     QFETCH(bool, rename);
     QFETCH(int, entry);
-    QFETCH(bool, empty);
+    QFETCH(bool, retype);
+    QFETCH(QString, typed);
     QFETCH(QString, message);
     const savefile::SaveDocument before = document();
     if (rename)
         openRename(entry);
     else
         openAdd(1, entry);
-    if (empty)
-        typeName(QString());
+    if (retype)
+        typeName(typed);
     dialogChild<QPushButton>("Button1")->click();
 
     QCOMPARE(w->dialogs.messages.size(), 1);

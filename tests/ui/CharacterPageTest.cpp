@@ -58,6 +58,8 @@ private slots:
     void largeValuesAreShownWholeAndStayEditable();
     void nameBoxTakesOnlyCharactersOutsideAscii();
     void nameBoxShortcutsWorkAndPasteFollowsTheTypingRules();
+    void nameBoxRefusesHiddenCharactersHoweverTheyCome();
+    void aCharacterBeyondU_FFFFCountsOnce();
     void nameWarningsOnLeaving_data();
     void nameWarningsOnLeaving();
     void saveChecksTheNameBoxWhateverStartsIt_data();
@@ -303,6 +305,54 @@ void CharacterPageTest::nameBoxShortcutsWorkAndPasteFollowsTheTypingRules()
     QVERIFY(w->dialogs.messages.isEmpty());
 }
 
+void CharacterPageTest::nameBoxRefusesHiddenCharactersHoweverTheyCome()
+{
+    auto* box = w->child<QLineEdit>("Edit1");
+    w->focus("Edit1");
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    w->typeMore("Edit1", "云");
+    for (const char16_t hidden : {u'\u007f', u'\u0085', u'\u200b', u'\u202e', u'\u2028', u'\ufeff', u'\uffff'}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(hidden)));
+        QApplication::sendEvent(box, &press);
+    }
+    QCOMPARE(box->text(), QStringLiteral("云"));
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("飞\u2066"));
+    QApplication::sendEvent(box, &commit);
+    QCOMPARE(box->text(), QStringLiteral("云飞"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("\u200d扬\u202a") + QString::fromUcs4(U"\U000E0041"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("云飞扬"));
+
+    // A text put in by a drop goes past the key filter, not past the box's
+    // limit.
+    box->insert(QStringLiteral("\u200b"));
+    QCOMPARE(box->text(), QStringLiteral("云飞扬"));
+    QCOMPARE(name(0), std::string("云飞扬"));
+    QVERIFY(w->dialogs.messages.isEmpty());
+}
+
+void CharacterPageTest::aCharacterBeyondU_FFFFCountsOnce()
+{
+    // An input method commits such a character as a surrogate pair.
+    auto* box = w->child<QLineEdit>("Edit1");
+    w->focus("Edit1");
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUcs4(U"\U00020000"));
+    QApplication::sendEvent(box, &commit);
+    QCOMPARE(name(0), std::string("\U00020000"));
+    w->focus("Edit2");
+    expectOneError("错误", QStringLiteral("角色名至少两个字！请修改"));
+
+    // Six of them fill the box.
+    commit.setCommitString(QString::fromUcs4(U"\U00020001\U00020002\U00020003\U00020004\U00020005"));
+    QApplication::sendEvent(box, &commit);
+    QCOMPARE(name(0), std::string("\U00020000\U00020001\U00020002\U00020003\U00020004\U00020005"));
+}
+
 void CharacterPageTest::nameWarningsOnLeaving_data()
 {
     QTest::addColumn<QString>("typed");
@@ -313,8 +363,7 @@ void CharacterPageTest::nameWarningsOnLeaving_data()
                            << "凤天凌";
     QTest::newRow("one character") << "龙"
                                    << "角色名至少两个字！请修改"
-                                   << "龙";
-}
+                                   << "龙";}
 
 void CharacterPageTest::nameWarningsOnLeaving()
 {

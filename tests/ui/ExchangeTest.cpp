@@ -152,6 +152,10 @@ void ExchangeTest::refusedFileChangesNothing_data()
                                << QStringLiteral("不是有效的 JSON");
     QTest::newRow("other format") << false << QStringLiteral(R"({"format": "inventory", "version": 1})")
                                   << QStringLiteral("“format”为 \"inventory\"");
+    // A long value is quoted by its first 64 characters and its length.
+    QTest::newRow("long format") << false
+                                 << QStringLiteral(R"({"format": "%1", "version": 1})").arg(QString(5000, u'x'))
+                                 << QStringLiteral("“format”为 \"%1…（共 5002 个字符），").arg(QString(63, u'x'));
     QTest::newRow("newer version") << true
                                    << QStringLiteral(R"({"format": "tamsoril-aoyi", "version": 2, "aoyi": []})")
                                    << QStringLiteral("只读取版本 1");

@@ -52,6 +52,7 @@ private slots:
     void saveInTheGameFolderBringsItsTablesAndTheyAreRememberedForTheNextStart();
     void tablesBesideTheProgramAreKept();
     void aSaveOfAnotherGameBringsItsOwn();
+    void aSaveWhoseItemTableIsBadStillLoads();
     void demoSaveFindsItsTables();
     void noTablesAnywhereIsSaidOnce();
     void withNoTablesTheWholeSaveIsShown();
@@ -62,7 +63,7 @@ private slots:
     void tablesReadAtStartArriveAndTheDialogsFill();
     void aLoadRightAfterStartWaitsForTheTables();
     void aFolderChosenWhileTheTablesAreReadStaysInUse();
-    void aTableErrorAtStartIsShownOnceBeforeTheItemEditorsError();
+    void aTableErrorAtStartIsShownOnceAndAnEmptyItemTableRaisesNothing();
     void aTableErrorAtStartComesBeforeTheMessagesOfALoadRightAfter();
     void closingWhileTheTablesAreReadIsSafe();
 
@@ -176,6 +177,24 @@ void GameTablesTest::aSaveOfAnotherGameBringsItsOwn()
     form->openSave(ui::fromPath(writeSave(game / "a" / "b" / "c" / "slot01.sav")));
     QCOMPARE(location(), QStringLiteral("游戏里"));
     QCOMPARE(ui::toPath(ui::GameFolderSetting()), game);
+}
+
+// An item table near the save that is empty or holds one byte of no UTF-8
+// is said once; the save loads, its items shown as unknown.
+void GameTablesTest::aSaveWhoseItemTableIsBadStillLoads()
+{
+    start();
+    for (const std::string items : {"", "\xFF"}) {
+        const fs::path game = dir->path() / (items.empty() ? "empty" : "invalid");
+        writeTables(game / "GameData", "游戏里");
+        WriteTextFile(game / "GameData" / "ItemInfo.dat", items);
+        dialogs->messages.clear();
+        form->openSave(ui::fromPath(writeSave(game / "slot01.sav")));
+        QVERIFY(form->document() != nullptr);
+        QCOMPARE(form->document()->SavePath, game / "slot01.sav");
+        QCOMPARE(dialogs->messages.size(), items.empty() ? 0 : 1);
+        QVERIFY(form->tables().ItemInfo.size() <= 1);
+    }
 }
 
 void GameTablesTest::demoSaveFindsItsTables()
@@ -449,29 +468,27 @@ void GameTablesTest::aFolderChosenWhileTheTablesAreReadStaysInUse()
     QCOMPARE(dialogs->messages[0].icon, QMessageBox::Information);
 }
 
-void GameTablesTest::aTableErrorAtStartIsShownOnceBeforeTheItemEditorsError()
+void GameTablesTest::aTableErrorAtStartIsShownOnceAndAnEmptyItemTableRaisesNothing()
 {
-    // The item table is empty, so that the item editor has no entry whose
-    // id it could read; the map table fails.
+    // The item table is empty, so that the item editor has no entry to
+    // show, which it takes without an error; the map table fails.
     writeTables(programGameData(), "程序旁");
     WriteTextFile(programGameData() / "ItemInfo.dat", "");
     WriteTextFile(programGameData() / "MapInfo.dat", "x|别处\n");
     start(Waiting::No);
     QVERIFY(dialogs->messages.isEmpty());
 
-    QTRY_COMPARE(dialogs->messages.size(), 2);
+    QTRY_COMPARE(dialogs->messages.size(), 1);
     QCOMPARE(dialogs->messages[0].icon, QMessageBox::Critical);
     QVERIFY2(dialogs->messages[0].text.startsWith(
                  QStringLiteral("参考表文件 %1 的第 1 行").arg(shown(programGameData() / "MapInfo.dat"))),
              qPrintable(dialogs->messages[0].text));
-    QVERIFY2(!dialogs->messages[1].text.contains(QStringLiteral("参考表文件")),
-             qPrintable(dialogs->messages[1].text));
     // The skill table after it was not read; nothing is said again on
     // waiting or on a load.
     QVERIFY(form->tables().ItemInfo.empty() && form->tables().SkillInfo.empty());
     form->waitForTables();
     form->openSave(ui::fromPath(writeSave(away() / "slot01.sav")));
-    QCOMPARE(dialogs->messages.size(), 2);
+    QCOMPARE(dialogs->messages.size(), 1);
     QVERIFY(form->document() != nullptr);
 }
 

@@ -167,18 +167,16 @@ void ItemDialogTest::creationFillsTheSelectors()
 
 void ItemDialogTest::withoutAnItemTableNothingCanBeAdded()
 {
+    // An empty item table gives the item editor no item to show, which
+    // raises nothing at start.
     ItemsWindow w(std::string{});
-    QCOMPARE(w.dialogs.messages.size(), 1);
-    // The item editor is hidden: its error at start belongs to the main
-    // window, not to the corner of the screen.
-    QCOMPARE(w.dialogs.messages[0].owner, w.form.get());
-    QCOMPARE(w.dialogs.messages[0].title, QStringLiteral("Tamsoril"));
-    w.dialogs.messages.clear();
+    QVERIFY(w.dialogs.messages.isEmpty());
 
     w.loadItems({MakeItem(1, 740, 1)});
     w.clickMain("Button5");
     QCOMPARE(w.dialogs.messages.size(), 1);
-    QCOMPARE(w.dialogs.messages[0].title, QStringLiteral("Tamsoril"));
+    QVERIFY2(w.dialogs.messages[0].text.startsWith(QStringLiteral("添加和编辑物品与奥义需要游戏的参考表")),
+             qPrintable(w.dialogs.messages[0].text));
     QVERIFY(!w.form2->isVisible());
     QCOMPARE(w.items().size(), std::size_t{1});
 }

@@ -183,8 +183,9 @@ void MainWindowTest::tableErrorAtStartIsShownAndStartGoesOn()
     QCOMPARE(dialogs.messages[0].text,
              QStringLiteral("参考表文件 %1 的第 2 行只有 2 项，应有 3 项。")
                  .arg(QDir::toNativeSeparators(ui::fromPath(dir / "GameData" / "ItemInfo.dat"))));
-    // The table holds what was read; those after it stay empty.
-    QCOMPARE(form.tables().ItemInfo.size(), std::size_t{3});
+    // The table holds what was read, up to the bad line; the lines after it
+    // are not read.
+    QCOMPARE(form.tables().ItemInfo.size(), std::size_t{2});
     QCOMPARE(form.tables().ItemInfo[1].Name, std::string("试刀"));
     QVERIFY(form.tables().MapInfo.empty() && form.tables().SkillInfo.empty());
     QVERIFY(form.findChild<QPushButton*>("Button1")->isEnabled());

@@ -5,6 +5,7 @@
 
 #include "refdata/Conversion.h"
 #include "refdata/ReferenceTables.h"
+#include "refdata/Utf8.h"
 #include "savefile/SaveErrors.h"
 
 #include <QDir>
@@ -30,14 +31,38 @@ QString tableErrorText(const refdata::TableError& error)
     case refdata::TableFault::NotUtf8:
         return text.arg(error.line());
     case refdata::TableFault::BadId:
-        return text.arg(error.line()).arg(QString::fromUtf8(error.text()));
+        return FillQuotedValue(text.arg(error.line()), error.text());
     case refdata::TableFault::TooFewFields:
         return text.arg(error.line()).arg(error.fieldCount()).arg(error.fieldsNeeded());
+    case refdata::TableFault::TooLarge:
+        return text.arg(error.fileSize());
     }
     return QString::fromUtf8(error.what());
 }
 
 } // namespace
+
+QString FillQuotedValue(const QString& message, const std::string& utf8Value)
+{
+    const refdata::Utf8Head head = refdata::HeadOfUtf8(utf8Value, 64);
+    const QString value = QString::fromUtf8(head.Head.data(), static_cast<qsizetype>(head.Head.size()));
+    if (!head.Cut)
+        return message.arg(value);
+    // The value goes where a marker that no message holds was put, so that
+    // the note can follow the quote after it in any language.
+    const QString marker = QStringLiteral("\u0001\u0002");
+    QString filled = message.arg(marker);
+    qsizetype at = filled.indexOf(marker);
+    if (at < 0)
+        return message.arg(value + QStringLiteral("…"));
+    filled.replace(at, marker.size(), value + QStringLiteral("…"));
+    at += value.size() + 1;
+    static const QString closingQuotes = QStringLiteral("”\"'」』");
+    if (at < filled.size() && closingQuotes.contains(filled[at]))
+        ++at;
+    filled.insert(at, translated(savefile::QuotedLengthNote).arg(head.Characters));
+    return filled;
+}
 
 QString ExplainedSaveError(const QString& message)
 {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <exception>
+#include <string>
 
 class QWidget;
 
@@ -21,6 +22,10 @@ class PlatformDialogs;
 QString ErrorText(const std::exception& error);
 // The save format's error text, after its sentence when it has one.
 QString ExplainedSaveError(const QString& message);
+// message with its lowest placeholder ("%1", ...) filled by a refused value
+// (UTF-8): at most its first 64 characters, and for a value cut short "…"
+// and, after the closing quote that follows it, how long the value was.
+QString FillQuotedValue(const QString& message, const std::string& utf8Value);
 
 class ErrorHandler
 {

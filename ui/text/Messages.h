@@ -153,6 +153,8 @@ inline constexpr const char* EmptyValueMessage = QT_TRANSLATE_NOOP("Messages", "
 // Character page.
 inline constexpr const char* EmptyRoleNameMessage = QT_TRANSLATE_NOOP("Messages", "请输入角色名！");
 inline constexpr const char* ShortRoleNameMessage = QT_TRANSLATE_NOOP("Messages", "角色名至少两个字！请修改");
+inline constexpr const char* HiddenRoleNameMessage = QT_TRANSLATE_NOOP(
+    "Messages", "角色名不能有控制字符、零宽字符、双向控制符等不可见的字符，也不能只由组合附加符号组成！请修改");
 
 // The add and edit commands of the items and AoYi pages when no tables are
 // in use.
@@ -188,6 +190,8 @@ inline constexpr const char* AoYiColumnCaptions[] = {QT_TRANSLATE_NOOP("Messages
 // Stands for the name of an AoYi id when no tables are in use.
 inline constexpr const char* UnknownAoYiName = QT_TRANSLATE_NOOP("Messages", "(未知奥义)");
 inline constexpr const char* EmptyAoYiNameMessage = QT_TRANSLATE_NOOP("Messages", "请输入奥义名称！");
+inline constexpr const char* HiddenAoYiNameMessage = QT_TRANSLATE_NOOP(
+    "Messages", "奥义名称不能有控制字符、零宽字符、双向控制符等不可见的字符，也不能只由组合附加符号组成！");
 inline constexpr const char* DuplicateAoYiMessage =
     QT_TRANSLATE_NOOP("Messages", "同一角色的奥义不允许重复添加！");
 // The name's length byte holds at most 255 bytes.

@@ -439,6 +439,26 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
         <source>启动时载入的存档文件。</source>
         <translation>The save file to load at start.</translation>
     </message>
+    <message>
+        <source>角色名不能有控制字符、零宽字符、双向控制符等不可见的字符，也不能只由组合附加符号组成！请修改</source>
+        <translation>A name takes no invisible characters such as control characters, zero-width characters or direction controls, nor combining marks alone! Please change it</translation>
+    </message>
+    <message>
+        <source>奥义名称不能有控制字符、零宽字符、双向控制符等不可见的字符，也不能只由组合附加符号组成！</source>
+        <translation>A custom name takes no invisible characters such as control characters, zero-width characters or direction controls, nor combining marks alone!</translation>
+    </message>
+    <message>
+        <source>奥义名称含有控制字符、零宽字符、双向控制符等不可见的字符，或只由组合附加符号组成。</source>
+        <translation>a custom name holds invisible characters such as control characters, zero-width characters or direction controls, or combining marks alone.</translation>
+    </message>
+    <message>
+        <source>参考表文件 %1 有 %2 字节，参考表文件至多 64 MiB。</source>
+        <translation>The table %1 has %2 bytes; a table may have at most 64 MiB.</translation>
+    </message>
+    <message>
+        <source>（共 %1 个字符）</source>
+        <translation> (%1 characters in all)</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>

@@ -439,6 +439,26 @@ Qt %4</translation>
         <source>启动时载入的存档文件。</source>
         <translation>啟動時載入的存檔檔案。</translation>
     </message>
+    <message>
+        <source>角色名不能有控制字符、零宽字符、双向控制符等不可见的字符，也不能只由组合附加符号组成！请修改</source>
+        <translation>角色名稱不能有控制字元、零寬字元、雙向控制字元等不可見的字元，也不能只由組合附加符號組成！請修改</translation>
+    </message>
+    <message>
+        <source>奥义名称不能有控制字符、零宽字符、双向控制符等不可见的字符，也不能只由组合附加符号组成！</source>
+        <translation>奧義名稱不能有控制字元、零寬字元、雙向控制字元等不可見的字元，也不能只由組合附加符號組成！</translation>
+    </message>
+    <message>
+        <source>奥义名称含有控制字符、零宽字符、双向控制符等不可见的字符，或只由组合附加符号组成。</source>
+        <translation>奧義名稱含有控制字元、零寬字元、雙向控制字元等不可見的字元，或只由組合附加符號組成。</translation>
+    </message>
+    <message>
+        <source>参考表文件 %1 有 %2 字节，参考表文件至多 64 MiB。</source>
+        <translation>參考表檔案 %1 有 %2 位元組，參考表檔案至多 64 MiB。</translation>
+    </message>
+    <message>
+        <source>（共 %1 个字符）</source>
+        <translation>（共 %1 個字元）</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>

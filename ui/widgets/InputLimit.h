@@ -1,5 +1,7 @@
-// Limits what the user can type into an edit box: a number of characters and,
-// for number boxes, digits only. Unlike QLineEdit::setMaxLength it never cuts
+// Limits what the user can type into an edit box: a number of characters
+// (code points: a character beyond U+FFFF counts once) and, for number
+// boxes, digits only; for name boxes, no hidden character
+// (savefile::IsHiddenCharacter), however it comes: typed, pasted or dropped. Unlike QLineEdit::setMaxLength it never cuts
 // a text that the program shows: a longer text, or one with other
 // characters, stands whole. The limits hold back only what an edit adds:
 // an edit that shortens the text, or brings it within the limit, is always
@@ -19,6 +21,8 @@ class InputLimit : public QValidator
 public:
     // Attaches a new limit to edit; the edit box owns it.
     static InputLimit* attach(QLineEdit* edit, int maxLength, bool digitsOnly);
+    // The same for a name box.
+    static InputLimit* attachForName(QLineEdit* edit, int maxLength);
 
     // Shows text in the edit box as it stands.
     void show(const QString& text);
@@ -26,11 +30,17 @@ public:
     State validate(QString& input, int& pos) const override;
 
 private:
-    InputLimit(QLineEdit* edit, int maxLength, bool digitsOnly);
+    enum class Characters
+    {
+        Any,
+        Digits,
+        Name,
+    };
+    InputLimit(QLineEdit* edit, int maxLength, Characters characters);
 
     QLineEdit* m_edit;
     int m_maxLength;
-    bool m_digitsOnly;
+    Characters m_characters;
     // The text before the edit that is being checked.
     QString m_current;
 };

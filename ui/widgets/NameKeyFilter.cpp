@@ -14,8 +14,6 @@
 
 #include <memory>
 
-#include <algorithm>
-
 namespace ui {
 
 void NameKeyFilter::install(QWidget* edit)
@@ -23,27 +21,49 @@ void NameKeyFilter::install(QWidget* edit)
     edit->installEventFilter(new NameKeyFilter(edit));
 }
 
-bool NameKeyFilter::passes(QChar character)
+bool NameKeyFilter::passes(char32_t character)
 {
-    return character == u'\b' || savefile::IsNameCharacter(character.unicode());
+    return character == U'\b' || savefile::IsNameCharacter(character);
 }
+
+namespace {
+
+// The characters of text, a surrogate pair as one; a lone surrogate (half
+// of a pair typed in two key events) is a character of its own.
+template <typename Visit> void forEachCharacter(const QString& text, Visit visit)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const qsizetype size = pair ? 2 : 1;
+        const char32_t code = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        visit(text.mid(i, size), code);
+        i += size;
+    }
+}
+
+bool allPass(const QString& text)
+{
+    bool pass = true;
+    forEachCharacter(text, [&](const QString&, char32_t code) {
+        pass = pass && NameKeyFilter::passes(code);
+    });
+    return pass;
+}
+
+} // namespace
 
 void NameKeyFilter::pasteAsTyped(QLineEdit* edit)
 {
     const QString text = QGuiApplication::clipboard()->text();
-    // A character at a time, a surrogate pair as one, while the box's limit
-    // takes them.
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype size = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, size);
-        i += size;
-        if (character[0] == u'\b' || !passes(character[0]))
-            continue;
+    // A character at a time while the box's limit takes them.
+    bool full = false;
+    forEachCharacter(text, [&](const QString& character, char32_t code) {
+        if (full || code == U'\b' || !passes(code))
+            return;
         const QString before = edit->text();
         edit->insert(character);
-        if (edit->text() == before)
-            break;
-    }
+        full = edit->text() == before;
+    });
 }
 
 bool NameKeyFilter::eventFilter(QObject* watched, QEvent* event)
@@ -83,13 +103,15 @@ bool NameKeyFilter::eventFilter(QObject* watched, QEvent* event)
         default:
             break;
         }
-        const QString text = key->text();
-        return !std::all_of(text.cbegin(), text.cend(), passes);
+        return !allPass(key->text());
     }
     if (event->type() == QEvent::InputMethod) {
         auto* input = static_cast<QInputMethodEvent*>(event);
-        QString commit = input->commitString();
-        commit.removeIf([](QChar c) { return !passes(c); });
+        QString commit;
+        forEachCharacter(input->commitString(), [&](const QString& character, char32_t code) {
+            if (passes(code))
+                commit += character;
+        });
         if (commit != input->commitString())
             input->setCommitString(commit, input->replacementStart(), input->replacementLength());
         return false;

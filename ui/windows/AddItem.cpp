@@ -180,9 +180,8 @@ void TForm2::tablesReplaced()
 
 void TForm2::applyItemRuleWhenTablesInUse()
 {
-    // An item table that is read but empty has no entry whose id the rule
-    // could read, which is an error; without any tables, as at a start
-    // before the save that brings them, there is nothing to say yet.
+    // Without any tables, as at a start before the save that brings them,
+    // there is nothing to show yet.
     if (m_context.TablesInUse.origin() != GameTables::Origin::None)
         ComboBox1Change();
 }
@@ -204,11 +203,14 @@ void TForm2::fillSelectors()
 
 void TForm2::ComboBox1Change()
 {
-    const std::int32_t id = refdata::IdFromEntryText(toUtf8(ComboBox1->currentText()));
-    const refdata::TableEntry* entry = m_context.ItemIndex.find(id);
+    // A selector without entries (an item table that is empty or could not
+    // be read) shows no item: nothing to describe, and no equipment.
+    const bool none = ComboBox1->count() == 0;
+    const std::int32_t id = none ? 0 : refdata::IdFromEntryText(toUtf8(ComboBox1->currentText()));
+    const refdata::TableEntry* entry = none ? nullptr : m_context.ItemIndex.find(id);
     StaticText1->setText(entry ? fromUtf8(entry->Description) : QString());
 
-    const bool equipment = refdata::IsEquipment(id);
+    const bool equipment = !none && refdata::IsEquipment(id);
     SpinEdit1->setEnabled(equipment);
     SpinEdit1->setValue(0);
     ComboBox2->setCurrentIndex(0);
@@ -366,6 +368,11 @@ void TForm2::openForEdit(int row)
 
 void TForm2::openForAdd()
 {
+    // An item table without entries offers nothing to add.
+    if (ComboBox1->count() == 0) {
+        m_context.Errors.showError(&m_context.Owner, translated(TablesNeededMessage));
+        return;
+    }
     ItemDialogMode = Mode::Add;
     removeKeptEntries();
     m_shownCount.reset();

@@ -157,7 +157,10 @@ void CharacterPage::setupControls()
             makeLabel(this, field.label, fromUtf8(field.fieldCaption().in(savefile::Language::SimplifiedChinese)),
                       field.caption(), field.captionAt.x(), field.captionAt.y());
         QLineEdit* edit = makeEdit(this, field.name, field.place);
-        InputLimit::attach(edit, field.limit(), field.digitsOnly());
+        if (field.kind == CharacterField::Kind::Name)
+            InputLimit::attachForName(edit, field.limit());
+        else
+            InputLimit::attach(edit, field.limit(), field.digitsOnly());
         this->*field.edit = edit;
     }
     NameKeyFilter::install(Edit1);
@@ -271,9 +274,16 @@ void CharacterPage::Edit1Change()
 void CharacterPage::Edit1Exit()
 {
     m_context.Editor.endEditSession();
-    if (Edit1->text().isEmpty())
+    const std::string name = toUtf8(Edit1->text());
+    const int member = shownMember();
+    // A name as the save held it is kept whatever it holds; a changed one
+    // takes no hidden character.
+    const bool changed = member >= 0 && !savefile::RoleNameAsLoaded(*m_context.Editor.document(), member);
+    if (name.empty())
         warnAndReturnFocus(m_context, Edit1, translated(EmptyRoleNameMessage));
-    else if (Edit1->text().size() < 2)
+    else if (changed && savefile::HasHiddenCharacters(name))
+        warnAndReturnFocus(m_context, Edit1, translated(HiddenRoleNameMessage));
+    else if (savefile::CodePointCount(name).value_or(0) < static_cast<std::size_t>(savefile::RoleNameMinChars))
         warnAndReturnFocus(m_context, Edit1, translated(ShortRoleNameMessage));
 }
 

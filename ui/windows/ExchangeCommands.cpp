@@ -1,6 +1,7 @@
 #include "ui/windows/ExchangeCommands.h"
 
 #include "ui/document/SaveEditor.h"
+#include "ui/platform/ErrorHandler.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
 #include "ui/text/Messages.h"
@@ -139,11 +140,10 @@ void ExchangeCommands::importFile(savefile::ExchangeKind kind)
             plan = session.planImport(content, m_context.Tables, std::max(m_aoYiPage.shownMember(), 0));
         }
     } catch (const savefile::ExchangeError& error) {
-        const QString detail =
-            error.detail().empty() ? translated(ImportValueMissing) : fromUtf8(error.detail());
-        m_context.Errors.showError(
-            &m_context.Owner, translated(ImportRefusedMessage)
-                                  .arg(shown, translated(ExchangeFaultTextOf(error.fault())).arg(detail)));
+        const QString fault = translated(ExchangeFaultTextOf(error.fault()));
+        const QString reason = error.detail().empty() ? fault.arg(translated(ImportValueMissing))
+                                                      : FillQuotedValue(fault, error.detail());
+        m_context.Errors.showError(&m_context.Owner, translated(ImportRefusedMessage).arg(shown, reason));
         return;
     }
     if (plan.Kind != kind) {

@@ -99,7 +99,7 @@ void TForm3::createControls()
     ComboBox1->setGeometry(60, 24, 237, 21);
     Label2 = makeLabel(GroupBox1, "Label2", staticMetaObject, QT_TR_NOOP("名称"), 30, 54);
     Edit1 = makeEdit(GroupBox1, "Edit1", {60, 51, 237, 21});
-    InputLimit::attach(Edit1, NameLength, false);
+    InputLimit::attachForName(Edit1, NameLength);
     // The key filter: only backspace and characters outside ASCII are typed.
     NameKeyFilter::install(Edit1);
 
@@ -203,6 +203,15 @@ void TForm3::Button1Click()
         return;
     }
     SaveEditor& editor = m_context.Editor;
+    // A name that is set takes no hidden character, not even the table's
+    // name offered for a new AoYi; a name kept as it was is not checked.
+    const auto refuseHidden = [&] {
+        if (!savefile::HasHiddenCharacters(toUtf8(name)))
+            return false;
+        showError(translated(HiddenAoYiNameMessage));
+        Edit1->setFocus(Qt::OtherFocusReason);
+        return true;
+    };
 
     if (m_mode == AoYiDialogMode::Rename) {
         if (m_editedRecord < document->AoYiNames[m_member].size()) {
@@ -210,8 +219,11 @@ void TForm3::Button1Click()
             // keeps the name shown as it was: its own bytes stay, also where
             // they are no valid UTF-8 and the text shown is not exactly them.
             const std::string& stored = document->AoYiNames[m_member][m_editedRecord];
-            if (fromUtf8(stored) != name)
+            if (fromUtf8(stored) != name) {
+                if (refuseHidden())
+                    return;
                 editor.renameAoYi(m_member, m_editedRecord, toUtf8(name));
+            }
         }
     } else {
         const std::int32_t id = refdata::IdFromEntryText(toUtf8(ComboBox1->currentText()));
@@ -226,6 +238,8 @@ void TForm3::Button1Click()
             Edit1->setFocus(Qt::OtherFocusReason);
             return;
         }
+        if (refuseHidden())
+            return;
         editor.addAoYi(m_member, static_cast<std::uint32_t>(id), toUtf8(name));
     }
     finish();
