@@ -549,6 +549,8 @@ void saveEdited(LoadedSave& loaded, std::ostream& out)
         return;
     case savefile::SaveStatus::ChangedOnDisk:
         throw Failure(CannotWrite, std::string(text::SaveChangedOnDisk));
+    case savefile::SaveStatus::Locked:
+        throw Failure(CannotWrite, std::string(text::SaveLocked));
     case savefile::SaveStatus::BackupFailed:
         throw Failure(CannotWrite,
                       fill(text::SaveBackupFailed,

@@ -194,6 +194,7 @@ inline constexpr std::string_view EmptyName = "请输入角色名！";
 inline constexpr std::string_view Saved = "保存完成！%1";
 inline constexpr std::string_view BackupMade = "备份：%1";
 inline constexpr std::string_view SaveChangedOnDisk = "存档文件在读取后已被其他程序修改，未写入。";
+inline constexpr std::string_view SaveLocked = "另一个保存仍在写入存档所在的文件夹，存档未写入，请稍后再试。";
 inline constexpr std::string_view SaveBackupFailed = "无法备份原存档，存档未保存！备份文件：%1（%2）";
 inline constexpr std::string_view SaveVerifyFailed = "保存存档失败！写入的文件读回后与应写入的内容不符，原存档未被改动。";
 inline constexpr std::string_view SaveCannotReplace = "保存存档失败！无法在存档所在的文件夹中写入或替换存档：%1";

@@ -29,6 +29,8 @@ SessionStatus statusOf(savefile::SaveStatus status)
         return SessionStatus::BackupFailed;
     case savefile::SaveStatus::VerifyFailed:
         return SessionStatus::VerifyFailed;
+    case savefile::SaveStatus::Locked:
+        return SessionStatus::Busy;
     case savefile::SaveStatus::CannotReplace:
         break;
     }

@@ -134,6 +134,10 @@ inline constexpr const char* BackupWriteRefused =
     QT_TRANSLATE_NOOP("Messages", "磁盘未能写入备份文件的全部内容。");
 inline constexpr const char* BackupCopyDiffers =
     QT_TRANSLATE_NOOP("Messages", "备份文件读回后与原存档不一致。");
+// Another save in the save's folder (another window of the editor, or
+// tamsoril-cli) went on for longer than a save waits.
+inline constexpr const char* SaveBusyMessage =
+    QT_TRANSLATE_NOOP("Messages", "另一个保存仍在写入存档所在的文件夹，存档未保存，请稍后再试。");
 // The save file on disk is no longer what was loaded or last saved.
 inline constexpr const char* ChangedOnDiskQuestion =
     QT_TRANSLATE_NOOP("Messages", "存档文件在载入后已被其他程序修改，仍要覆盖吗？");
