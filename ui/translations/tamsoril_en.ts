@@ -627,6 +627,10 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
         <source>存档数据将超过 256 MiB，游戏和本程序都无法再读取，存档未保存。请删除一些物品或奥义。</source>
         <translation>The save&apos;s data would pass 256 MiB, which neither the game nor this program could read again; the save was not written. Delete some items or AoYi.</translation>
     </message>
+    <message>
+        <source>另一个保存仍在写入存档所在的文件夹，存档未保存，请稍后再试。</source>
+        <translation>Another save is still writing in the save&apos;s folder, so the save was not saved. Please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>

@@ -627,6 +627,10 @@ Qt %4</translation>
         <source>存档数据将超过 256 MiB，游戏和本程序都无法再读取，存档未保存。请删除一些物品或奥义。</source>
         <translation>存檔資料將超過 256 MiB，遊戲和本程式都無法再讀取，存檔未儲存。請刪除一些物品或奧義。</translation>
     </message>
+    <message>
+        <source>另一个保存仍在写入存档所在的文件夹，存档未保存，请稍后再试。</source>
+        <translation>另一個儲存仍在寫入存檔所在的資料夾，存檔未儲存，請稍後再試。</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>
