@@ -100,9 +100,10 @@ TEST_F(SaveMeeting, ASaveWaitsWhileAnotherHoldsTheFolderAndIsRefusedAfterTheWait
         ASSERT_FALSE(held.busy());
         EXPECT_EQ(WriteSaveFile(loaded.Document, loaded.Guard, Time).Status, SaveStatus::Locked);
         EXPECT_EQ(fixture::ReadFileBytes(save), before);
-        EXPECT_EQ(entries(dir.path()), std::vector<fs::path>{"slot.sav"});
         EXPECT_TRUE(FolderLock(dir.path(), 0ms).busy());
     }
+    // No backup, no temporary file, and nothing of the lock.
+    EXPECT_EQ(entries(dir.path()), std::vector<fs::path>{"slot.sav"});
 
     // Released while the save waits: it then saves.
     SetFolderLockWait(10s);
