@@ -439,8 +439,20 @@ ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const 
         return ReplaceOutcome::CannotReplace;
     if (replacedCheck && !replacedCheck(target))
         return ReplaceOutcome::CheckFailed;
-    if (!temporary.renameTo(target))
+    struct stat now
+    {
+    };
+    if (::lstat(target.c_str(), &now) != 0 && errno == ENOENT) {
+        // Nothing to replace: nor is anything that appears meanwhile
+        // replaced, and replacedCheck says what it is.
+        const int refusal = temporary.placeAt(target);
+        if (refusal == EEXIST && replacedCheck && !replacedCheck(target))
+            return ReplaceOutcome::CheckFailed;
+        if (refusal != 0)
+            return ReplaceOutcome::CannotReplace;
+    } else if (!temporary.renameTo(target)) {
         return ReplaceOutcome::CannotReplace;
+    }
 
     syncFolder(folder);
     return ReplaceOutcome::Replaced;

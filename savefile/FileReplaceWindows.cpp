@@ -309,8 +309,15 @@ ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const 
 
     temporary.release();
     if (!targetExists) {
-        if (!moveIntoPlace(temporary.path(), target))
+        // Without MOVEFILE_REPLACE_EXISTING: a file that appears meanwhile
+        // is not replaced, and replacedCheck says what it is.
+        if (!::MoveFileExW(temporary.path().c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+            const DWORD error = ::GetLastError();
+            if ((error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) && replacedCheck &&
+                !replacedCheck(target))
+                return ReplaceOutcome::CheckFailed;
             return ReplaceOutcome::CannotReplace;
+        }
         temporary.keep();
         return ReplaceOutcome::Replaced;
     }

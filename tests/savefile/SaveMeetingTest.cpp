@@ -120,11 +120,18 @@ TEST_F(SaveMeeting, ASaveWaitsWhileAnotherHoldsTheFolderAndIsRefusedAfterTheWait
     EXPECT_EQ(entries(dir.path()), (std::vector<fs::path>{"slot.sav", BackupPath(save, Time).filename()}));
 }
 
+enum class LateWriteKind
+{
+    Rewrites, // the other program rewrites the save in place
+    Removes,  // it removes the save
+    Creates,  // it writes a save that was not there at the load
+};
+
 struct LateWriteCase
 {
     const char* Name;
-    bool Swaps;   // false: the platform's swap of two names is missing, the save is renamed over
-    bool Removes; // false: the other program rewrites the save in place
+    bool Swaps; // false: the platform's swap of two names is missing, the save is renamed over
+    LateWriteKind Kind;
 };
 
 class LateWrite : public SaveMeeting, public testing::WithParamInterface<LateWriteCase>
@@ -140,14 +147,28 @@ TEST_P(LateWrite, IsNoticedAndKeptAndNothingIsWritten)
     fixture::WriteFileBytes(save, original);
     LoadedSave loaded = load(save);
     SimulateMissingFileCalls({.Exchange = !GetParam().Swaps});
+    const LateWriteKind kind = GetParam().Kind;
+    if (kind == LateWriteKind::Creates)
+        fs::remove(save);
 
-    // Same size and modification time: only the bytes tell.
-    const bool removes = GetParam().Removes;
+    const Bytes written = [&] {
+        Bytes bytes = original;
+        bytes[200] = 0x5a;
+        return bytes;
+    }();
+    ASSERT_NE(written, original);
     SetBeforeReplaceHook([&](const fs::path& path) {
-        if (removes) {
+        switch (kind) {
+        case LateWriteKind::Removes:
             fs::remove(path);
             return;
+        case LateWriteKind::Creates:
+            fixture::WriteFileBytes(path, written);
+            return;
+        case LateWriteKind::Rewrites:
+            break;
         }
+        // Same size and modification time: only the bytes tell.
         const fs::file_time_type modified = fs::last_write_time(path);
         std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
         file.seekp(200);
@@ -155,41 +176,43 @@ TEST_P(LateWrite, IsNoticedAndKeptAndNothingIsWritten)
         file.close();
         fs::last_write_time(path, modified);
     });
-    const Bytes written = [&] {
-        Bytes bytes = original;
-        bytes[200] = 0x5a;
-        return bytes;
-    }();
-    ASSERT_NE(written, original);
 
     loaded.Document.Money = 1;
     const SaveResult result = WriteSaveFile(loaded.Document, loaded.Guard, Time);
     EXPECT_EQ(result.Status, SaveStatus::ChangedOnDisk);
     const fs::path backup = BackupPath(save, Time);
-    if (removes) {
+    switch (kind) {
+    case LateWriteKind::Removes:
         EXPECT_FALSE(fs::exists(save));
         EXPECT_EQ(entries(dir.path()), std::vector<fs::path>{backup.filename()});
-    } else {
+        break;
+    case LateWriteKind::Creates:
+        EXPECT_EQ(fixture::ReadFileBytes(save), written);
+        EXPECT_EQ(entries(dir.path()), std::vector<fs::path>{"slot.sav"});
+        break;
+    case LateWriteKind::Rewrites:
         EXPECT_EQ(fixture::ReadFileBytes(save), written);
         EXPECT_EQ(entries(dir.path()), (std::vector<fs::path>{"slot.sav", backup.filename()}));
-    }
-    EXPECT_EQ(fixture::ReadFileBytes(backup), original);
-
-    // Accepted, the file found is backed up and replaced.
-    SetBeforeReplaceHook({});
-    loaded.Guard.acceptChanged(result.Found);
-    if (!removes) {
+        // Accepted, the file found is backed up and replaced.
+        SetBeforeReplaceHook({});
+        loaded.Guard.acceptChanged(result.Found);
         EXPECT_EQ(WriteSaveFile(loaded.Document, loaded.Guard, Time).Status, SaveStatus::Saved);
         EXPECT_EQ(OpenSaveFile(save).document->Money, 1);
         EXPECT_EQ(fixture::ReadFileBytes(BackupPath(save, Time, 2)), written);
+        break;
+    }
+    if (kind != LateWriteKind::Creates) {
+        EXPECT_EQ(fixture::ReadFileBytes(backup), original);
     }
 }
 
 const LateWriteCase LateWriteCases[] = {
-    {"rewritten_swapped", true, false},
-    {"rewritten_renamed_over", false, false},
-    {"removed_swapped", true, true},
-    {"removed_renamed_over", false, true},
+    {"rewritten_swapped", true, LateWriteKind::Rewrites},
+    {"rewritten_renamed_over", false, LateWriteKind::Rewrites},
+    {"removed_swapped", true, LateWriteKind::Removes},
+    {"removed_renamed_over", false, LateWriteKind::Removes},
+    {"created_swapped", true, LateWriteKind::Creates},
+    {"created_renamed_over", false, LateWriteKind::Creates},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LateWrite, testing::ValuesIn(LateWriteCases),
