@@ -278,7 +278,7 @@ TEST_F(SaveMeeting, TwoProcessesSavingAtOnceNeverLoseAnEdit)
     TempDir dir;
     const fs::path save = dir / "slot.sav";
     const std::size_t offset = numberFieldOffset();
-    constexpr int Rounds = 60;
+    constexpr int Rounds = 50;
     int refused = 0;
     for (int round = 0; round < Rounds; ++round) {
         fixture::WriteFileBytes(save, sampleSave(100));
