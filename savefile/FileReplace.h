@@ -94,9 +94,9 @@ enum class PlaceOutcome
 // fails when the name is taken: an existing file or folder of that name is
 // never replaced. A file system that can do neither a rename that refuses a
 // taken name nor a link (FAT through FUSE) gets the name made by an
-// exclusive create, which the written and checked file then replaces. On every outcome but Placed nothing of the new file
-// remains; an exception thrown by check passes through, with the same
-// guarantee.
+// exclusive create, which the written and checked file then replaces. On
+// every outcome but Placed nothing of the new file remains; an exception
+// thrown by check passes through, with the same guarantee.
 PlaceOutcome PlaceNewFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                           const ReplaceCheck& check = {});
 

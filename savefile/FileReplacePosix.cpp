@@ -24,9 +24,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
-#include <thread>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace savefile {
@@ -101,7 +101,8 @@ public:
 #if defined(__linux__) && defined(RENAME_EXCHANGE)
         if (missingCalls().Exchange)
             return EINVAL;
-        return ::renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0 ? 0 : errno;
+        const int swapped = ::renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
+        return swapped == 0 ? 0 : errno;
 #else
         (void)target;
         return ENOSYS;
@@ -130,11 +131,11 @@ public:
     int placeAt(const fs::path& target)
     {
 #if defined(__linux__) && defined(RENAME_NOREPLACE)
-        const int renamed =
-            missingCalls().ExclusiveRename
-                ? EINVAL
-                : (::renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0 ? 0
-                                                                                                           : errno);
+        int renamed = EINVAL;
+        if (!missingCalls().ExclusiveRename)
+            renamed = ::renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0
+                          ? 0
+                          : errno;
         if (renamed == 0) {
             m_renamed = true;
             return 0;
@@ -144,7 +145,9 @@ public:
             return renamed;
 #endif
         // The temporary name goes when this object does.
-        const int linked = missingCalls().Links ? EPERM : (::link(m_path.c_str(), target.c_str()) == 0 ? 0 : errno);
+        int linked = EPERM;
+        if (!missingCalls().Links)
+            linked = ::link(m_path.c_str(), target.c_str()) == 0 ? 0 : errno;
         // EPERM: a file system without hard links (FAT).
         if (linked != EPERM && !notSupported(linked))
             return linked;
@@ -179,9 +182,6 @@ private:
         return refusal == EEXIST ? EIO : refusal;
     }
 
-public:
-
-private:
     std::string m_path;
     int m_fd;
     int m_lockFd; // a second descriptor of the file that keeps it locked after m_fd is closed
@@ -316,8 +316,8 @@ void RemoveLeftTemporaryFiles(const fs::path& folder)
         {
         };
         if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+            named.st_dev == held.st_dev && named.st_ino == held.st_ino)
             ::unlink(path.c_str());
         ::close(fd);
     }

@@ -78,13 +78,14 @@ struct SaveResult
 // body) before it replaces the save. Just before it does, reads the save on
 // disk, refuses when it is not what guard expects, and backs it up when
 // guard has no backup of it yet; a missing save is written anew without a
-// backup. The file to be replaced is compared with guard's once more as the
-// last step, after the backup: where the platform swaps two names in one
-// step, the file swapped out is compared and swapped back when it differs
-// (ChangedOnDisk). The check, the backup and the replace hold the save
-// folder's FolderLock, which another save of ours may hold for up to
-// FolderLockWait (Locked). After a successful write, guard expects the written file and the
-// save's older backups are pruned to the newest KeptBackups. On every status
+// backup. The file to be replaced is compared with the one checked once
+// more as the last step, after the backup: where the platform swaps two
+// names in one step, the file swapped out is compared and swapped back when
+// it differs (ChangedOnDisk). The check, the backup and the replace hold the
+// save folder's FolderLock, which another save of ours may hold for up to
+// FolderLockWait (Locked). After a successful write, guard expects the
+// written file and the save's older backups are pruned to the newest
+// KeptBackups. On every status
 // but Saved the save on disk is untouched and no temporary file remains.
 // Throws StreamWriteError when the disk refuses part of the save's bytes, and
 // CompressionError; the same holds then.

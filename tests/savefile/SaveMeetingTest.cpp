@@ -268,7 +268,9 @@ const MissingCallsCase MissingCallsCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, MissingCalls, testing::ValuesIn(MissingCallsCases),
-                         [](const testing::TestParamInfo<MissingCallsCase>& info) { return info.param.Name; });
+                         [](const testing::TestParamInfo<MissingCallsCase>& info) {
+                             return info.param.Name;
+                         });
 
 // Two processes load the save and save an edit of their own at once, many
 // times over: each that says it saved has its edit in the file, and one that
