@@ -64,16 +64,6 @@ std::vector<fs::path> entries(const fs::path& folder)
     return names;
 }
 
-// The offset of a member's first number field, which the second saver edits.
-std::size_t numberFieldOffset()
-{
-    for (const RoleFieldRule& field : RoleFieldRules()) {
-        if (field.FieldKind == RoleFieldRule::Kind::Number)
-            return field.Offset;
-    }
-    throw std::runtime_error("no number field");
-}
-
 class SaveMeeting : public testing::Test
 {
 protected:
@@ -271,6 +261,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, MissingCalls, testing::ValuesIn(MissingCallsCase
                          [](const testing::TestParamInfo<MissingCallsCase>& info) {
                              return info.param.Name;
                          });
+
+// The offset of a member's first number field, which the second saver edits.
+std::size_t numberFieldOffset()
+{
+    for (const RoleFieldRule& field : RoleFieldRules()) {
+        if (field.FieldKind == RoleFieldRule::Kind::Number)
+            return field.Offset;
+    }
+    throw std::runtime_error("no number field");
+}
 
 // Two processes load the save and save an edit of their own at once, many
 // times over: each that says it saved has its edit in the file, and one that
