@@ -538,6 +538,8 @@ void saveEdited(savefile::Session& session, std::ostream& out)
     }
     case savefile::SessionStatus::OverwriteDeclined:
         throw Failure(CannotWrite, std::string(text::SaveChangedOnDisk));
+    case savefile::SessionStatus::Busy:
+        throw Failure(CannotWrite, std::string(text::SaveLocked));
     case savefile::SessionStatus::BackupFailed:
         throw Failure(CannotWrite,
                       fill(text::SaveBackupFailed,

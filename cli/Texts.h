@@ -270,6 +270,11 @@ inline constexpr Translated BackupMade = {"备份：%1", "備份：%1", " Backup
 inline constexpr Translated SaveChangedOnDisk = {
     "存档文件在读取后已被其他程序修改，未写入。", "存檔檔案在讀取後已被其他程式修改，未寫入。",
     "Another program has changed the save file since it was read; it was not written."};
+// Another save in the save's folder went on for longer than a save waits.
+inline constexpr Translated SaveLocked = {
+    "另一个保存仍在写入存档所在的文件夹，存档未写入，请稍后再试。",
+    "另一個儲存仍在寫入存檔所在的資料夾，存檔未寫入，請稍後再試。",
+    "Another save is still writing in the save's folder; the save was not written. Please try again later."};
 inline constexpr Translated SaveBackupFailed = {
     "无法备份原存档，存档未保存！备份文件：%1（%2）", "無法備份原存檔，存檔未儲存！備份檔案：%1（%2）",
     "The old save could not be backed up, so it was not saved! Backup file: %1 (%2)"};

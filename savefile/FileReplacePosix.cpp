@@ -1,7 +1,14 @@
 // The atomic replace on POSIX systems: mkstemp beside the target, write,
-// fsync, rename over the target, then fsync the folder. A new file that must
-// not replace anything gets its name by a rename that refuses an existing
-// name (Linux), or by a hard link, which refuses it too.
+// fsync, then a swap of the two names (Linux: renameat2 with
+// RENAME_EXCHANGE), so that the file swapped out can be checked and swapped
+// back, or a rename over the target where the file system cannot swap; then
+// fsync the folder. A new file that must not replace anything gets its name
+// by a rename that refuses an existing name (Linux), or by a hard link,
+// which refuses it too, or, on a file system with neither, by an exclusive
+// create of the name, which the new file then replaces.
+//
+// Our saves in one folder take turns: each holds an flock on the folder
+// itself, so that no lock file is left beside the saves.
 //
 // A temporary file is locked (flock) from its creation until it has its name
 // or is removed. A save first removes the temporary files in its folder that
@@ -19,6 +26,7 @@
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace savefile {
@@ -28,6 +36,25 @@ namespace fs = std::filesystem;
 
 constexpr char TemporaryPrefix[] = ".tamsoril.tmp-";
 constexpr std::size_t TemporaryRandomChars = 6; // mkstemp's XXXXXX
+
+MissingFileCalls& missingCalls()
+{
+    static MissingFileCalls missing;
+    return missing;
+}
+
+std::chrono::milliseconds& lockWait()
+{
+    static std::chrono::milliseconds wait = FolderLockWait;
+    return wait;
+}
+
+// Whether a refusal says that the file system does not have the call or the
+// flag at all, rather than that this call failed.
+bool notSupported(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
 
 // A temporary file beside the target; removed unless it has replaced it.
 class TemporaryFile
@@ -65,24 +92,96 @@ public:
         m_renamed = ::rename(m_path.c_str(), target.c_str()) == 0;
         return m_renamed;
     }
+    // Swaps the names of this file and target in one step; returns 0 or the
+    // errno of the refusal (ENOENT: target is gone; EINVAL or ENOSYS: the
+    // file system cannot swap). Afterwards the temporary name holds the file
+    // that was target.
+    int exchangeWith(const fs::path& target)
+    {
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+        if (missingCalls().Exchange)
+            return EINVAL;
+        const int swapped = ::renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
+        return swapped == 0 ? 0 : errno;
+#else
+        (void)target;
+        return ENOSYS;
+#endif
+    }
+    // After a swap: puts the file swapped out back at target. Should a
+    // second swap fail, a rename does the same; should that fail too, the
+    // file stays under the temporary name rather than be removed.
+    bool swapBack(const fs::path& target)
+    {
+        if (exchangeWith(target) == 0 || renameTo(target))
+            return true;
+        m_renamed = true;
+        return false;
+    }
+    // After a swap: removes the file swapped out, which the new file has
+    // replaced, before the folder is flushed.
+    void removeSwappedOut()
+    {
+        if (::unlink(m_path.c_str()) != 0 && errno != ENOENT)
+            ::unlink(m_path.c_str());
+        m_renamed = true;
+    }
     // Gives the file the name target unless that name is taken; returns 0 or
     // the errno of the refusal (EEXIST: the name is taken).
     int placeAt(const fs::path& target)
     {
 #if defined(__linux__) && defined(RENAME_NOREPLACE)
-        if (::renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        int renamed = EINVAL;
+        if (!missingCalls().ExclusiveRename)
+            renamed = ::renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0
+                          ? 0
+                          : errno;
+        if (renamed == 0) {
             m_renamed = true;
             return 0;
         }
         // A file system without the flag says so; a link does the same there.
-        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-            return errno;
+        if (!notSupported(renamed))
+            return renamed;
 #endif
         // The temporary name goes when this object does.
-        return ::link(m_path.c_str(), target.c_str()) == 0 ? 0 : errno;
+        int linked = EPERM;
+        if (!missingCalls().Links)
+            linked = ::link(m_path.c_str(), target.c_str()) == 0 ? 0 : errno;
+        // EPERM: a file system without hard links (FAT).
+        if (linked != EPERM && !notSupported(linked))
+            return linked;
+        return claimAndReplace(target);
     }
 
 private:
+    // Takes the name target by creating an empty file of that name, which
+    // fails when the name is taken, and then renames this file over it. The
+    // name is never held by a part of the file: only by the empty file made
+    // here or the whole of this one.
+    int claimAndReplace(const fs::path& target)
+    {
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return errno;
+        struct stat claimed
+        {
+        };
+        const bool known = ::fstat(fd, &claimed) == 0;
+        ::close(fd);
+        if (renameTo(target))
+            return 0;
+        const int refusal = errno;
+        // The empty file goes again, when the name is still the one made here.
+        struct stat named
+        {
+        };
+        if (known && ::lstat(target.c_str(), &named) == 0 && named.st_dev == claimed.st_dev &&
+            named.st_ino == claimed.st_ino)
+            ::unlink(target.c_str());
+        return refusal == EEXIST ? EIO : refusal;
+    }
+
     std::string m_path;
     int m_fd;
     int m_lockFd; // a second descriptor of the file that keeps it locked after m_fd is closed
@@ -207,23 +306,65 @@ void RemoveLeftTemporaryFiles(const fs::path& folder)
         const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
-        // Locked: no writer holds it. The name must still be that file's: a
-        // writer that has just finished has given the file the save's name.
+        // Another user's file is left alone, whatever its name. Locked: no
+        // writer holds it. The name must still be that file's: a writer that
+        // has just finished has given the file the save's name.
         struct stat held
         {
         };
         struct stat named
         {
         };
-        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+            named.st_dev == held.st_dev && named.st_ino == held.st_ino)
             ::unlink(path.c_str());
         ::close(fd);
     }
 }
 
+FolderLock::FolderLock(const fs::path& folder, std::chrono::milliseconds wait)
+{
+    // A folder that cannot be opened, or a file system without flock (some
+    // network file systems), has no lock to take.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            m_handle = fd;
+            return;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+            m_busy = errno == EWOULDBLOCK;
+            ::close(fd);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+FolderLock::~FolderLock()
+{
+    if (m_handle >= 0)
+        ::close(static_cast<int>(m_handle));
+}
+
+void SetFolderLockWait(std::chrono::milliseconds wait)
+{
+    lockWait() = wait > std::chrono::milliseconds::zero() ? wait : FolderLockWait;
+}
+
+void SimulateMissingFileCalls(const MissingFileCalls& missing)
+{
+    missingCalls() = missing;
+}
+
 ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const std::uint8_t> bytes,
-                                     const ReplaceCheck& check)
+                                     const ReplaceCheck& check, const ReplaceCheck& replacedCheck)
 {
     const fs::path target = replacedFile(requested);
     struct stat targetStat
@@ -244,6 +385,9 @@ ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const 
     }
 
     const fs::path folder = folderOf(target);
+    const FolderLock lock(folder, lockWait());
+    if (lock.busy())
+        return ReplaceOutcome::Busy;
     RemoveLeftTemporaryFiles(folder);
     std::string path;
     int lockFd = -1;
@@ -271,8 +415,44 @@ ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const 
         return ReplaceOutcome::WriteRefused;
     if (check && !check(fs::path(temporary.path())))
         return ReplaceOutcome::CheckFailed;
-    if (!temporary.renameTo(target))
+
+    // Swapped, the file that was replaced can still be checked: another
+    // program may have written it up to the very moment of the swap.
+    const int exchanged = temporary.exchangeWith(target);
+    if (exchanged == 0) {
+        bool expected = false;
+        try {
+            expected = !replacedCheck || replacedCheck(fs::path(temporary.path()));
+        } catch (...) {
+            temporary.swapBack(target);
+            throw;
+        }
+        if (!expected)
+            return temporary.swapBack(target) ? ReplaceOutcome::CheckFailed : ReplaceOutcome::CannotReplace;
+        temporary.removeSwappedOut();
+        syncFolder(folder);
+        return ReplaceOutcome::Replaced;
+    }
+    // ENOENT: the target has gone since it was looked at; replacedCheck
+    // finds out whether that was expected.
+    if (exchanged != ENOENT && !notSupported(exchanged))
         return ReplaceOutcome::CannotReplace;
+    if (replacedCheck && !replacedCheck(target))
+        return ReplaceOutcome::CheckFailed;
+    struct stat now
+    {
+    };
+    if (::lstat(target.c_str(), &now) != 0 && errno == ENOENT) {
+        // Nothing to replace: nor is anything that appears meanwhile
+        // replaced, and replacedCheck says what it is.
+        const int refusal = temporary.placeAt(target);
+        if (refusal == EEXIST && replacedCheck && !replacedCheck(target))
+            return ReplaceOutcome::CheckFailed;
+        if (refusal != 0)
+            return ReplaceOutcome::CannotReplace;
+    } else if (!temporary.renameTo(target)) {
+        return ReplaceOutcome::CannotReplace;
+    }
 
     syncFolder(folder);
     return ReplaceOutcome::Replaced;

@@ -11,6 +11,12 @@
 // rather than the files' age, tells them apart, because several editors and
 // tamsoril-cli may save in one folder at once and any of them may have
 // started after a save that is still being written.
+//
+// Our saves in one folder take turns: each holds the folder's lock file
+// ".tamsoril.lock" open without sharing, and the file goes when the handle
+// is closed (also by the system, when the process dies). Windows cannot swap
+// two names in one step, so the file to be replaced is checked just before
+// ReplaceFileW.
 #include "FilePaths.h"
 #include "FileReplace.h"
 
@@ -25,11 +31,18 @@
 #include <algorithm>
 #include <atomic>
 #include <string>
+#include <thread>
 
 namespace savefile {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::chrono::milliseconds& lockWait()
+{
+    static std::chrono::milliseconds wait = FolderLockWait;
+    return wait;
+}
 
 // A temporary file beside the target; removed unless it has taken the
 // target's place or must be kept.
@@ -217,8 +230,45 @@ void RemoveLeftTemporaryFiles(const fs::path& folder)
     }
 }
 
+FolderLock::FolderLock(const fs::path& folder, std::chrono::milliseconds wait)
+{
+    const fs::path path = folder / L".tamsoril.lock";
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        const HANDLE handle =
+            ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
+                          FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            m_handle = reinterpret_cast<std::intptr_t>(handle);
+            return;
+        }
+        // Any other refusal (a folder that forbids new files) leaves no lock
+        // to take; the save then fails or not on its own.
+        if (::GetLastError() != ERROR_SHARING_VIOLATION)
+            return;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            m_busy = true;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+FolderLock::~FolderLock()
+{
+    if (m_handle != -1)
+        ::CloseHandle(reinterpret_cast<HANDLE>(m_handle));
+}
+
+void SetFolderLockWait(std::chrono::milliseconds wait)
+{
+    lockWait() = wait > std::chrono::milliseconds::zero() ? wait : FolderLockWait;
+}
+
+void SimulateMissingFileCalls(const MissingFileCalls&) {}
+
 ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const std::uint8_t> bytes,
-                                     const ReplaceCheck& check)
+                                     const ReplaceCheck& check, const ReplaceCheck& replacedCheck)
 {
     const fs::path target = fullPath(replacedFile(requested));
     const DWORD attributes = ::GetFileAttributesW(target.c_str());
@@ -238,6 +288,9 @@ ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const 
             return ReplaceOutcome::CannotReplace;
     }
 
+    const FolderLock lock(folderOf(target), lockWait());
+    if (lock.busy())
+        return ReplaceOutcome::Busy;
     RemoveLeftTemporaryFiles(folderOf(target));
     HANDLE handle = INVALID_HANDLE_VALUE;
     fs::path temporaryPath;
@@ -249,11 +302,22 @@ ReplaceOutcome ReplaceFileAtomically(const fs::path& requested, std::span<const 
         return ReplaceOutcome::WriteRefused;
     if (check && !check(temporary.path()))
         return ReplaceOutcome::CheckFailed;
+    // The last look at the file to be replaced, as close to the replace as
+    // can be.
+    if (replacedCheck && !replacedCheck(target))
+        return ReplaceOutcome::CheckFailed;
 
     temporary.release();
     if (!targetExists) {
-        if (!moveIntoPlace(temporary.path(), target))
+        // Without MOVEFILE_REPLACE_EXISTING: a file that appears meanwhile
+        // is not replaced, and replacedCheck says what it is.
+        if (!::MoveFileExW(temporary.path().c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+            const DWORD error = ::GetLastError();
+            if ((error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) && replacedCheck &&
+                !replacedCheck(target))
+                return ReplaceOutcome::CheckFailed;
             return ReplaceOutcome::CannotReplace;
+        }
         temporary.keep();
         return ReplaceOutcome::Replaced;
     }

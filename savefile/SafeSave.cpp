@@ -23,6 +23,12 @@ std::function<void(const fs::path&)>& writtenSaveHook()
     return hook;
 }
 
+std::function<void(const fs::path&)>& beforeReplaceHook()
+{
+    static std::function<void(const fs::path&)> hook;
+    return hook;
+}
+
 template <typename T> bool sameBytes(const T& a, const T& b)
 {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
@@ -91,6 +97,11 @@ void SetWrittenSaveHook(std::function<void(const fs::path&)> hook)
     writtenSaveHook() = std::move(hook);
 }
 
+void SetBeforeReplaceHook(std::function<void(const fs::path&)> hook)
+{
+    beforeReplaceHook() = std::move(hook);
+}
+
 bool VerifyWrittenSave(const fs::path& written, std::span<const std::uint8_t> bytes,
                        const SaveDocument& document, bool withRecords)
 {
@@ -142,6 +153,9 @@ SaveResult WriteSaveFile(const SaveDocument& document, SaveGuard& guard, const B
     // Compress first: a failure then leaves the disk alone.
     const Bytes bytes = SaveFileBytes(document);
     SaveResult result;
+    // The file that the check below found and accepted; none: no file was
+    // there, and none may be there when the new one takes the name.
+    std::optional<FileFingerprint> accepted;
     const auto check = [&](const fs::path& written) {
         if (!VerifyWrittenSave(written, bytes, document, true)) {
             result.Status = SaveStatus::VerifyFailed;
@@ -151,7 +165,7 @@ SaveResult WriteSaveFile(const SaveDocument& document, SaveGuard& guard, const B
         const DiskFile onDisk = readDiskFile(document.SavePath);
         switch (compared(onDisk, guard)) {
         case DiskState::Missing:
-            return true;
+            break;
         case DiskState::Unreadable:
             result.Status = SaveStatus::BackupFailed;
             result.Backup = {BackupStatus::CannotReadSave, BackupPath(document.SavePath, time)};
@@ -161,20 +175,36 @@ SaveResult WriteSaveFile(const SaveDocument& document, SaveGuard& guard, const B
             result.Found = onDisk.Fingerprint;
             return false;
         case DiskState::Unchanged:
+            accepted = onDisk.Fingerprint;
+            if (guard.BackedUp)
+                break;
+            result.Backup = MakeBackup(document.SavePath, onDisk.Content, time);
+            if (result.Backup.Status != BackupStatus::Made) {
+                result.Status = SaveStatus::BackupFailed;
+                return false;
+            }
+            guard.BackedUp = true;
             break;
         }
-        if (guard.BackedUp)
-            return true;
-        result.Backup = MakeBackup(document.SavePath, onDisk.Content, time);
-        if (result.Backup.Status != BackupStatus::Made) {
-            result.Status = SaveStatus::BackupFailed;
-            return false;
-        }
-        guard.BackedUp = true;
+        if (beforeReplaceHook())
+            beforeReplaceHook()(document.SavePath);
         return true;
     };
+    // The file about to be replaced (or swapped out by the replace) must be
+    // the one accepted above: another program may have written it since,
+    // during the backup above all.
+    const auto replacedCheck = [&](const fs::path& replaced) {
+        const DiskFile now = readDiskFile(replaced);
+        const bool same = accepted ? now.State == DiskState::Unchanged && now.Fingerprint == *accepted
+                                   : now.State == DiskState::Missing;
+        if (!same) {
+            result.Status = SaveStatus::ChangedOnDisk;
+            result.Found = now.Fingerprint;
+        }
+        return same;
+    };
 
-    switch (ReplaceFileAtomically(document.SavePath, bytes, check)) {
+    switch (ReplaceFileAtomically(document.SavePath, bytes, check, replacedCheck)) {
     case ReplaceOutcome::Replaced:
         break;
     case ReplaceOutcome::WriteRefused:
@@ -183,6 +213,9 @@ SaveResult WriteSaveFile(const SaveDocument& document, SaveGuard& guard, const B
         result.Status = SaveStatus::CannotReplace;
         return result;
     case ReplaceOutcome::CheckFailed:
+        return result;
+    case ReplaceOutcome::Busy:
+        result.Status = SaveStatus::Locked;
         return result;
     }
 

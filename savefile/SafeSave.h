@@ -1,7 +1,8 @@
 // The save command's write: the written file read back and checked before it
 // replaces the save, a backup of the file on disk before the loaded save is
 // first replaced, and a refusal to write over a file that another program
-// has changed since the editor last read or wrote it.
+// has changed since the editor last read or wrote it, up to the moment of the
+// replace. Our own saves in one folder take turns.
 #pragma once
 
 #include "Backups.h"
@@ -58,6 +59,7 @@ enum class SaveStatus
     BackupFailed,  // no backup could be made: the save was not replaced
     VerifyFailed,  // the written file did not read back correctly: the save was not replaced
     CannotReplace, // the file system refused to create or replace the save
+    Locked,        // another save of ours in the save's folder took longer than the wait: nothing was written
 };
 
 struct SaveResult
@@ -76,8 +78,14 @@ struct SaveResult
 // body) before it replaces the save. Just before it does, reads the save on
 // disk, refuses when it is not what guard expects, and backs it up when
 // guard has no backup of it yet; a missing save is written anew without a
-// backup. After a successful write, guard expects the written file and the
-// save's older backups are pruned to the newest KeptBackups. On every status
+// backup. The file to be replaced is compared with the one checked once
+// more as the last step, after the backup: where the platform swaps two
+// names in one step, the file swapped out is compared and swapped back when
+// it differs (ChangedOnDisk). The check, the backup and the replace hold the
+// save folder's FolderLock, which another save of ours may hold for up to
+// FolderLockWait (Locked). After a successful write, guard expects the
+// written file and the save's older backups are pruned to the newest
+// KeptBackups. On every status
 // but Saved the save on disk is untouched and no temporary file remains.
 // Throws StreamWriteError when the disk refuses part of the save's bytes, and
 // CompressionError; the same holds then.
@@ -95,5 +103,10 @@ bool VerifyWrittenSave(const std::filesystem::path& written, std::span<const std
 // is read back, so that a test can damage it as a failing disk would. An
 // empty function removes the hook.
 void SetWrittenSaveHook(std::function<void(const std::filesystem::path&)> hook);
+
+// For tests: called with the save's path after its backup, just before it
+// is replaced, so that a test can write the save as another program would
+// at that moment. An empty function removes the hook.
+void SetBeforeReplaceHook(std::function<void(const std::filesystem::path&)> hook);
 
 } // namespace savefile

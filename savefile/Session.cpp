@@ -23,6 +23,8 @@ SessionStatus statusOf(SaveStatus status)
         return SessionStatus::BackupFailed;
     case SaveStatus::VerifyFailed:
         return SessionStatus::VerifyFailed;
+    case SaveStatus::Locked:
+        return SessionStatus::Busy;
     case SaveStatus::CannotReplace:
         break;
     }

@@ -28,6 +28,7 @@ enum class SessionStatus
     BackupFailed,      // no backup could be made: the save was not replaced
     VerifyFailed,      // the written file did not read back correctly
     CannotReplace,     // the file system refused to create or replace the save
+    Busy,              // another save in the save's folder took too long: nothing was written
     RebuildFailed,     // the body could not be rebuilt: nothing was written
 
     // Of either: the save file format raised an error (a file shorter than

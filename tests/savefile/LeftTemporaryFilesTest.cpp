@@ -136,6 +136,23 @@ TEST(LeftTemporaryFiles, ALinkOfTheNameIsKeptAndItsFileUntouched)
     EXPECT_TRUE(fs::is_symlink(dir / StaleName));
     EXPECT_EQ(fixture::ReadFileBytes(dir / "elsewhere"), Bytes{9});
 }
+
+// In a folder that every user may write to, a file of the name that another
+// user made is not a save's of ours.
+TEST(LeftTemporaryFiles, AnotherUsersFileOfTheNameIsKept)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Only root can give a file to another user.";
+    fixture::TempDir dir;
+    const fs::path save = dir / "slot.sav";
+    fixture::WriteFileBytes(save, Bytes{1, 2, 3});
+    fixture::WriteFileBytes(dir / StaleName, Bytes{7});
+    fixture::WriteFileBytes(dir / HeldName, Bytes{7});
+    ASSERT_EQ(::chown((dir / HeldName).c_str(), 65534, 65534), 0);
+    ASSERT_EQ(ReplaceFileAtomically(save, Bytes{4}), ReplaceOutcome::Replaced);
+    EXPECT_FALSE(fs::exists(dir / StaleName));
+    EXPECT_EQ(fixture::ReadFileBytes(dir / HeldName), Bytes{7});
+}
 #endif
 
 } // namespace

@@ -38,6 +38,8 @@ const char* statusText(SaveStatus status)
         return "the written file did not read back";
     case SaveStatus::CannotReplace:
         return "the save could not be replaced";
+    case SaveStatus::Locked:
+        return "another save held the folder";
     }
     return "unknown status";
 }

@@ -79,6 +79,9 @@ const FirstFault FailurePaths[] = {
     // A file system without the flag: the backup gets its name by a link.
     {"renameat2", "EINVAL", 1},
     {"rename", "EXDEV", 1}, // the new save does not replace the old one
+    // A file system that cannot swap two names: the new save is renamed over
+    // the old one (the first save's second renameat2; the later save's first).
+    {"renameat2", "EINVAL", 2},
 };
 
 // The calls that the sanitizer build's checks make themselves (writes to a

@@ -134,6 +134,10 @@ inline constexpr const char* SaveVerifyFailureMessage =
 // No backup of the save could be made: the backup's path, then why.
 inline constexpr const char* BackupFailureMessage =
     QT_TRANSLATE_NOOP("Messages", "无法备份原存档，存档未保存！\n备份文件：%1\n%2");
+// Another save in the save's folder (another window of the editor, or
+// tamsoril-cli) went on for longer than a save waits.
+inline constexpr const char* SaveBusyMessage =
+    QT_TRANSLATE_NOOP("Messages", "另一个保存仍在写入存档所在的文件夹，存档未保存，请稍后再试。");
 // The save file on disk is no longer what was loaded or last saved.
 inline constexpr const char* ChangedOnDiskQuestion =
     QT_TRANSLATE_NOOP("Messages", "存档文件在载入后已被其他程序修改，仍要覆盖吗？");

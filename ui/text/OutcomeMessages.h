@@ -40,6 +40,7 @@ inline constexpr OutcomeMessage OutcomeMessages[] = {
     {SessionStatus::BackupFailed, ErrorTitle, QMessageBox::Critical, BackupFailureMessage},
     {SessionStatus::VerifyFailed, ErrorTitle, QMessageBox::Critical, SaveVerifyFailureMessage},
     {SessionStatus::CannotReplace, ErrorTitle, QMessageBox::Critical, SaveFailureMessage},
+    {SessionStatus::Busy, ErrorTitle, QMessageBox::Critical, SaveBusyMessage},
     {SessionStatus::RebuildFailed, ApplicationTitle, QMessageBox::Critical, RebuildFailureMessage},
     // As the top-level error handler shows an error.
     {SessionStatus::Raised, ApplicationTitle, QMessageBox::Critical, "%1"},

@@ -459,6 +459,10 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
         <source>（共 %1 个字符）</source>
         <translation> (%1 characters in all)</translation>
     </message>
+    <message>
+        <source>另一个保存仍在写入存档所在的文件夹，存档未保存，请稍后再试。</source>
+        <translation>Another save is still writing in the save&apos;s folder, so the save was not saved. Please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>

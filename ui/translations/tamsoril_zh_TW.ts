@@ -459,6 +459,10 @@ Qt %4</translation>
         <source>（共 %1 个字符）</source>
         <translation>（共 %1 個字元）</translation>
     </message>
+    <message>
+        <source>另一个保存仍在写入存档所在的文件夹，存档未保存，请稍后再试。</source>
+        <translation>另一個儲存仍在寫入存檔所在的資料夾，存檔未儲存，請稍後再試。</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>
