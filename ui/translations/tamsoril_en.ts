@@ -448,18 +448,6 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
         <translation>A custom name takes no invisible characters such as control characters, zero-width characters or direction controls, nor combining marks alone!</translation>
     </message>
     <message>
-        <source>奥义名称含有控制字符、零宽字符、双向控制符等不可见的字符，或只由组合附加符号组成。</source>
-        <translation>a custom name holds invisible characters such as control characters, zero-width characters or direction controls, or combining marks alone.</translation>
-    </message>
-    <message>
-        <source>参考表文件 %1 有 %2 字节，参考表文件至多 64 MiB。</source>
-        <translation>The table %1 has %2 bytes; a table may have at most 64 MiB.</translation>
-    </message>
-    <message>
-        <source>（共 %1 个字符）</source>
-        <translation> (%1 characters in all)</translation>
-    </message>
-    <message>
         <source>另一个保存仍在写入存档所在的文件夹，存档未保存，请稍后再试。</source>
         <translation>Another save is still writing in the save&apos;s folder, so the save was not saved. Please try again later.</translation>
     </message>

@@ -448,18 +448,6 @@ Qt %4</translation>
         <translation>奧義名稱不能有控制字元、零寬字元、雙向控制字元等不可見的字元，也不能只由組合附加符號組成！</translation>
     </message>
     <message>
-        <source>奥义名称含有控制字符、零宽字符、双向控制符等不可见的字符，或只由组合附加符号组成。</source>
-        <translation>奧義名稱含有控制字元、零寬字元、雙向控制字元等不可見的字元，或只由組合附加符號組成。</translation>
-    </message>
-    <message>
-        <source>参考表文件 %1 有 %2 字节，参考表文件至多 64 MiB。</source>
-        <translation>參考表檔案 %1 有 %2 位元組，參考表檔案至多 64 MiB。</translation>
-    </message>
-    <message>
-        <source>（共 %1 个字符）</source>
-        <translation>（共 %1 個字元）</translation>
-    </message>
-    <message>
         <source>另一个保存仍在写入存档所在的文件夹，存档未保存，请稍后再试。</source>
         <translation>另一個儲存仍在寫入存檔所在的資料夾，存檔未儲存，請稍後再試。</translation>
     </message>
