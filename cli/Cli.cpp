@@ -236,8 +236,8 @@ fs::path namedTablesFolder(const fs::path& named)
 // The tables from --gamedata, which must be read whole, or else from where
 // the editor finds those of the save at savePath, where a fault or finding
 // none is a warning: the names it would give are then shown as unknown.
-// The tables for the save at savePath; folderUsed, when given, receives the
-// folder they were read from (empty when none was found).
+// folderUsed, when given, receives the folder they were read from (left
+// empty when none was found).
 refdata::ReferenceTables loadTables(const Arguments& arguments, const fs::path& savePath, std::ostream& err,
                                     fs::path* folderUsed = nullptr)
 {
