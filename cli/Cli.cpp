@@ -90,7 +90,7 @@ const std::map<std::string, std::map<std::string, bool>>& commandOptions()
         {"info", {{"--json", false}, {"--gamedata", true}}},
         {"check", {{"--json", false}}},
         {"set", {{"--dry-run", false}}},
-        {"export", {{"--items", false}, {"--aoyi", true}, {"-o", true}, {"--gamedata", true}}},
+        {"export", {{"--items", false}, {"--aoyi", true}, {"-o", true}, {"--force", false}, {"--gamedata", true}}},
         {"import", {{"--member", true}, {"--dry-run", false}, {"--gamedata", true}}},
     };
     return options;
@@ -236,7 +236,10 @@ fs::path namedTablesFolder(const fs::path& named)
 // The tables from --gamedata, which must be read whole, or else from where
 // the editor finds those of the save at savePath, where a fault or finding
 // none is a warning: the names it would give are then shown as unknown.
-refdata::ReferenceTables loadTables(const Arguments& arguments, const fs::path& savePath, std::ostream& err)
+// folderUsed, when given, receives the folder they were read from (left
+// empty when none was found).
+refdata::ReferenceTables loadTables(const Arguments& arguments, const fs::path& savePath, std::ostream& err,
+                                    fs::path* folderUsed = nullptr)
 {
     refdata::ReferenceTables tables;
     const auto given = arguments.options.find("--gamedata");
@@ -255,6 +258,8 @@ refdata::ReferenceTables loadTables(const Arguments& arguments, const fs::path& 
         err << text::WarningPrefix << fill(text::TablesNotFound, {places}) << '\n';
         return tables;
     }
+    if (folderUsed != nullptr)
+        *folderUsed = folder;
     try {
         refdata::LoadReferenceTables(folder, tables);
     } catch (const refdata::TableError& error) {
@@ -703,7 +708,9 @@ int runExport(const Arguments& arguments, std::ostream& out, std::ostream& err)
     const int member = aoYi ? memberSlot(arguments.options.at("--aoyi")) : -1;
     savefile::Session session;
     openSave(session, PathFromUtf8(arguments.positional[0]));
-    const refdata::ReferenceTables tables = loadTables(arguments, PathFromUtf8(arguments.positional[0]), err);
+    fs::path tablesFolder;
+    const refdata::ReferenceTables tables =
+        loadTables(arguments, PathFromUtf8(arguments.positional[0]), err, &tablesFolder);
     const savefile::ExchangeKind kind = items ? savefile::ExchangeKind::Items : savefile::ExchangeKind::AoYi;
     const auto target = arguments.options.find("-o");
     if (target == arguments.options.end()) {
@@ -713,6 +720,16 @@ int runExport(const Arguments& arguments, std::ostream& out, std::ostream& err)
         return Success;
     }
     const fs::path path = PathFromUtf8(target->second);
+    if (!has(arguments, "--force")) {
+        const savefile::ExportRefusal refusal = savefile::CheckExportTarget(
+            path, session.document()->SavePath, savefile::TableFilesIn(tablesFolder));
+        if (refusal != savefile::ExportRefusal::None)
+            throw Failure(CannotWrite,
+                          fill(text::ExportRefused,
+                               {shownPath(path), std::string(text::RowOf(text::ExportRefusalTexts,
+                                                                         &text::ExportRefusalText::Refusal, refusal)
+                                                                 .Text)}));
+    }
     std::size_t count = 0;
     if (!session.writeExport(kind, member, tables, path, count))
         throw Failure(CannotWrite,

@@ -7,6 +7,7 @@
 
 #include "refdata/ReferenceTables.h"
 #include "savefile/FaultTexts.h"
+#include "savefile/Exchange.h"
 #include "savefile/Languages.h"
 #include "savefile/WriteBack.h"
 
@@ -27,8 +28,9 @@ inline constexpr Translated Usage = {
         money=N                金钱（至多 9 位数字）
         member.M.name=TEXT     人物 M（1 到 5）的姓名（2 到 6 个汉字等非 ASCII 字符）
         member.M.FIELD=N       人物 M 的 RoleData 字段，如 HP、MaxHP、Level、Exp、isJoin
-  tamsoril-cli export SAVE (--items | --aoyi M) [-o FILE] [--gamedata DIR]
+  tamsoril-cli export SAVE (--items | --aoyi M) [-o FILE [--force]] [--gamedata DIR]
       把物品或人物 M 的奥义导出为 JSON 文件（未给 -o 时写到标准输出）。
+      不覆盖存档本身、正在使用的参考表或不是导出文件的已有文件，除非加 --force。
   tamsoril-cli import SAVE FILE [--member M] [--dry-run] [--gamedata DIR]
       把导出的物品或奥义导入存档并保存；奥义默认导入文件所记的人物，--member 另选。
   tamsoril-cli --help | --version
@@ -40,7 +42,7 @@ inline constexpr Translated Usage = {
 --lang CODE 使用 zh_CN（简体中文）、zh_TW（繁體中文）或 en（English）输出；未指定时使用系统的语言。
 
 退出状态：0 成功；1 check 发现写回后不同，或 import 没有可导入的记录；
-2 无法载入存档；3 命令行有误；4 取值、参考表或导入文件被拒绝；5 无法写入文件。
+2 无法载入存档；3 命令行有误；4 取值、参考表或导入文件被拒绝；5 无法写入文件（或 export 拒绝覆盖它）。
 )",
     R"(用法：
   tamsoril-cli info SAVE [--json] [--gamedata DIR]
@@ -52,8 +54,9 @@ inline constexpr Translated Usage = {
         money=N                金錢（至多 9 位數字）
         member.M.name=TEXT     人物 M（1 到 5）的姓名（2 到 6 個漢字等非 ASCII 字元）
         member.M.FIELD=N       人物 M 的 RoleData 欄位，如 HP、MaxHP、Level、Exp、isJoin
-  tamsoril-cli export SAVE (--items | --aoyi M) [-o FILE] [--gamedata DIR]
+  tamsoril-cli export SAVE (--items | --aoyi M) [-o FILE [--force]] [--gamedata DIR]
       把物品或人物 M 的奧義匯出為 JSON 檔案（未給 -o 時寫到標準輸出）。
+      不覆寫存檔本身、正在使用的參考表或不是匯出檔案的既有檔案，除非加上 --force。
   tamsoril-cli import SAVE FILE [--member M] [--dry-run] [--gamedata DIR]
       把匯出的物品或奧義匯入存檔並儲存；奧義預設匯入檔案所記的人物，--member 另選。
   tamsoril-cli --help | --version
@@ -65,7 +68,7 @@ inline constexpr Translated Usage = {
 --lang CODE 使用 zh_CN（简体中文）、zh_TW（繁體中文）或 en（English）輸出；未指定時使用系統的語言。
 
 退出狀態：0 成功；1 check 發現寫回後不同，或 import 沒有可匯入的記錄；
-2 無法載入存檔；3 命令列有誤；4 取值、參考表或匯入檔案被拒絕；5 無法寫入檔案。
+2 無法載入存檔；3 命令列有誤；4 取值、參考表或匯入檔案被拒絕；5 無法寫入檔案（或 export 拒絕覆寫它）。
 )",
     R"(Usage:
   tamsoril-cli info SAVE [--json] [--gamedata DIR]
@@ -77,8 +80,9 @@ inline constexpr Translated Usage = {
         money=N                gold (at most 9 digits)
         member.M.name=TEXT     the name of member M (1 to 5) (2 to 6 non-ASCII characters such as Chinese)
         member.M.FIELD=N       a RoleData field of member M, such as HP, MaxHP, Level, Exp, isJoin
-  tamsoril-cli export SAVE (--items | --aoyi M) [-o FILE] [--gamedata DIR]
+  tamsoril-cli export SAVE (--items | --aoyi M) [-o FILE [--force]] [--gamedata DIR]
       Exports the items or the AoYi of member M to a JSON file (to the standard output without -o).
+      It does not overwrite the save itself, a table file in use or an existing file that is no export, unless --force is given.
   tamsoril-cli import SAVE FILE [--member M] [--dry-run] [--gamedata DIR]
       Imports exported items or AoYi into the save and saves it; AoYi go to the member the file names, or to --member.
   tamsoril-cli --help | --version
@@ -90,7 +94,7 @@ without it, as the editor does, the GameData beside the program, else the GameDa
 --lang CODE speaks zh_CN (简体中文), zh_TW (繁體中文) or en (English); without it, the system's language.
 
 Exit status: 0 success; 1 check found that writing back changes the file, or import had nothing to import;
-2 the save cannot be loaded; 3 the command line is wrong; 4 a value, the tables or the import file is refused; 5 a file cannot be written.
+2 the save cannot be loaded; 3 the command line is wrong; 4 a value, the tables or the import file is refused; 5 a file cannot be written (or export refuses to overwrite it).
 )"};
 
 inline constexpr Translated ErrorPrefix = {"tamsoril-cli: 错误：", "tamsoril-cli: 錯誤：",
@@ -300,6 +304,24 @@ inline constexpr Translated CannotWriteExport = {"无法写入文件：%1", "無
                                                  "The file cannot be written: %1"};
 inline constexpr Translated ExportFileIsFolder = {
     "%1 是文件夹，不是导出文件。", "%1 是資料夾，不是匯出檔案。", "%1 is a folder, not an export file."};
+// A file that export does not replace without --force, and why.
+inline constexpr Translated ExportRefused = {
+    "拒绝写入 %1：%2 文件未改动；确要覆盖时加 --force。", "拒絕寫入 %1：%2 檔案未更動；確要覆寫時加上 --force。",
+    "Refusing to write %1: %2 The file is unchanged; add --force to overwrite it anyway."};
+struct ExportRefusalText
+{
+    savefile::ExportRefusal Refusal;
+    Translated Text;
+};
+inline constexpr ExportRefusalText ExportRefusalTexts[] = {
+    {savefile::ExportRefusal::None, {"它不可被覆盖。", "它不可被覆寫。", "It may not be overwritten."}},
+    {savefile::ExportRefusal::IsTheSave,
+     {"它就是导出所来自的存档。", "它就是匯出所來自的存檔。", "It is the save being exported."}},
+    {savefile::ExportRefusal::IsATable,
+     {"它是正在使用的参考表文件。", "它是正在使用的參考表檔案。", "It is a table file in use."}},
+    {savefile::ExportRefusal::NotAnExport,
+     {"它不是导出文件。", "它不是匯出檔案。", "It is not an export file."}},
+};
 inline constexpr Translated ImportFileMissing = {"找不到导入文件：%1", "找不到匯入檔案：%1",
                                                  "There is no file to import: %1"};
 inline constexpr Translated ImportFileUnreadable = {"无法读取导入文件：%1", "無法讀取匯入檔案：%1",

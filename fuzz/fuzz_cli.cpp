@@ -133,10 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(!err.str().empty(), "a failure says why");
         Check(after == s.Save, "a failed command leaves the save as it was");
     }
-    // An export written over the save itself is no save; that is the
-    // export's own refusal to check, not the reader's.
-    const bool exported = std::find(arguments.begin(), arguments.end(), "export") != arguments.end();
-    if (after != s.Save && !exported) {
+    // Export refuses to write over the save, so only a forced export may
+    // leave a file there that is no save.
+    const bool forced = std::find(arguments.begin(), arguments.end(), "--force") != arguments.end();
+    if (after != s.Save && !forced) {
         std::ostringstream ignored;
         const int reread = cli::Run({"check", (s.Folder / "s.sav").string()}, ignored, ignored);
         Check(reread == cli::Success || reread == cli::Differs, "a save the command line wrote loads again");

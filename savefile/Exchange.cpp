@@ -5,12 +5,14 @@
 #include "FileReplace.h"
 
 #include "refdata/BuiltinTables.h"
+#include "refdata/GameDataFolder.h"
 #include "refdata/TableIndex.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <limits>
 
 namespace savefile {
@@ -98,6 +100,48 @@ std::optional<std::size_t> placePastDepth(std::string_view text, int depth)
         }
     }
     return std::nullopt;
+}
+
+// Whether a and b name one file that exists: the same file by the file
+// system's judgement, not by the spelling of the paths.
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(a, b, error);
+    return !error && same;
+}
+
+// Whether the regular file at path holds an export of ours: a JSON object
+// whose "format" is one of the two. Read only when it is no larger than an
+// import file may be, and checked for depth before it is parsed, as an
+// import is.
+bool holdsExport(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > MaxImportFileBytes)
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    // One byte more than its size, so that a file grown past the limit since
+    // its size was taken is still judged by the limit.
+    std::string text(static_cast<std::size_t>(size) + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad())
+        return false;
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > MaxImportFileBytes || placePastDepth(text, MaxImportDepth))
+        return false;
+    try {
+        const Json json = Json::parse(text, nullptr, false);
+        if (!json.is_object())
+            return false;
+        const auto format = json.find("format");
+        return format != json.end() && (*format == ItemsFormatName || *format == AoYiFormatName);
+    } catch (const Json::exception&) {
+        return false;
+    }
 }
 
 // The file's own fields: its format and version; returns the format.
@@ -328,6 +372,36 @@ bool WriteExportFile(const std::filesystem::path& path, const std::string& conte
 {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(content.data());
     return ReplaceFileAtomically(path, {bytes, content.size()}) == ReplaceOutcome::Replaced;
+}
+
+ExportRefusal CheckExportTarget(const std::filesystem::path& target, const std::filesystem::path& savePath,
+                                const std::vector<std::filesystem::path>& tableFiles)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(target, error);
+    if (!std::filesystem::exists(status))
+        return ExportRefusal::None;
+    if (sameFile(target, savePath))
+        return ExportRefusal::IsTheSave;
+    for (const std::filesystem::path& table : tableFiles)
+        if (sameFile(target, table))
+            return ExportRefusal::IsATable;
+    if (std::filesystem::is_directory(status))
+        return ExportRefusal::None;
+    // A device or a pipe is neither read nor replaced.
+    if (!std::filesystem::is_regular_file(status) || !holdsExport(target))
+        return ExportRefusal::NotAnExport;
+    return ExportRefusal::None;
+}
+
+std::vector<std::filesystem::path> TableFilesIn(const std::filesystem::path& gameDataFolder)
+{
+    std::vector<std::filesystem::path> files;
+    if (gameDataFolder.empty())
+        return files;
+    for (const std::string_view name : refdata::GameDataFiles)
+        files.push_back(gameDataFolder / std::filesystem::path(name));
+    return files;
 }
 
 std::string ExportAoYi(const SaveDocument& document, int member, const refdata::ReferenceTables& tables)

@@ -66,6 +66,26 @@ std::string ExportAoYi(const SaveDocument& document, int member, const refdata::
 // refuses.
 bool WriteExportFile(const std::filesystem::path& path, const std::string& content);
 
+// Why an export is not written to the file chosen for it. The save and the
+// tables are judged by the file system, so that another spelling of their
+// path, a symbolic link or a hard link to them counts as them.
+enum class ExportRefusal
+{
+    None,        // nothing is there, an export of ours is, or a folder (which the write refuses)
+    IsTheSave,   // the save file that the export is made from
+    IsATable,    // one of the table files in use
+    NotAnExport, // a file that is no export of ours: not a JSON object of the items or AoYi format,
+                 // larger than an import file may be, unreadable, or not a regular file
+};
+
+// Whether an export may replace what is at target, given the loaded save's
+// path and the table files in use (TableFilesIn).
+ExportRefusal CheckExportTarget(const std::filesystem::path& target, const std::filesystem::path& savePath,
+                                const std::vector<std::filesystem::path>& tableFiles);
+// The three table files of the GameData folder the tables were read from;
+// none for an empty path (no tables in use).
+std::vector<std::filesystem::path> TableFilesIn(const std::filesystem::path& gameDataFolder);
+
 enum class ExchangeKind
 {
     Items,

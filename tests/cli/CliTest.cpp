@@ -320,6 +320,45 @@ TEST_F(CliTest, AFolderNamedForAFileIsSaidToBeOne)
     EXPECT_EQ(filesIn(folder), 3u);
 }
 
+// export -o replaces neither the save, nor a table in use, nor a file that
+// is no export unless --force is given; an export of ours is replaced.
+TEST_F(CliTest, ExportRefusesTheSaveATableAndAForeignFileUnlessForced)
+{
+    const fs::path table = folder / "GameData" / "ItemInfo.dat";
+    const fs::path notes = folder / "notes.txt";
+    writeText(notes, "notes\n");
+    const struct
+    {
+        fs::path target;
+        std::string says;
+    } cases[] = {
+        {save, "它就是导出所来自的存档。"},
+        {folder / "GameData" / ".." / save.filename(), "它就是导出所来自的存档。"},
+        {table, "它是正在使用的参考表文件。"},
+        {notes, "它不是导出文件。"},
+    };
+    for (const auto& c : cases) {
+        const Bytes before = fixture::ReadFileBytes(c.target);
+        const Result result = run({"export", utf8(save), "--items", "-o", utf8(c.target)});
+        EXPECT_EQ(result.status, cli::CannotWrite) << c.says;
+        EXPECT_NE(result.err.find("拒绝写入 " + utf8(c.target) + "：" + c.says), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("--force"), std::string::npos) << result.err;
+        EXPECT_EQ(fixture::ReadFileBytes(c.target), before) << c.says;
+    }
+    EXPECT_NE(run({"--lang", "en", "export", utf8(save), "--items", "-o", utf8(save)})
+                  .err.find("Refusing to write " + utf8(save) + ": It is the save being exported."),
+              std::string::npos);
+
+    // An export of ours is replaced; --force replaces a foreign file too.
+    const fs::path items = folder / "items.json";
+    ASSERT_EQ(run({"export", utf8(save), "--items", "-o", utf8(items)}).status, 0);
+    ASSERT_EQ(run({"export", utf8(save), "--aoyi", "1", "-o", utf8(items)}).status, 0);
+    ASSERT_EQ(run({"export", utf8(save), "--items", "-o", utf8(notes), "--force"}).status, 0);
+    EXPECT_EQ(nlohmann::json::parse(fixture::ReadFileBytes(notes))["format"], "tamsoril-items");
+    // --force is export's alone.
+    EXPECT_EQ(run({"info", utf8(save), "--force"}).status, cli::Usage);
+}
+
 // --gamedata takes a game folder or its GameData, as the editor's choice of
 // a game folder does; an incomplete one is refused, naming every table file
 // missing where the tables would be.

@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 using namespace savefile;
 
 namespace {
@@ -284,3 +289,66 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCase{"NameSevenCharacters", "name", "一二三四五六七", ValueFault::TooLong},
                     TypedCase{"NameNoUtf8", "name", "\xE5\x87", ValueFault::NotUtf8}),
     [](const testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+
+// Where an export may be written: the save and the tables in use are judged
+// by the file system, whatever the path's spelling or the link that names
+// them; an existing file must be an export of ours.
+TEST(Exchange, AnExportReplacesNeitherTheSaveNorATableNorAForeignFile)
+{
+    namespace fs = std::filesystem;
+    const fixture::TempDir dir;
+    const fs::path folder = dir.path() / fs::path(u8"存档 目录");
+    fs::create_directories(folder / "GameData");
+    fs::create_directories(folder / "sub");
+    const fs::path save = folder / fs::path(u8"存档一.sav");
+    fixture::WriteFileBytes(save, fixture::Bytes(64, 0x1F));
+    const fs::path table = folder / "GameData" / "ItemInfo.dat";
+    std::ofstream(table, std::ios::binary) << "101|试剑|剑\n";
+    const std::vector<fs::path> tables = TableFilesIn(folder / "GameData");
+    const auto write = [&](const char* name, const std::string& text) {
+        std::ofstream(folder / name, std::ios::binary) << text;
+        return folder / name;
+    };
+    const std::string tooLarge = "{\"format\": \"tamsoril-items\", \"pad\": \"" +
+                                 std::string(MaxImportFileBytes, ' ') + "\"}";
+    const struct
+    {
+        const char* name;
+        fs::path target;
+        ExportRefusal expected;
+    } cases[] = {
+        {"the save", save, ExportRefusal::IsTheSave},
+        {"the save spelt otherwise", folder / "sub" / ".." / "." / save.filename(), ExportRefusal::IsTheSave},
+        {"a table in use", folder / "GameData" / "." / "ItemInfo.dat", ExportRefusal::IsATable},
+        {"a text file", write("notes.txt", "notes\n"), ExportRefusal::NotAnExport},
+        {"JSON of another format", write("other.json", R"({"format": "tamsoril-info"})"), ExportRefusal::NotAnExport},
+        {"a JSON list", write("list.json", R"([{"format": "tamsoril-items"}])"), ExportRefusal::NotAnExport},
+        {"an empty file", write("empty.json", ""), ExportRefusal::NotAnExport},
+        {"nested past the limit", write("deep.json", "{\"format\": \"tamsoril-items\", \"x\": " +
+                                                         std::string(100, '[') + std::string(100, ']') + "}"),
+         ExportRefusal::NotAnExport},
+        {"an export larger than an import file", write("large.json", tooLarge), ExportRefusal::NotAnExport},
+        {"an items export", write("items.json", itemsFile("")), ExportRefusal::None},
+        {"an AoYi export", write("aoyi.json", aoYiFile("")), ExportRefusal::None},
+        {"a missing file", folder / "none.json", ExportRefusal::None},
+        {"a folder, which the write refuses", folder / "sub", ExportRefusal::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckExportTarget(c.target, save, tables), c.expected) << c.name;
+    // Without tables in use, a table file is foreign like any other.
+    EXPECT_EQ(CheckExportTarget(table, save, TableFilesIn({})), ExportRefusal::NotAnExport);
+
+    // Links to the save, where the file system makes them.
+    std::error_code error;
+    fs::create_hard_link(save, folder / "hard.sav", error);
+    if (!error) {
+        EXPECT_EQ(CheckExportTarget(folder / "hard.sav", save, tables), ExportRefusal::IsTheSave);
+    }
+#ifndef _WIN32
+    fs::create_symlink(save, folder / "link.sav");
+    EXPECT_EQ(CheckExportTarget(folder / "link.sav", save, tables), ExportRefusal::IsTheSave);
+    fs::create_symlink(table, folder / "link.dat");
+    EXPECT_EQ(CheckExportTarget(folder / "link.dat", save, tables), ExportRefusal::IsATable);
+    EXPECT_EQ(CheckExportTarget("/dev/null", save, tables), ExportRefusal::NotAnExport);
+#endif
+}

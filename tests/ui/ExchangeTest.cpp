@@ -52,6 +52,7 @@ private slots:
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
     void exportWritesBesideTheSave();
+    void exportNeverReplacesTheSaveAndAsksBeforeAForeignFile();
     void commandLineSetWritesWhatTheWindowsWrite();
 
 private:
@@ -205,6 +206,33 @@ void ExchangeTest::exportWritesBesideTheSave()
     w->form->exportAoYi();
     QVERIFY(w->dialogs.suggestedExports.constLast().endsWith(QStringLiteral("slot-aoyi-1.json")));
     QVERIFY(fs::exists(w->dir / "aoyi.json"));
+}
+
+void ExchangeTest::exportNeverReplacesTheSaveAndAsksBeforeAForeignFile()
+{
+    const fixture::Bytes before = fixture::ReadFileBytes(save);
+    w->dialogs.exportFileNames << ui::fromPath(w->dir / "." / "slot.sav");
+    w->form->exportItems();
+    QVERIFY(w->dialogs.questions.isEmpty());
+    QVERIFY2(w->dialogs.messages.constLast().text.contains(QStringLiteral("它就是当前载入的存档。")),
+             qPrintable(w->dialogs.messages.constLast().text));
+    QVERIFY(fixture::ReadFileBytes(save) == before);
+
+    // A file that is no export is replaced only when the player says yes.
+    const fs::path notes = w->dir / "notes.txt";
+    WriteTextFile(notes, "notes\n");
+    const fixture::Bytes foreign = fixture::ReadFileBytes(notes);
+    w->dialogs.exportFileNames << ui::fromPath(notes) << ui::fromPath(notes);
+    w->dialogs.answers << QMessageBox::No << QMessageBox::Yes;
+    const qsizetype messages = w->dialogs.messages.size();
+    w->form->exportItems();
+    QCOMPARE(w->dialogs.questions.size(), 1);
+    QVERIFY(w->dialogs.questions[0].text.contains(QStringLiteral("不是导出文件")));
+    QCOMPARE(w->dialogs.messages.size(), messages);
+    QVERIFY(fixture::ReadFileBytes(notes) == foreign);
+    w->form->exportItems();
+    QVERIFY(w->dialogs.messages.constLast().text.startsWith(QStringLiteral("已导出 4 条记录")));
+    QVERIFY(fixture::ReadFileBytes(notes) != foreign);
 }
 
 void ExchangeTest::commandLineSetWritesWhatTheWindowsWrite()

@@ -205,6 +205,15 @@ inline constexpr const char* AoYiNameTooLongMessage = QT_TRANSLATE_NOOP("Message
 // The number of records, then the file's path.
 inline constexpr const char* ExportDoneMessage = QT_TRANSLATE_NOOP("Messages", "已导出 %1 条记录到 %2。");
 inline constexpr const char* ExportFailureMessage = QT_TRANSLATE_NOOP("Messages", "无法写入文件：%1");
+// The file's path: a file that an export never replaces.
+inline constexpr const char* ExportOntoSaveMessage =
+    QT_TRANSLATE_NOOP("Messages", "不能导出到 %1：它就是当前载入的存档。\n未写入任何文件。");
+inline constexpr const char* ExportOntoTableMessage =
+    QT_TRANSLATE_NOOP("Messages", "不能导出到 %1：它是正在使用的参考表文件。\n未写入任何文件。");
+// The file's path: an existing file that is no export, replaced only when
+// the player says so.
+inline constexpr const char* ExportOverwriteQuestion =
+    QT_TRANSLATE_NOOP("Messages", "%1 不是导出文件。仍要用导出的记录覆盖它吗？");
 inline constexpr const char* ImportUnreadableMessage = QT_TRANSLATE_NOOP("Messages", "无法读取导入文件：%1");
 // The file's path, then why it is refused.
 inline constexpr const char* ImportRefusedMessage =

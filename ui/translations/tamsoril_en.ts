@@ -451,6 +451,22 @@ Use &quot;File ▸ Choose game folder…&quot; to name the game folder.</transla
         <source>另一个保存仍在写入存档所在的文件夹，存档未保存，请稍后再试。</source>
         <translation>Another save is still writing in the save&apos;s folder, so the save was not saved. Please try again later.</translation>
     </message>
+    <message>
+        <source>不能导出到 %1：它就是当前载入的存档。
+未写入任何文件。</source>
+        <translation>Cannot export to %1: it is the loaded save.
+No file was written.</translation>
+    </message>
+    <message>
+        <source>不能导出到 %1：它是正在使用的参考表文件。
+未写入任何文件。</source>
+        <translation>Cannot export to %1: it is a table file in use.
+No file was written.</translation>
+    </message>
+    <message>
+        <source>%1 不是导出文件。仍要用导出的记录覆盖它吗？</source>
+        <translation>%1 is not an export file. Overwrite it with the exported records anyway?</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>

@@ -451,6 +451,22 @@ Qt %4</translation>
         <source>另一个保存仍在写入存档所在的文件夹，存档未保存，请稍后再试。</source>
         <translation>另一個儲存仍在寫入存檔所在的資料夾，存檔未儲存，請稍後再試。</translation>
     </message>
+    <message>
+        <source>不能导出到 %1：它就是当前载入的存档。
+未写入任何文件。</source>
+        <translation>不能匯出到 %1：它就是目前載入的存檔。
+未寫入任何檔案。</translation>
+    </message>
+    <message>
+        <source>不能导出到 %1：它是正在使用的参考表文件。
+未写入任何文件。</source>
+        <translation>不能匯出到 %1：它是正在使用的參考表檔案。
+未寫入任何檔案。</translation>
+    </message>
+    <message>
+        <source>%1 不是导出文件。仍要用导出的记录覆盖它吗？</source>
+        <translation>%1 不是匯出檔案。仍要用匯出的記錄覆寫它嗎？</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>

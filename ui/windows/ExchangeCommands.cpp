@@ -1,5 +1,6 @@
 #include "ui/windows/ExchangeCommands.h"
 
+#include "ui/document/GameTables.h"
 #include "ui/document/SaveEditor.h"
 #include "ui/platform/ErrorHandler.h"
 #include "ui/platform/PlatformDialogs.h"
@@ -101,6 +102,25 @@ void ExchangeCommands::exportFile(savefile::ExchangeKind kind)
     if (path.isEmpty())
         return;
     const QString shown = QDir::toNativeSeparators(path);
+    // The save and the tables in use are never replaced; another file that
+    // is no export only when the player says so.
+    switch (savefile::CheckExportTarget(toPath(path), save->SavePath,
+                                        savefile::TableFilesIn(m_context.TablesInUse.folder()))) {
+    case savefile::ExportRefusal::IsTheSave:
+        m_context.Errors.showError(&m_context.Owner, translated(ExportOntoSaveMessage).arg(shown));
+        return;
+    case savefile::ExportRefusal::IsATable:
+        m_context.Errors.showError(&m_context.Owner, translated(ExportOntoTableMessage).arg(shown));
+        return;
+    case savefile::ExportRefusal::NotAnExport:
+        if (m_context.Dialogs.ask(&m_context.Owner, QString::fromUtf8(ApplicationTitle), QMessageBox::Warning,
+                                  translated(ExportOverwriteQuestion).arg(shown),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        break;
+    case savefile::ExportRefusal::None:
+        break;
+    }
     std::size_t count = 0;
     if (!m_context.Editor.session().writeExport(kind, member, m_context.Tables, toPath(path), count)) {
         m_context.Errors.showError(&m_context.Owner, translated(ExportFailureMessage).arg(shown));
