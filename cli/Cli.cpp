@@ -497,18 +497,6 @@ int runCheck(const Arguments& arguments, std::ostream& out)
 
 // ---- Saving
 
-savefile::BackupTime localTimeNow()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
-}
-
 std::string valueFaultText(savefile::ValueFault fault, int maxChars)
 {
     return fill(text::RowOf(text::ValueFaultTexts, &text::ValueFaultText::Fault, fault).Text, {str(maxChars)});
@@ -522,7 +510,8 @@ void saveEdited(savefile::Session& session, std::ostream& out)
 {
     const savefile::SaveDocument& document = *session.document();
     const std::string shown = shownPath(document.SavePath);
-    const savefile::SessionOutcome outcome = session.save([] { return false; }, localTimeNow);
+    const savefile::SessionOutcome outcome =
+        session.save([] { return false; }, [] { return savefile::LocalBackupTime(std::time(nullptr)); });
     switch (outcome.Status) {
     case savefile::SessionStatus::Saved:
         out << fill(text::Saved, {outcome.Backup.Path.empty()

@@ -8,6 +8,7 @@
 #include "Bytes.h"
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -29,6 +30,10 @@ struct BackupTime
     int Minute = 0;
     int Second = 0;
 };
+
+// The local time of when by the C library's clock: what the command line
+// names its backups by.
+BackupTime LocalBackupTime(std::time_t when);
 
 // Where a backup lies among the backups of its save: its time as
 // "yyyyMMdd-HHmmss" and its number within that second (1 for the name

@@ -1,5 +1,6 @@
 #include "SaveFixture.h"
 
+#include "savefile/AddRules.h"
 #include "savefile/Gzip.h"
 #include "savefile/Sections.h"
 
@@ -56,11 +57,7 @@ RoleData MakeRole(std::uint32_t seed)
 
 ItemData MakeItem(std::uint32_t order, std::uint32_t id, std::uint32_t count)
 {
-    ItemData item = NewItemFromTemplate();
-    item.Order = order;
-    item.ID = id;
-    item.Count = count;
-    return item;
+    return savefile::NewItem(id, count, order);
 }
 
 ItemData MakeEquipment(std::uint32_t order, std::uint32_t id, std::uint32_t count, std::uint32_t soulCount,

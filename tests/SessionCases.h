@@ -102,19 +102,6 @@ inline Bytes SaveBytes(std::int32_t money)
     return fixture::BuildSaveFile({money, 7, {2013, 9, 6}}, fixture::BuildBody(fixture::SampleBody()));
 }
 
-// The local time by the C library's clock, which names the command line's
-// backups; the other runners name theirs by the same clock.
-inline savefile::BackupTime LocalTime(std::time_t when)
-{
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &when);
-#else
-    localtime_r(&when, &local);
-#endif
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
-}
-
 // The folder of one case, its save and the fault in the save's way.
 class Scene
 {
@@ -162,7 +149,7 @@ public:
             // the clock of any runner finds its name taken.
             const std::time_t now = std::time(nullptr);
             for (std::time_t second = now - 1; second <= now + 60; ++second)
-                fs::create_directories(savefile::BackupPath(m_save, LocalTime(second)));
+                fs::create_directories(savefile::BackupPath(m_save, savefile::LocalBackupTime(second)));
             break;
         }
         case Fault::WrittenDamaged:

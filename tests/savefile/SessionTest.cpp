@@ -36,7 +36,7 @@ TEST_P(SessionOutcomes, FollowTheTable)
                 ++asked;
                 return c.Overwrite;
             },
-            [] { return LocalTime(std::time(nullptr)); });
+            [] { return savefile::LocalBackupTime(std::time(nullptr)); });
         EXPECT_EQ(saved.Status, c.Status);
         EXPECT_EQ(asked, c.What == Fault::ChangedOnDisk ? 1 : 0);
         EXPECT_EQ(session.isModified(), c.Status != SessionStatus::Saved);
