@@ -155,3 +155,18 @@ tamsoril_libdeflate_windows_dir() {
 tamsoril_libdeflate_windows_present() {
     [ -f "$(tamsoril_libdeflate_windows_dir)/.tamsoril-complete" ]
 }
+
+# Wine maps a page of its own at a fixed address when a program starts; with
+# the kernel's address-space randomisation something else now and then lies
+# there already, and the program ends before it runs ("failed to map the
+# shared user data"). A script that runs Wine programs calls this first, from
+# the checkout's root, with its own path and arguments: it runs again with
+# randomisation off, which every program it starts inherits. Where the
+# kernel refuses (some containers), it goes on as it is.
+tamsoril_without_address_randomisation() {
+    local personality
+    personality="$(cat /proc/self/personality 2>/dev/null || echo 0)"
+    (( (0x$personality & 0x0040000) != 0 )) && return 0
+    setarch "$(uname -m)" -R true 2>/dev/null || return 0
+    exec setarch "$(uname -m)" -R "$@"
+}
