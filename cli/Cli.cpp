@@ -11,6 +11,7 @@
 #include "savefile/FieldRules.h"
 #include "savefile/Languages.h"
 #include "savefile/RecordEdits.h"
+#include "savefile/SaveDiff.h"
 #include "savefile/SaveErrors.h"
 #include "savefile/Session.h"
 #include "savefile/WholeFile.h"
@@ -18,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <ctime>
 #include <fstream>
 #include <initializer_list>
@@ -26,6 +28,7 @@
 #include <ostream>
 #include <sstream>
 #include <string_view>
+#include <variant>
 
 namespace cli {
 
@@ -89,6 +92,7 @@ const std::map<std::string, std::map<std::string, bool>>& commandOptions()
     static const std::map<std::string, std::map<std::string, bool>> options = {
         {"info", {{"--json", false}, {"--gamedata", true}}},
         {"check", {{"--json", false}}},
+        {"diff", {{"--json", false}, {"--gamedata", true}}},
         {"set", {{"--dry-run", false}}},
         {"export", {{"--items", false}, {"--aoyi", true}, {"-o", true}, {"--force", false}, {"--gamedata", true}}},
         {"import", {{"--member", true}, {"--dry-run", false}, {"--gamedata", true}}},
@@ -495,6 +499,106 @@ int runCheck(const Arguments& arguments, std::ostream& out)
     return check.Same ? Success : Differs;
 }
 
+// ---- diff
+
+const char* diffKindName(savefile::SaveDifference::Kind kind)
+{
+    using Kind = savefile::SaveDifference::Kind;
+    switch (kind) {
+    case Kind::Money:
+        return "money";
+    case Kind::Location:
+        return "location";
+    case Kind::Date:
+        return "date";
+    case Kind::Member:
+        return "member";
+    case Kind::Item:
+        return "item";
+    case Kind::AoYi:
+        return "aoyi";
+    case Kind::Other:
+        break;
+    }
+    return "other";
+}
+
+const char* diffChangeName(savefile::SaveDifference::Change change)
+{
+    using Change = savefile::SaveDifference::Change;
+    switch (change) {
+    case Change::Added:
+        return "added";
+    case Change::Removed:
+        return "removed";
+    case Change::Changed:
+        break;
+    }
+    return "changed";
+}
+
+// A value of a difference as JSON: numbers as numbers, names as text, a
+// date as its three numbers; nothing when there is none.
+std::optional<Json> diffValueJson(const savefile::DiffValue& value)
+{
+    if (const auto* number = std::get_if<std::int64_t>(&value))
+        return Json(*number);
+    if (const auto* text = std::get_if<std::string>(&value))
+        return Json(*text);
+    if (const auto* date = std::get_if<std::array<std::uint32_t, 3>>(&value))
+        return Json(*date);
+    return std::nullopt;
+}
+
+Json differenceJson(const savefile::SaveDifference& difference)
+{
+    using Kind = savefile::SaveDifference::Kind;
+    Json entry;
+    entry["kind"] = diffKindName(difference.What);
+    if (difference.What == Kind::Member || difference.What == Kind::AoYi)
+        entry["member"] = difference.Member + 1;
+    if (difference.What == Kind::Member)
+        entry["field"] = difference.Field;
+    if (difference.What == Kind::Item || difference.What == Kind::AoYi) {
+        entry["change"] = diffChangeName(difference.How);
+        entry["id"] = difference.Id;
+    }
+    if (difference.What == Kind::Item && !difference.Field.empty())
+        entry["field"] = difference.Field;
+    if (const std::optional<Json> old = diffValueJson(difference.Old))
+        entry["old"] = *old;
+    if (const std::optional<Json> now = diffValueJson(difference.New))
+        entry["new"] = *now;
+    if (difference.What == Kind::Other)
+        entry["bytes"] = difference.Bytes;
+    return entry;
+}
+
+int runDiff(const Arguments& arguments, std::ostream& out, std::ostream& err)
+{
+    requirePositional(arguments, 2, 2);
+    savefile::Session before;
+    savefile::Session after;
+    openSave(before, PathFromUtf8(arguments.positional[0]));
+    openSave(after, PathFromUtf8(arguments.positional[1]));
+    const refdata::ReferenceTables tables = loadTables(arguments, PathFromUtf8(arguments.positional[0]), err);
+    const refdata::TableIndexes indexes(tables);
+    const std::vector<savefile::SaveDifference> differences =
+        savefile::CompareSaves(*before.document(), *after.document(), &indexes);
+    if (has(arguments, "--json")) {
+        Json list = Json::array();
+        for (const savefile::SaveDifference& difference : differences)
+            list.push_back(differenceJson(difference));
+        out << dumped(Json{{"format", "tamsoril-diff"}, {"version", 1}, {"differences", list}}) << '\n';
+    } else if (differences.empty()) {
+        out << savefile::NoDifferencesText() << '\n';
+    } else {
+        for (const savefile::SaveDifference& difference : differences)
+            out << EscapedText(savefile::DifferenceText(difference)) << '\n';
+    }
+    return differences.empty() ? Success : Differs;
+}
+
 // ---- Saving
 
 std::string valueFaultText(savefile::ValueFault fault, int maxChars)
@@ -829,6 +933,8 @@ int runCommand(const std::vector<std::string>& arguments, std::ostream& out, std
             return runInfo(parsed, out, err);
         if (parsed.command == "check")
             return runCheck(parsed, out);
+        if (parsed.command == "diff")
+            return runDiff(parsed, out, err);
         if (parsed.command == "set")
             return runSet(parsed, out);
         if (parsed.command == "export")

@@ -23,6 +23,8 @@ inline constexpr Translated Usage = {
       显示存档：金钱、地点、日期、五名人物的姓名与属性、物品和各人物的奥义。
   tamsoril-cli check SAVE [--json]
       不作修改写回存档时，是否得到与原文件相同的字节；不同时说明哪里不同、为什么。
+  tamsoril-cli diff SAVE_A SAVE_B [--json] [--gamedata DIR]
+      列出两个存档的不同：金钱、地点、日期、人物的姓名与属性、物品、奥义，以及其他数据不同的字节数。
   tamsoril-cli set SAVE ASSIGNMENT... [--dry-run]
       按编辑器的规则修改并保存存档（先备份，写入后读回检查）。ASSIGNMENT：
         money=N                金钱（至多 9 位数字）
@@ -41,7 +43,7 @@ inline constexpr Translated Usage = {
 --dry-run 只显示将会作出的修改，不写入任何文件。
 --lang CODE 使用 zh_CN（简体中文）、zh_TW（繁體中文）或 en（English）输出；未指定时使用系统的语言。
 
-退出状态：0 成功；1 check 发现写回后不同，或 import 没有可导入的记录；
+退出状态：0 成功；1 check 发现写回后不同，diff 发现两个存档不同，或 import 没有可导入的记录；
 2 无法载入存档；3 命令行有误；4 取值、参考表或导入文件被拒绝；5 无法写入文件（或 export 拒绝覆盖它）。
 )",
     R"(用法：
@@ -49,6 +51,8 @@ inline constexpr Translated Usage = {
       顯示存檔：金錢、地點、日期、五名人物的姓名與屬性、物品和各人物的奧義。
   tamsoril-cli check SAVE [--json]
       不作修改寫回存檔時，是否得到與原檔案相同的位元組；不同時說明哪裡不同、為什麼。
+  tamsoril-cli diff SAVE_A SAVE_B [--json] [--gamedata DIR]
+      列出兩個存檔的不同：金錢、地點、日期、人物的姓名與屬性、物品、奧義，以及其他資料不同的位元組數。
   tamsoril-cli set SAVE ASSIGNMENT... [--dry-run]
       按編輯器的規則修改並儲存存檔（先備份，寫入後讀回檢查）。ASSIGNMENT：
         money=N                金錢（至多 9 位數字）
@@ -67,7 +71,7 @@ inline constexpr Translated Usage = {
 --dry-run 只顯示將會作出的修改，不寫入任何檔案。
 --lang CODE 使用 zh_CN（简体中文）、zh_TW（繁體中文）或 en（English）輸出；未指定時使用系統的語言。
 
-退出狀態：0 成功；1 check 發現寫回後不同，或 import 沒有可匯入的記錄；
+退出狀態：0 成功；1 check 發現寫回後不同，diff 發現兩個存檔不同，或 import 沒有可匯入的記錄；
 2 無法載入存檔；3 命令列有誤；4 取值、參考表或匯入檔案被拒絕；5 無法寫入檔案（或 export 拒絕覆寫它）。
 )",
     R"(Usage:
@@ -75,6 +79,8 @@ inline constexpr Translated Usage = {
       Shows a save: gold, location, date, the five members' names and attributes, the items and each member's AoYi.
   tamsoril-cli check SAVE [--json]
       Whether writing the save back unchanged gives the same bytes as the file; where not, what differs and why.
+  tamsoril-cli diff SAVE_A SAVE_B [--json] [--gamedata DIR]
+      Lists what differs between two saves: gold, location, date, the members' names and attributes, items, AoYi, and how many bytes of other data differ.
   tamsoril-cli set SAVE ASSIGNMENT... [--dry-run]
       Changes the save by the editor's rules and saves it (a backup first, the written file read back and checked). ASSIGNMENT:
         money=N                gold (at most 9 digits)
@@ -93,7 +99,7 @@ without it, as the editor does, the GameData beside the program, else the GameDa
 --dry-run only shows the changes it would make and writes no file.
 --lang CODE speaks zh_CN (简体中文), zh_TW (繁體中文) or en (English); without it, the system's language.
 
-Exit status: 0 success; 1 check found that writing back changes the file, or import had nothing to import;
+Exit status: 0 success; 1 check found that writing back changes the file, diff found that the saves differ, or import had nothing to import;
 2 the save cannot be loaded; 3 the command line is wrong; 4 a value, the tables or the import file is refused; 5 a file cannot be written (or export refuses to overwrite it).
 )"};
 

@@ -695,3 +695,70 @@ TEST_F(CliTest, RefusedValuesAreQuotedInPart)
         EXPECT_LT(result.err.size(), 400u) << result.err;
     }
 }
+
+TEST_F(CliTest, DiffListsWhatDiffersWithItsExitStatus)
+{
+    const fs::path other = folder / fs::path(u8"存档二.sav");
+    writeSave(other, fixture::SampleBody());
+    const Result same = run({"diff", utf8(save), utf8(other)});
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.out, "两个存档内容相同。\n");
+    const Result sameJson = run({"diff", utf8(save), utf8(other), "--json"});
+    EXPECT_EQ(sameJson.status, 0) << sameJson.err;
+    EXPECT_EQ(nlohmann::json::parse(sameJson.out),
+              nlohmann::json::parse(R"({"format": "tamsoril-diff", "version": 1, "differences": []})"));
+
+    fixture::BodyPlan plan = fixture::SampleBody();
+    plan.Roles[0].Data.Level = 15;
+    plan.Roles[1].GivenName = "兰";
+    plan.Items[2].Count = 20;
+    plan.Items.erase(plan.Items.begin() + 1);
+    plan.Items.push_back(fixture::MakeItem(9, 2001, 1));
+    plan.AoYi[0][1] = fixture::MakeAoYi(2, "凌霄");
+    plan.AoYi[3].push_back(fixture::MakeAoYi(1, "天罡剑"));
+    plan.After[5] ^= 0x01;
+    fixture::WriteFileBytes(other, fixture::BuildSaveFile({99, 8, {2013, 9, 7}}, fixture::BuildBody(plan)));
+
+    const Result text = run({"diff", utf8(save), utf8(other)});
+    EXPECT_EQ(text.status, 1) << text.err;
+    EXPECT_EQ(text.out, "金钱 12345 → 99\n"
+                        "地点 7 试验场 → 8 未知地点\n"
+                        "存档日期 2013-9-6 → 2013-9-7\n"
+                        "人物 1 凤天凌：等级 20 → 15\n"
+                        "人物 2 迦兰：姓名 迦兰多 → 迦兰\n"
+                        "移除物品 740 试药，数量 5\n"
+                        "物品 801 (未知物品)：数量 12 → 20\n"
+                        "新增物品 2001 试魂，数量 1\n"
+                        "人物 1 奥义 2 试招二 改名：凌云 → 凌霄\n"
+                        "人物 4 新增奥义 1 试招一：天罡剑\n"
+                        "游戏的其他数据有 1 个字节不同\n");
+
+    const Result json = run({"diff", utf8(save), utf8(other), "--json"});
+    EXPECT_EQ(json.status, 1) << json.err;
+    const auto expected = nlohmann::json::parse(R"({"format": "tamsoril-diff", "version": 1, "differences": [
+        {"kind": "money", "old": 12345, "new": 99},
+        {"kind": "location", "old": 7, "new": 8},
+        {"kind": "date", "old": [2013, 9, 6], "new": [2013, 9, 7]},
+        {"kind": "member", "member": 1, "field": "Level", "old": 20, "new": 15},
+        {"kind": "member", "member": 2, "field": "name", "old": "迦兰多", "new": "迦兰"},
+        {"kind": "item", "change": "removed", "id": 740, "old": 5},
+        {"kind": "item", "change": "changed", "id": 801, "field": "Count", "old": 12, "new": 20},
+        {"kind": "item", "change": "added", "id": 2001, "new": 1},
+        {"kind": "aoyi", "member": 1, "change": "changed", "id": 2, "old": "凌云", "new": "凌霄"},
+        {"kind": "aoyi", "member": 4, "change": "added", "id": 1, "new": "天罡剑"},
+        {"kind": "other", "bytes": 1}]})");
+    EXPECT_EQ(nlohmann::json::parse(json.out), expected) << json.out;
+}
+
+TEST_F(CliTest, DiffOfASaveThatCannotBeLoadedIsStatusTwo)
+{
+    const fs::path other = folder / fs::path(u8"坏档.sav");
+    fixture::WriteFileBytes(other, fixture::BuildSaveFile({}, Bytes(100, 0x41)));
+    for (const auto& [a, b] : {std::pair{save, other}, std::pair{other, save}, std::pair{save, folder / "无.sav"}}) {
+        const Result result = run({"diff", utf8(a), utf8(b), "--json"});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_TRUE(result.out.empty()) << result.out;
+        EXPECT_NE(result.err.find(utf8(a == save ? b : a)), std::string::npos) << result.err;
+    }
+    EXPECT_EQ(run({"diff", utf8(save)}).status, 3);
+}
