@@ -51,6 +51,20 @@ QMessageBox::StandardButton ScriptedDialogs::ask(QWidget* owner, const QString& 
     return answers.isEmpty() ? defaultButton : answers.takeFirst();
 }
 
+QMessageBox::StandardButton ScriptedDialogs::askWithDetails(QWidget* owner, const QString& title,
+                                                            QMessageBox::Icon icon, const QString& text,
+                                                            const QStringList& details,
+                                                            const QList<ButtonCaption>& captions,
+                                                            QMessageBox::StandardButtons buttons,
+                                                            QMessageBox::StandardButton defaultButton)
+{
+    const QMessageBox::StandardButton answer = ask(owner, title, icon, text, buttons, defaultButton);
+    questions.last().details = details;
+    for (const ButtonCaption& caption : captions)
+        questions.last().captions << caption.Text;
+    return answer;
+}
+
 QString ScriptedDialogs::chooseSaveFile(QWidget*)
 {
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();

@@ -29,6 +29,9 @@ struct RecordedMessage
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString text;
+    // A question's lines of detail, and the captions given to its buttons.
+    QStringList details = {};
+    QStringList captions = {};
 };
 
 // Answers the open dialog with the queued file names (an empty name, or none
@@ -43,6 +46,12 @@ public:
     QMessageBox::StandardButton ask(QWidget* owner, const QString& title, QMessageBox::Icon icon,
                                     const QString& text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton) override;
+    // Records the details and captions with the question; answers as ask().
+    QMessageBox::StandardButton askWithDetails(QWidget* owner, const QString& title, QMessageBox::Icon icon,
+                                               const QString& text, const QStringList& details,
+                                               const QList<ButtonCaption>& captions,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton) override;
     QString chooseSaveFile(QWidget* owner) override;
     QString chooseExportFile(QWidget* owner, const QString& suggestedPath) override;
     QString chooseImportFile(QWidget* owner, const QString& folder) override;

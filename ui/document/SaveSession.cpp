@@ -1,5 +1,9 @@
 #include "ui/document/SaveSession.h"
 
+#include "savefile/Container.h"
+#include "savefile/SaveErrors.h"
+#include "savefile/Sections.h"
+
 namespace ui {
 
 namespace {
@@ -17,7 +21,13 @@ SaveSession::SaveSession(QObject* parent) : QObject(parent) {}
 
 SessionOutcome SaveSession::open(const std::filesystem::path& path)
 {
-    return m_core.open(path);
+    savefile::Bytes file;
+    const SessionOutcome outcome = m_core.open(path, file);
+    if (outcome.Status == SessionStatus::Opened) {
+        m_loadedFile = std::move(file);
+        m_saved.reset();
+    }
+    return outcome;
 }
 
 SessionOutcome SaveSession::restore(const std::filesystem::path& backup)
@@ -27,7 +37,27 @@ SessionOutcome SaveSession::restore(const std::filesystem::path& backup)
 
 SessionOutcome SaveSession::save(const OverwriteQuestion& mayOverwriteChanged)
 {
-    return m_core.save(mayOverwriteChanged, [this] { return backupTimeOf(m_clock()); });
+    const SessionOutcome outcome = m_core.save(mayOverwriteChanged, [this] { return backupTimeOf(m_clock()); });
+    if (outcome.Status == SessionStatus::Saved && m_core.document() != nullptr) {
+        m_saved = *m_core.document();
+        m_loadedFile = {};
+    }
+    return outcome;
+}
+
+std::optional<savefile::SaveDocument> SaveSession::fileAsLoaded() const
+{
+    if (m_saved)
+        return m_saved;
+    if (m_loadedFile.empty())
+        return std::nullopt;
+    try {
+        savefile::SaveDocument document = savefile::ParseSaveFile(m_loadedFile);
+        if (savefile::ReadSaveBody(document))
+            return document;
+    } catch (const savefile::SaveError&) {
+    }
+    return std::nullopt;
 }
 
 } // namespace ui

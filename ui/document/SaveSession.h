@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace ui {
@@ -66,11 +67,22 @@ public:
     // before the first overwrite of the file, and the clean state.
     SessionOutcome save(const OverwriteQuestion& mayOverwriteChanged);
 
+    // The save file as it was loaded or last saved, read into a document of
+    // its own, so that the file on disk can be compared with it; nothing
+    // before a load (or when the bytes kept do not read, which a file that
+    // loaded never does). A restore leaves it: the file is still the one
+    // loaded or saved.
+    std::optional<savefile::SaveDocument> fileAsLoaded() const;
+
 private:
     savefile::Session m_core;
     // Constructed after the session, whose document it edits.
     SaveEditor m_editor{m_core};
     std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
+    // The file as loaded: its bytes, which are smaller than the body and
+    // need no copy; after a save, the document as written.
+    savefile::Bytes m_loadedFile;
+    std::optional<savefile::SaveDocument> m_saved;
 };
 
 } // namespace ui

@@ -3,8 +3,10 @@
 // interface, so tests can answer the dialogs and record the messages.
 #pragma once
 
+#include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QDialog;
@@ -28,6 +30,30 @@ public:
     virtual QMessageBox::StandardButton ask(QWidget* owner, const QString& title, QMessageBox::Icon icon,
                                             const QString& text, QMessageBox::StandardButtons buttons,
                                             QMessageBox::StandardButton defaultButton) = 0;
+
+    // A button of a question and the caption it shows instead of the
+    // platform's own.
+    struct ButtonCaption
+    {
+        QMessageBox::StandardButton Button;
+        QString Text;
+    };
+
+    // A question as ask() puts it, with lines of detail under its text (all
+    // of them behind the box's details button when there are many), its
+    // buttons captioned as captions says. A platform that shows no details
+    // asks the question alone.
+    virtual QMessageBox::StandardButton askWithDetails(QWidget* owner, const QString& title,
+                                                       QMessageBox::Icon icon, const QString& text,
+                                                       const QStringList& details,
+                                                       const QList<ButtonCaption>& captions,
+                                                       QMessageBox::StandardButtons buttons,
+                                                       QMessageBox::StandardButton defaultButton)
+    {
+        (void)details;
+        (void)captions;
+        return ask(owner, title, icon, text, buttons, defaultButton);
+    }
 
     // The path chosen in the save file open dialog, or an empty text when the
     // user cancels. A typed name of a file that does not exist is returned

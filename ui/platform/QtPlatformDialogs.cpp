@@ -2,6 +2,7 @@
 
 #include "ui/platform/Settings.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
@@ -103,6 +104,35 @@ QMessageBox::StandardButton QtPlatformDialogs::ask(QWidget* owner, const QString
                                                    QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, text, buttons, owner);
+    box.setDefaultButton(defaultButton);
+    box.setEscapeButton(buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : defaultButton);
+    const int answer = box.exec();
+    return buttons.testFlag(static_cast<QMessageBox::StandardButton>(answer))
+               ? static_cast<QMessageBox::StandardButton>(answer)
+               : defaultButton;
+}
+
+QMessageBox::StandardButton QtPlatformDialogs::askWithDetails(QWidget* owner, const QString& title,
+                                                              QMessageBox::Icon icon, const QString& text,
+                                                              const QStringList& details,
+                                                              const QList<ButtonCaption>& captions,
+                                                              QMessageBox::StandardButtons buttons,
+                                                              QMessageBox::StandardButton defaultButton)
+{
+    // The first lines under the question; a longer list whole behind the
+    // details button, where it scrolls.
+    constexpr qsizetype ShownLines = 12;
+    QMessageBox box(icon, title, text, buttons, owner);
+    QStringList shown = details.mid(0, ShownLines);
+    if (details.size() > ShownLines) {
+        shown << QStringLiteral("…");
+        box.setDetailedText(details.join(QLatin1Char('\n')));
+    }
+    box.setInformativeText(shown.join(QLatin1Char('\n')));
+    for (const ButtonCaption& caption : captions) {
+        if (QAbstractButton* button = box.button(caption.Button))
+            button->setText(caption.Text);
+    }
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : defaultButton);
     const int answer = box.exec();

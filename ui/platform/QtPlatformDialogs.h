@@ -14,6 +14,11 @@ public:
     QMessageBox::StandardButton ask(QWidget* owner, const QString& title, QMessageBox::Icon icon,
                                     const QString& text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton) override;
+    QMessageBox::StandardButton askWithDetails(QWidget* owner, const QString& title, QMessageBox::Icon icon,
+                                               const QString& text, const QStringList& details,
+                                               const QList<ButtonCaption>& captions,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton) override;
     QString chooseSaveFile(QWidget* owner) override;
     QString chooseExportFile(QWidget* owner, const QString& suggestedPath) override;
     QString chooseImportFile(QWidget* owner, const QString& folder) override;

@@ -141,6 +141,23 @@ inline constexpr const char* SaveBusyMessage =
 // The save file on disk is no longer what was loaded or last saved.
 inline constexpr const char* ChangedOnDiskQuestion =
     QT_TRANSLATE_NOOP("Messages", "存档文件在载入后已被其他程序修改，仍要覆盖吗？");
+// The differences between two saves: the compare window (文件 ▸ 比较存档…),
+// the restore dialog's preview and the changed-on-disk question.
+inline constexpr const char* CompareWindowCaption = QT_TRANSLATE_NOOP("Messages", "比较存档");
+// The loaded save's file name, then the other save's.
+inline constexpr const char* CompareWindowPrompt =
+    QT_TRANSLATE_NOOP("Messages", "%2 与当前载入的 %1 相比：");
+inline constexpr const char* RestorePreviewCaption =
+    QT_TRANSLATE_NOOP("Messages", "恢复所选备份会带来这些变化：");
+// Why the backup selected cannot be previewed: the reason.
+inline constexpr const char* PreviewUnreadableLine = QT_TRANSLATE_NOOP("Messages", "无法读取此备份：%1");
+inline constexpr const char* ChangedOnDiskDetails =
+    QT_TRANSLATE_NOOP("Messages", "其他程序作出的修改：");
+inline constexpr const char* ChangedOnDiskUnreadable =
+    QT_TRANSLATE_NOOP("Messages", "磁盘上的文件现在无法读取：%1");
+inline constexpr const char* OverwriteButtonCaption = QT_TRANSLATE_NOOP("Messages", "覆盖(&O)");
+inline constexpr const char* TakeDiskVersionCaption = QT_TRANSLATE_NOOP("Messages", "载入磁盘上的版本(&L)");
+inline constexpr const char* KeepEditsButtonCaption = QT_TRANSLATE_NOOP("Messages", "取消(&C)");
 inline constexpr const char* UnsavedEditsQuestion = QT_TRANSLATE_NOOP("Messages", "存档已修改，是否保存？");
 // Several files given at once: the name of the one loaded, then the count.
 inline constexpr const char* OneSaveAtATimeMessage =

@@ -467,6 +467,42 @@ No file was written.</translation>
         <source>%1 不是导出文件。仍要用导出的记录覆盖它吗？</source>
         <translation>%1 is not an export file. Overwrite it with the exported records anyway?</translation>
     </message>
+    <message>
+        <source>比较存档</source>
+        <translation>Compare saves</translation>
+    </message>
+    <message>
+        <source>%2 与当前载入的 %1 相比：</source>
+        <translation>%2 compared with the loaded %1:</translation>
+    </message>
+    <message>
+        <source>恢复所选备份会带来这些变化：</source>
+        <translation>Restoring the backup selected would change this:</translation>
+    </message>
+    <message>
+        <source>无法读取此备份：%1</source>
+        <translation>This backup cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>其他程序作出的修改：</source>
+        <translation>What the other program changed:</translation>
+    </message>
+    <message>
+        <source>磁盘上的文件现在无法读取：%1</source>
+        <translation>The file on disk cannot be read now: %1</translation>
+    </message>
+    <message>
+        <source>覆盖(&amp;O)</source>
+        <translation>&amp;Overwrite</translation>
+    </message>
+    <message>
+        <source>载入磁盘上的版本(&amp;L)</source>
+        <translation>&amp;Load the version on disk</translation>
+    </message>
+    <message>
+        <source>取消(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>
@@ -598,6 +634,10 @@ No file was written.</translation>
     <message>
         <source>(无)</source>
         <translation>(none)</translation>
+    </message>
+    <message>
+        <source>比较存档(&amp;C)…</source>
+        <translation>&amp;Compare saves…</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,42 @@ Qt %4</translation>
         <source>%1 不是导出文件。仍要用导出的记录覆盖它吗？</source>
         <translation>%1 不是匯出檔案。仍要用匯出的記錄覆寫它嗎？</translation>
     </message>
+    <message>
+        <source>比较存档</source>
+        <translation>比較存檔</translation>
+    </message>
+    <message>
+        <source>%2 与当前载入的 %1 相比：</source>
+        <translation>%2 與目前載入的 %1 相比：</translation>
+    </message>
+    <message>
+        <source>恢复所选备份会带来这些变化：</source>
+        <translation>還原所選備份會帶來這些變化：</translation>
+    </message>
+    <message>
+        <source>无法读取此备份：%1</source>
+        <translation>無法讀取此備份：%1</translation>
+    </message>
+    <message>
+        <source>其他程序作出的修改：</source>
+        <translation>其他程式作出的修改：</translation>
+    </message>
+    <message>
+        <source>磁盘上的文件现在无法读取：%1</source>
+        <translation>磁碟上的檔案現在無法讀取：%1</translation>
+    </message>
+    <message>
+        <source>覆盖(&amp;O)</source>
+        <translation>覆寫(&amp;O)</translation>
+    </message>
+    <message>
+        <source>载入磁盘上的版本(&amp;L)</source>
+        <translation>載入磁碟上的版本(&amp;L)</translation>
+    </message>
+    <message>
+        <source>取消(&amp;C)</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>
@@ -598,6 +634,10 @@ Qt %4</translation>
     <message>
         <source>(无)</source>
         <translation>(無)</translation>
+    </message>
+    <message>
+        <source>比较存档(&amp;C)…</source>
+        <translation>比較存檔(&amp;C)…</translation>
     </message>
 </context>
 <context>

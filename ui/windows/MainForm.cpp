@@ -11,6 +11,7 @@
 #include "ui/windows/AddItem.h"
 #include "ui/windows/AoYiPage.h"
 #include "ui/windows/CharacterPage.h"
+#include "ui/windows/DiskChangeQuestion.h"
 #include "ui/windows/ItemsPage.h"
 #include "ui/windows/MainMenu.h"
 #include "ui/windows/OutcomeBox.h"
@@ -381,10 +382,10 @@ bool TForm1::saveDocument()
         return false;
     }
     const SessionOutcome outcome = m_document.session().save([this] {
-        // The file changed on disk since it was loaded or last saved.
-        return m_dialogs.ask(this, QString::fromUtf8(ApplicationTitle), QMessageBox::Warning,
-                             translated(ChangedOnDiskQuestion), QMessageBox::Yes | QMessageBox::No,
-                             QMessageBox::No) == QMessageBox::Yes;
+        // The file changed on disk since it was loaded or last saved: overwrite
+        // it, take the version on disk (a load, once this save has ended), or not.
+        return DiskChangeQuestion::ask(m_document, m_dialogs, this,
+                                       [this](const QString& path) { openSaves({path}); });
     });
     if (outcome.Status == SessionStatus::NameRefused) {
         // That member's name box, with its own warning.

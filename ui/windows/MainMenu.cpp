@@ -101,6 +101,9 @@ void MainMenu::createMenus(QMenuBar* bar)
     connect(OpenFolderAction, &QAction::triggered, this, &MainMenu::openFolderChosen);
     QAction* RestoreAction = addCommand(file, "RestoreAction", tr("恢复备份(&B)…"));
     connect(RestoreAction, &QAction::triggered, this, &MainMenu::restoreChosen);
+    // The loaded document against another save.
+    QAction* CompareAction = addCommand(file, "CompareAction", tr("比较存档(&C)…"));
+    connect(CompareAction, &QAction::triggered, this, &MainMenu::compareChosen);
     file->addSeparator();
     // Also before any save is loaded: the tables do not depend on one.
     connect(addCommand(file, "GameFolderAction", tr("选择游戏目录(&G)…")), &QAction::triggered, this,
@@ -122,6 +125,7 @@ void MainMenu::createMenus(QMenuBar* bar)
     connect(addCommand(imports, "ImportAoYiAction", tr("奥义(&A)…")), &QAction::triggered, this,
             [this] { emit importChosen(ExchangeKind::AoYi); });
     m_documentActions = {OpenFolderAction, RestoreAction, exports->menuAction(), imports->menuAction()};
+    m_documentActions.append(CompareAction);
     for (QAction* action : m_documentActions)
         action->setEnabled(false);
     file->addSeparator();

@@ -47,6 +47,7 @@ signals:
     void recentSaveChosen(const QString& path);
     void openFolderChosen();
     void restoreChosen();
+    void compareChosen();
     void gameFolderChosen();
     void exportChosen(savefile::ExchangeKind kind);
     void importChosen(savefile::ExchangeKind kind);

@@ -7,6 +7,7 @@
 #include "ui/platform/QtConversions.h"
 #include "ui/platform/Settings.h"
 #include "ui/text/Messages.h"
+#include "ui/windows/CompareWindow.h"
 #include "ui/windows/MainMenu.h"
 #include "ui/windows/OutcomeBox.h"
 #include "ui/windows/RestoreBackup.h"
@@ -34,6 +35,7 @@ void MenuCommands::connectTo(const MainMenu& menu)
     };
     QObject::connect(&menu, &MainMenu::openFolderChosen, owner, guarded(&MenuCommands::openSaveFolder));
     QObject::connect(&menu, &MainMenu::restoreChosen, owner, guarded(&MenuCommands::restoreBackup));
+    QObject::connect(&menu, &MainMenu::compareChosen, owner, guarded(&MenuCommands::compareSaves));
     QObject::connect(&menu, &MainMenu::gameFolderChosen, owner, guarded(&MenuCommands::chooseGameFolder));
     QObject::connect(&menu, &MainMenu::languageChosen, owner, [this, owner](Language language) {
         m_context.Errors.run(owner, [&] { chooseLanguage(language); });
@@ -60,8 +62,10 @@ void MenuCommands::restoreBackup()
     if (m_document.document() == nullptr || !m_unsavedEditsSettled())
         return;
     const std::filesystem::path save = m_document.document()->SavePath;
+    m_waitForTables();
+    const BackupPreview::Source preview{*m_document.document(), m_document.gameTables()};
     const std::optional<std::filesystem::path> chosen =
-        RestoreBackupDialog::chooseBackup(save, m_context.Dialogs, &m_context.Owner);
+        RestoreBackupDialog::chooseBackup(save, m_context.Dialogs, &m_context.Owner, &preview);
     if (!chosen)
         return;
     const std::filesystem::path& backup = *chosen;
@@ -76,6 +80,12 @@ void MenuCommands::restoreBackup()
             &m_context.Owner, translated(NoticeTitle), QMessageBox::Information,
             translated(BackupRestoredMessage)
                 .arg(QDir::toNativeSeparators(fromPath(backup)), fromPath(save.filename())));
+}
+
+void MenuCommands::compareSaves()
+{
+    m_waitForTables();
+    CompareWindow::compareLoadedWithChosen(m_document, m_context.Dialogs, &m_context.Owner);
 }
 
 void MenuCommands::chooseGameFolder()

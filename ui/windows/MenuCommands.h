@@ -30,6 +30,8 @@ public:
     // Offers the loaded save's backups and reads the one picked as its
     // unsaved document.
     void restoreBackup();
+    // Shows how another save differs from the loaded document.
+    void compareSaves();
     // Picks the game folder whose tables are used, by hand.
     void chooseGameFolder();
     // Remembers the language for the next start.

@@ -35,7 +35,8 @@ QString madeAt(const savefile::BackupFile& backup)
 
 } // namespace
 
-RestoreBackupDialog::RestoreBackupDialog(const std::vector<savefile::BackupFile>& backups, QWidget* parent)
+RestoreBackupDialog::RestoreBackupDialog(const std::vector<savefile::BackupFile>& backups, QWidget* parent,
+                                         const BackupPreview::Source* preview)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("RestoreDialog"));
@@ -57,9 +58,18 @@ RestoreBackupDialog::RestoreBackupDialog(const std::vector<savefile::BackupFile>
     m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_list->header()->setStretchLastSection(false);
+    layout->addWidget(m_list);
+    if (preview != nullptr) {
+        auto* shown = new BackupPreview(*preview, this);
+        layout->addWidget(shown);
+        connect(m_list, &QTreeWidget::currentItemChanged, this, [this, shown, backups](QTreeWidgetItem* current) {
+            const int row = current ? m_list->indexOfTopLevelItem(current) : -1;
+            if (row >= 0)
+                shown->showBackup(backups[static_cast<std::size_t>(row)].Path);
+        });
+    }
     if (m_list->topLevelItemCount() > 0)
         m_list->setCurrentItem(m_list->topLevelItem(0));
-    layout->addWidget(m_list);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(translated(RestoreButtonCaption));
@@ -67,7 +77,7 @@ RestoreBackupDialog::RestoreBackupDialog(const std::vector<savefile::BackupFile>
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_list, &QTreeWidget::itemActivated, this, &QDialog::accept);
     layout->addWidget(buttons);
-    resize(420, 260);
+    resize(420, preview != nullptr ? 460 : 260);
 }
 
 int RestoreBackupDialog::chosen() const
@@ -77,7 +87,8 @@ int RestoreBackupDialog::chosen() const
 }
 
 std::optional<std::filesystem::path>
-RestoreBackupDialog::chooseBackup(const std::filesystem::path& save, PlatformDialogs& dialogs, QWidget* owner)
+RestoreBackupDialog::chooseBackup(const std::filesystem::path& save, PlatformDialogs& dialogs, QWidget* owner,
+                                  const BackupPreview::Source* preview)
 {
     const std::vector<savefile::BackupFile> backups = savefile::ListBackups(save);
     if (backups.empty()) {
@@ -85,7 +96,7 @@ RestoreBackupDialog::chooseBackup(const std::filesystem::path& save, PlatformDia
                             translated(NoBackupsMessage).arg(fromPath(save.filename())));
         return std::nullopt;
     }
-    RestoreBackupDialog dialog(backups, owner);
+    RestoreBackupDialog dialog(backups, owner, preview);
     if (dialogs.runDialog(dialog) != QDialog::Accepted || dialog.chosen() < 0)
         return std::nullopt;
     return backups[static_cast<std::size_t>(dialog.chosen())].Path;
