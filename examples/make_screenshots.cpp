@@ -1,6 +1,6 @@
 // Takes the README's pictures from the real windows: the four pages of the
-// main window with the demo save loaded, the item editor and the AoYi
-// editor, each grabbed as it paints itself, on whatever platform runs it
+// main window with the demo save loaded, the item editor, the AoYi editor
+// and the compare window (the demo save against a later one), each grabbed as it paints itself, on whatever platform runs it
 // (scripts/screenshots uses the offscreen one).
 // With a language (zh_TW or en) it takes the character page only, in that
 // language, as character-<language>.png.
@@ -8,7 +8,10 @@
 #include "ui/platform/Language.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
+#include "ui/document/GameTables.h"
 #include "ui/windows/AddItem.h"
+#include "ui/windows/CompareWindow.h"
+#include "ui/windows/DifferenceList.h"
 #include "ui/windows/MainForm.h"
 #include "ui/windows/SkillEdit.h"
 
@@ -96,6 +99,40 @@ bool saveWithMenu(QWidget* window, const QDir& out, const char* name)
     return true;
 }
 
+// The demo save as the game might write it a while later: more gold and
+// experience, a day on, another place, items used up, found and dropped, an
+// AoYi renamed, and some of the game's own data changed.
+savefile::SaveDocument laterSave(const savefile::SaveDocument& demo, const refdata::ReferenceTables& tables)
+{
+    savefile::SaveDocument later = demo;
+    later.Money += 1500;
+    later.SaveDate[2] += 1;
+    for (const refdata::TableEntry& map : tables.MapInfo) {
+        if (map.ID != demo.LocationId) {
+            later.LocationId = map.ID;
+            break;
+        }
+    }
+    later.Roles[0].Level += 1;
+    later.Roles[0].Exp += 1234;
+    later.Roles[1].HP = later.Roles[1].MaxHP;
+    if (later.Items.size() >= 2) {
+        later.Items[1].Count += 3;
+        savefile::ItemData found = later.Items[0];
+        found.Order = later.NextOrder++;
+        later.Items.pop_back();
+        later.Items.push_back(found);
+    }
+    if (!later.AoYiNames[0].empty()) {
+        later.AoYiNames[0][0] = "破天";
+        later.AoYiHeads[0][0].bNameSize = static_cast<std::uint8_t>(later.AoYiNames[0][0].size());
+    }
+    if (!later.Layout.Roles.empty() && later.Layout.Roles[0].MarkerAt >= 3)
+        for (std::size_t i = 1; i <= 3; ++i)
+            later.SaveBody[later.Layout.Roles[0].MarkerAt - i] ^= 0x01;
+    return later;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -151,6 +188,14 @@ int main(int argc, char* argv[])
     form2.hide();
     form3.openForAdd(0);
     if (!save(&form3, out, "aoyidialog.png"))
+        return 1;
+    form3.hide();
+    const savefile::SaveDocument& demo = *form1.document();
+    const ui::GameTables& tables = form1.dialogContext().TablesInUse;
+    ui::CompareWindow compare(ui::fromPath(demo.SavePath.filename()), QStringLiteral("slot02.sav"),
+                              ui::CompareWithTables(demo, laterSave(demo, tables.tables()), tables), &form1);
+    compare.show();
+    if (!save(&compare, out, "compare.png"))
         return 1;
     return dialogs.failed ? 1 : 0;
 }
