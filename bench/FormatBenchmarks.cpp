@@ -1,7 +1,8 @@
 // Load, save and marker search on large synthetic saves, each measured in the
 // same run as the zlib or C library work that bounds it from below. Google
 // Benchmark times each on its own; the ratio of each pair, printed at the
-// end, comes from rounds in which the two run in turns.
+// end, comes from rounds in which the two run in turns; so does that of
+// comparing two 64 MiB saves (both loaded, then compared) to loading one.
 #include "PairedRatio.h"
 #include "RatioReporter.h"
 #include "SyntheticSave.h"
@@ -10,6 +11,7 @@
 #include "savefile/Container.h"
 #include "savefile/Rebuild.h"
 #include "savefile/SafeSave.h"
+#include "savefile/SaveDiff.h"
 #include "savefile/Sections.h"
 
 #include <benchmark/benchmark.h>
@@ -249,6 +251,40 @@ void prepare(SaveCase& c, std::size_t opaqueSize, const fs::path& folder)
     c.Document = std::move(document);
 }
 
+// The compare command's work on two saves: both loaded, then compared.
+void diffOnce(const fs::path& before, const fs::path& after)
+{
+    savefile::OpenResult a = savefile::OpenSaveFile(before);
+    savefile::OpenResult b = savefile::OpenSaveFile(after);
+    if (a.status != savefile::OpenStatus::Opened || b.status != savefile::OpenStatus::Opened ||
+        !savefile::ReadSaveBody(*a.document) || !savefile::ReadSaveBody(*b.document))
+        throw std::runtime_error("the synthetic saves to compare do not load");
+    const auto differences = savefile::CompareSaves(*a.document, *b.document);
+    if (differences.empty())
+        throw std::runtime_error("the synthetic saves to compare hold the same");
+    benchmark::DoNotOptimize(differences.data());
+}
+
+// A save that differs from the case's in some of each: the money, a
+// member's field, items changed and added, an AoYi renamed and bytes of the
+// opaque data, so that the comparison walks every part.
+fs::path writeChangedCopy(const SaveCase& c, std::size_t opaqueSize, const fs::path& folder)
+{
+    fixture::BodyPlan plan = bench::SyntheticBody(opaqueSize);
+    plan.Roles[2].Data.Level += 1;
+    for (std::size_t i = 0; i < plan.Items.size(); i += 97)
+        plan.Items[i].Count += 1;
+    plan.Items.push_back(fixture::MakeItem(plan.NextOrder, 801, 3));
+    plan.NextOrder += 1;
+    plan.AoYi[1][3].Name = plan.AoYi[1][3].Name == "凌霄" ? "凌云" : "凌霄";
+    plan.AoYi[1][3].Head.bNameSize = static_cast<std::uint8_t>(plan.AoYi[1][3].Name.size());
+    for (std::size_t i = 0; i < plan.After.size(); i += 4099)
+        plan.After[i] = static_cast<std::uint8_t>(plan.After[i] ^ 0x01);
+    const fs::path path = folder / ("other-" + c.Label + ".sav");
+    fixture::WriteFileBytes(path, fixture::BuildSaveFile({54321, 8, {2026, 12, 17}}, fixture::BuildBody(plan)));
+    return path;
+}
+
 double threadCpuSeconds()
 {
     timespec now{};
@@ -353,6 +389,11 @@ int main(int argc, char** argv)
             [&sc] { benchmark::DoNotOptimize(rawDeflate(sc.Body)); }, rounds));
     }
     const SaveCase& big = *cases.back();
+    // Comparing two saves against loading one.
+    const fs::path changed = writeChangedCopy(big, 64 * MiB, folder.path());
+    ratios.push_back(pairedRatio(
+        "diff/load " + big.Label, [&big, &changed] { diffOnce(big.LoadPath, changed); },
+        [&big] { loadOnce(big); }, rounds));
     for (const MarkerCase& marker : Markers) {
         const std::string_view pattern = marker.Pattern;
         ratios.push_back(pairedRatio(
