@@ -1,14 +1,15 @@
 // Takes the README's pictures from the real windows: the four pages of the
 // main window with the demo save loaded, the item editor, the AoYi editor
-// and the compare window (the demo save against a later one), each grabbed as it paints itself, on whatever platform runs it
-// (scripts/screenshots uses the offscreen one).
+// and the compare window (the demo save against a later one), each grabbed
+// as it paints itself, on whatever platform runs it (scripts/screenshots
+// uses the offscreen one).
 // With a language (zh_TW or en) it takes the character page only, in that
 // language, as character-<language>.png.
 // Usage: make_screenshots GameData-folder demo.sav out-folder [language]
+#include "ui/document/GameTables.h"
 #include "ui/platform/Language.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
-#include "ui/document/GameTables.h"
 #include "ui/windows/AddItem.h"
 #include "ui/windows/CompareWindow.h"
 #include "ui/windows/DifferenceList.h"

@@ -28,8 +28,7 @@ constexpr Translated ItemAddedLine = {"新增物品 %1，数量 %2", "新增物�
                                       "Item added: %1, count %2"};
 constexpr Translated ItemRemovedLine = {"移除物品 %1，数量 %2", "移除物品 %1，數量 %2",
                                         "Item removed: %1, count %2"};
-constexpr Translated ItemChangedLine = {"物品 %1：%2 %3 → %4", "物品 %1：%2 %3 → %4",
-                                        "Item %1: %2 %3 → %4"};
+constexpr Translated ItemChangedLine = {"物品 %1：%2 %3 → %4", "物品 %1：%2 %3 → %4", "Item %1: %2 %3 → %4"};
 constexpr Translated AoYiAddedLine = {"人物 %1 新增奥义 %2：%3", "人物 %1 新增奧義 %2：%3",
                                       "Member %1 AoYi added: %2: %3"};
 constexpr Translated AoYiRemovedLine = {"人物 %1 移除奥义 %2：%3", "人物 %1 移除奧義 %2：%3",
@@ -38,7 +37,8 @@ constexpr Translated AoYiRenamedLine = {"人物 %1 奥义 %2 改名：%3 → %4"
                                         "Member %1 AoYi %2 renamed: %3 → %4"};
 constexpr Translated OtherLine = {"游戏的其他数据有 %1 个字节不同", "遊戲的其他資料有 %1 個位元組不同",
                                   "%1 bytes of the game's other data differ"};
-constexpr Translated NoDifferences = {"两个存档内容相同。", "兩個存檔內容相同。", "The two saves hold the same."};
+constexpr Translated NoDifferences = {"两个存档内容相同。", "兩個存檔內容相同。",
+                                      "The two saves hold the same."};
 constexpr Translated UnknownItem = {"(未知物品)", "(未知物品)", "(unknown item)"};
 constexpr Translated UnknownAoYi = {"(未知奥义)", "(未知奧義)", "(unknown AoYi)"};
 constexpr Translated UnknownLocation = {"未知地点", "未知地點", "unknown location"};
@@ -201,13 +201,15 @@ std::uint64_t differingHeaderBytes(const SaveDocument& a, const SaveDocument& b)
 // list order; a record left over has no partner (npos).
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
 template <typename Key>
-std::vector<std::pair<std::size_t, std::size_t>> pairByKey(const std::vector<Key>& a, const std::vector<Key>& b)
+std::vector<std::pair<std::size_t, std::size_t>> pairByKey(const std::vector<Key>& a,
+                                                           const std::vector<Key>& b)
 {
     const auto sorted = [](const std::vector<Key>& keys) {
         std::vector<std::size_t> order(keys.size());
         for (std::size_t i = 0; i < order.size(); ++i)
             order[i] = i;
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return keys[x] < keys[y]; });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t x, std::size_t y) { return keys[x] < keys[y]; });
         return order;
     };
     const std::vector<std::size_t> sa = sorted(a);
@@ -266,8 +268,10 @@ void compareMembers(const SaveDocument& a, const SaveDocument& b, std::vector<Sa
         }
         for (const RoleFieldRule& field : RoleFieldRules()) {
             const bool number = field.FieldKind == RoleFieldRule::Kind::Number;
-            const std::uint32_t old = number ? RoleField(a.Roles[m], field.Offset) : RoleFlag(a.Roles[m], field.Offset);
-            const std::uint32_t now = number ? RoleField(b.Roles[m], field.Offset) : RoleFlag(b.Roles[m], field.Offset);
+            const std::uint32_t old =
+                number ? RoleField(a.Roles[m], field.Offset) : RoleFlag(a.Roles[m], field.Offset);
+            const std::uint32_t now =
+                number ? RoleField(b.Roles[m], field.Offset) : RoleFlag(b.Roles[m], field.Offset);
             if (old == now)
                 continue;
             SaveDifference d = base;
@@ -400,7 +404,8 @@ std::string number(const DiffValue& value)
     if (const auto* t = std::get_if<std::string>(&value))
         return *t;
     if (const auto* date = std::get_if<std::array<std::uint32_t, 3>>(&value))
-        return std::to_string((*date)[0]) + "-" + std::to_string((*date)[1]) + "-" + std::to_string((*date)[2]);
+        return std::to_string((*date)[0]) + "-" + std::to_string((*date)[1]) + "-" +
+               std::to_string((*date)[2]);
     return {};
 }
 
@@ -498,7 +503,8 @@ std::string DifferenceText(const SaveDifference& d)
         return filled(DateLine, {number(d.Old), number(d.New)});
     case Kind::Member: {
         const RoleFieldRule* field = FindRoleField(d.Field);
-        const std::string caption(field ? std::string_view(field->Caption) : std::string_view(RoleNameCaption));
+        const std::string caption(field ? std::string_view(field->Caption)
+                                        : std::string_view(RoleNameCaption));
         return filled(MemberFieldLine, {member, caption, number(d.Old), number(d.New)});
     }
     case Kind::Item:

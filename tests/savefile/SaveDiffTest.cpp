@@ -94,8 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"Money", [](auto&, auto& h) { h.Money = 99; }, Kind::Money, "", "金钱 12345 → 99"},
         KindCase{"Location", [](auto&, auto& h) { h.LocationId = 8; }, Kind::Location, "",
                  "地点 7 试地 → 8 未知地点"},
-        KindCase{"Date", [](auto&, auto& h) { h.SaveDate = {2014, 1, 2}; }, Kind::Date, "",
-                 "存档日期 2013-9-6 → 2014-1-2"},
+        KindCase{"Date",
+                 [](auto&, auto& h) {
+                     h.SaveDate = {2014, 1, 2};
+                 },
+                 Kind::Date, "", "存档日期 2013-9-6 → 2014-1-2"},
         KindCase{"Level", [](auto& b, auto&) { b.Roles[0].Data.Level = 15; }, Kind::Member, "Level",
                  "人物 1 凤天凌：等级 20 → 15"},
         KindCase{"Flag", [](auto& b, auto&) { b.Roles[1].Data.isFight = 1; }, Kind::Member, "isFight",
@@ -148,31 +151,31 @@ TEST_P(SaveDiffOtherBytes, AreCountedInOneLine)
     ASSERT_EQ(differences.size(), 1u) << testing::PrintToString(lines(differences));
     EXPECT_EQ(differences[0].What, Kind::Other);
     EXPECT_EQ(differences[0].Bytes, GetParam().Bytes);
-    EXPECT_EQ(DifferenceText(differences[0]), "游戏的其他数据有 " + std::to_string(GetParam().Bytes) + " 个字节不同");
+    EXPECT_EQ(DifferenceText(differences[0]),
+              "游戏的其他数据有 " + std::to_string(GetParam().Bytes) + " 个字节不同");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Each, SaveDiffOtherBytes,
-    testing::Values(
-        OtherCase{"BeforeFirstRole", [](auto& b) { b.Roles[0].Before[3] ^= 0x01; }, 1},
-        OtherCase{"BetweenRoles", [](auto& b) { b.Roles[3].Before[0] ^= 0x01; }, 1},
-        OtherCase{"RoleRecordOpaque", [](auto& b) { b.Roles[4].Data.unknownA[7] ^= 0x01; }, 1},
-        OtherCase{"InsertedBeforeItems",
-                  [](auto& b) {
-                      const fixture::Bytes more = fixture::OpaqueBytes(3, 9);
-                      b.BeforeItems.insert(b.BeforeItems.begin() + 10, more.begin(), more.end());
-                  },
-                  3},
-        OtherCase{"ItemOpaque", [](auto& b) { b.Items[2].unknownB[0] ^= 0x01; }, 1},
-        OtherCase{"ItemEquipFlags",
-                  [](auto& b) {
-                      b.Items[0].whoEquip ^= 0x01;
-                      b.Items[0].isEquiped ^= 0x01;
-                  },
-                  2},
-        OtherCase{"OpaqueList", [](auto& b) { b.OpaqueLists[4][0] ^= 0x00010001; }, 2},
-        OtherCase{"AoYiHeadOpaque", [](auto& b) { b.AoYi[2][1].Head.Header[10] ^= 0x01; }, 1},
-        OtherCase{"AfterAoYi", [](auto& b) { b.After.back() ^= 0x01; }, 1}),
+    testing::Values(OtherCase{"BeforeFirstRole", [](auto& b) { b.Roles[0].Before[3] ^= 0x01; }, 1},
+                    OtherCase{"BetweenRoles", [](auto& b) { b.Roles[3].Before[0] ^= 0x01; }, 1},
+                    OtherCase{"RoleRecordOpaque", [](auto& b) { b.Roles[4].Data.unknownA[7] ^= 0x01; }, 1},
+                    OtherCase{"InsertedBeforeItems",
+                              [](auto& b) {
+                                  const fixture::Bytes more = fixture::OpaqueBytes(3, 9);
+                                  b.BeforeItems.insert(b.BeforeItems.begin() + 10, more.begin(), more.end());
+                              },
+                              3},
+                    OtherCase{"ItemOpaque", [](auto& b) { b.Items[2].unknownB[0] ^= 0x01; }, 1},
+                    OtherCase{"ItemEquipFlags",
+                              [](auto& b) {
+                                  b.Items[0].whoEquip ^= 0x01;
+                                  b.Items[0].isEquiped ^= 0x01;
+                              },
+                              2},
+                    OtherCase{"OpaqueList", [](auto& b) { b.OpaqueLists[4][0] ^= 0x00010001; }, 2},
+                    OtherCase{"AoYiHeadOpaque", [](auto& b) { b.AoYi[2][1].Head.Header[10] ^= 0x01; }, 1},
+                    OtherCase{"AfterAoYi", [](auto& b) { b.After.back() ^= 0x01; }, 1}),
     [](const testing::TestParamInfo<OtherCase>& info) { return std::string(info.param.Name); });
 
 TEST(SaveDiff, HeaderBytesOutsideTheShownFieldsAndTheRoleValueAreOther)

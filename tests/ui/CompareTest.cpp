@@ -161,7 +161,8 @@ void CompareTest::restorePreviewShowsTheBackupSelected()
     };
     action("RestoreAction")->trigger();
     QCOMPARE(first, otherLines());
-    QCOMPARE(second, QStringList{QStringLiteral("无法读取此备份：") + ui::translated(ui::MalformedBodyMessage)});
+    QCOMPARE(second,
+             QStringList{QStringLiteral("无法读取此备份：") + ui::translated(ui::MalformedBodyMessage)});
     QCOMPARE(again, otherLines());
     // Nothing is restored before the dialog's answer.
     QCOMPARE(w->form->document()->Money, 12345);
@@ -191,7 +192,8 @@ void CompareTest::changedOnDiskQuestionShowsWhatChanged()
     QCOMPARE(question.text, ui::translated(ui::ChangedOnDiskQuestion));
     QCOMPARE(question.details, QStringList{QStringLiteral("其他程序作出的修改：")} + otherLines());
     QCOMPARE(question.captions,
-             (QStringList{QStringLiteral("覆盖(&O)"), QStringLiteral("载入磁盘上的版本(&L)"), QStringLiteral("取消(&C)")}));
+             (QStringList{QStringLiteral("覆盖(&O)"), QStringLiteral("载入磁盘上的版本(&L)"),
+                          QStringLiteral("取消(&C)")}));
     // The load of the version on disk comes once the save has ended.
     QCoreApplication::processEvents();
 

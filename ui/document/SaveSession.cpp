@@ -37,7 +37,8 @@ SessionOutcome SaveSession::restore(const std::filesystem::path& backup)
 
 SessionOutcome SaveSession::save(const OverwriteQuestion& mayOverwriteChanged)
 {
-    const SessionOutcome outcome = m_core.save(mayOverwriteChanged, [this] { return backupTimeOf(m_clock()); });
+    const SessionOutcome outcome =
+        m_core.save(mayOverwriteChanged, [this] { return backupTimeOf(m_clock()); });
     if (outcome.Status == SessionStatus::Saved && m_core.document() != nullptr) {
         m_saved = *m_core.document();
         m_loadedFile = {};

@@ -32,7 +32,8 @@ CompareWindow::CompareWindow(const QString& loadedName, const QString& otherName
     resize(520, 360);
 }
 
-void CompareWindow::compareLoadedWithChosen(DocumentEditor& document, PlatformDialogs& dialogs, QWidget* owner)
+void CompareWindow::compareLoadedWithChosen(DocumentEditor& document, PlatformDialogs& dialogs,
+                                            QWidget* owner)
 {
     if (document.document() == nullptr)
         return;

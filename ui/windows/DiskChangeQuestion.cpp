@@ -34,12 +34,13 @@ bool DiskChangeQuestion::ask(DocumentEditor& document, PlatformDialogs& dialogs,
     if (document.document() == nullptr)
         return false;
     const QString path = fromPath(document.document()->SavePath);
-    const QMessageBox::StandardButton answer = dialogs.askWithDetails(
-        owner, QString::fromUtf8(ApplicationTitle), QMessageBox::Warning, translated(ChangedOnDiskQuestion),
-        changes(document),
-        {{Overwrite, translated(OverwriteButtonCaption)}, {TakeDiskVersion, translated(TakeDiskVersionCaption)},
-         {Cancel, translated(KeepEditsButtonCaption)}},
-        Overwrite | TakeDiskVersion | Cancel, Cancel);
+    const QMessageBox::StandardButton answer =
+        dialogs.askWithDetails(owner, QString::fromUtf8(ApplicationTitle), QMessageBox::Warning,
+                               translated(ChangedOnDiskQuestion), changes(document),
+                               {{Overwrite, translated(OverwriteButtonCaption)},
+                                {TakeDiskVersion, translated(TakeDiskVersionCaption)},
+                                {Cancel, translated(KeepEditsButtonCaption)}},
+                               Overwrite | TakeDiskVersion | Cancel, Cancel);
     if (answer == TakeDiskVersion) {
         QTimer::singleShot(0, owner, [load, path] { load(path); });
         return false;

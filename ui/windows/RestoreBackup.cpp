@@ -62,11 +62,12 @@ RestoreBackupDialog::RestoreBackupDialog(const std::vector<savefile::BackupFile>
     if (preview != nullptr) {
         auto* shown = new BackupPreview(*preview, this);
         layout->addWidget(shown);
-        connect(m_list, &QTreeWidget::currentItemChanged, this, [this, shown, backups](QTreeWidgetItem* current) {
-            const int row = current ? m_list->indexOfTopLevelItem(current) : -1;
-            if (row >= 0)
-                shown->showBackup(backups[static_cast<std::size_t>(row)].Path);
-        });
+        connect(m_list, &QTreeWidget::currentItemChanged, this,
+                [this, shown, backups](QTreeWidgetItem* current) {
+                    const int row = current ? m_list->indexOfTopLevelItem(current) : -1;
+                    if (row >= 0)
+                        shown->showBackup(backups[static_cast<std::size_t>(row)].Path);
+                });
     }
     if (m_list->topLevelItemCount() > 0)
         m_list->setCurrentItem(m_list->topLevelItem(0));
@@ -86,9 +87,10 @@ int RestoreBackupDialog::chosen() const
     return current ? m_list->indexOfTopLevelItem(current) : -1;
 }
 
-std::optional<std::filesystem::path>
-RestoreBackupDialog::chooseBackup(const std::filesystem::path& save, PlatformDialogs& dialogs, QWidget* owner,
-                                  const BackupPreview::Source* preview)
+std::optional<std::filesystem::path> RestoreBackupDialog::chooseBackup(const std::filesystem::path& save,
+                                                                       PlatformDialogs& dialogs,
+                                                                       QWidget* owner,
+                                                                       const BackupPreview::Source* preview)
 {
     const std::vector<savefile::BackupFile> backups = savefile::ListBackups(save);
     if (backups.empty()) {
