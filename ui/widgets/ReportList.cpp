@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -20,7 +21,15 @@ class ColumnOrder : public QSortFilterProxyModel
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
+    std::function<bool(int)> accepts;
+    void refilter() { invalidateFilter(); }
+
 protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        return parent.isValid() || !accepts || accepts(row);
+    }
+
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
     {
         const QString a = left.data().toString();
@@ -120,6 +129,27 @@ int ReportList::rowOf(const QModelIndex& shownIndex) const
     return shownIndex.isValid() ? m_sorted->mapToSource(shownIndex).row() : -1;
 }
 
+void ReportList::setRowFilter(std::function<bool(int row)> accepts)
+{
+    static_cast<ColumnOrder*>(m_sorted)->accepts = std::move(accepts);
+    refilter();
+}
+
+void ReportList::refilter()
+{
+    static_cast<ColumnOrder*>(m_sorted)->refilter();
+}
+
+bool ReportList::isShown(int row) const
+{
+    return m_rows && row >= 0 && row < m_rows->rowCount() && shown(row).isValid();
+}
+
+int ReportList::shownCount() const
+{
+    return m_sorted->rowCount();
+}
+
 int ReportList::rowCount() const
 {
     return m_rows ? m_rows->rowCount() : 0;
@@ -155,6 +185,15 @@ int ReportList::selectedRow() const
 int ReportList::selectedCount() const
 {
     return static_cast<int>(selectionModel()->selectedRows().size());
+}
+
+QList<int> ReportList::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows << rowOf(index);
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void ReportList::selectOnly(int row)

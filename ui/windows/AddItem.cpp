@@ -9,6 +9,7 @@
 #include "ui/platform/QtConversions.h"
 #include "ui/text/Messages.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/EntryListModel.h"
 #include "ui/widgets/EntrySelector.h"
 #include "ui/widgets/InputLimit.h"
@@ -106,6 +107,8 @@ void TForm2::createControls()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(528, 254);
+    // On a screen too small for it, the dialog is made smaller and scrolls.
+    KeepOnScreen(this);
     setFont(WindowFont());
     setModal(false);
 

@@ -6,6 +6,7 @@
 #include "ui/platform/QtConversions.h"
 #include "ui/text/Messages.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/EntryListModel.h"
 #include "ui/widgets/EntrySelector.h"
 #include "ui/widgets/InputLimit.h"
@@ -89,6 +90,8 @@ void TForm3::createControls()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(365, 232);
+    // On a screen too small for it, the dialog is made smaller and scrolls.
+    KeepOnScreen(this);
     setFont(DialogFont());
 
     GroupBox1 = makeGroupBox(this, "GroupBox1", tr("奥义编辑"), {16, 8, 329, 185});
