@@ -467,6 +467,10 @@ Qt %4</translation>
         <source>%1 不是导出文件。仍要用导出的记录覆盖它吗？</source>
         <translation>%1 不是匯出檔案。仍要用匯出的記錄覆寫它嗎？</translation>
     </message>
+    <message>
+        <source>删除物品：%1 条</source>
+        <translation>刪除物品：%1 筆</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>
@@ -496,6 +500,37 @@ Qt %4</translation>
     <message>
         <source>人物</source>
         <translation>人物</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ItemSearchBar</name>
+    <message>
+        <source>编号或名称</source>
+        <translation>編號或名稱</translation>
+    </message>
+    <message>
+        <source>搜索物品</source>
+        <translation>搜尋物品</translation>
+    </message>
+    <message>
+        <source>物品种类</source>
+        <translation>物品種類</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>装备</source>
+        <translation>裝備</translation>
+    </message>
+    <message>
+        <source>道具</source>
+        <translation>道具</translation>
+    </message>
+    <message>
+        <source>魂石</source>
+        <translation>魂石</translation>
     </message>
 </context>
 <context>
