@@ -6,6 +6,9 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 #include <utility>
@@ -49,6 +52,54 @@ private:
     QCollator m_collator{QLocale()};
 };
 
+// Draws the sort arrow of a caption above its text, at the top of the
+// section, as the Windows styles do, in the styles that would put it beside
+// the text: there it takes the room of the text, and a caption that just
+// fits its column (the columns have fixed widths) would lose its last
+// character to it.
+class ArrowAboveCaption : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (element != CE_Header || header == nullptr || header->sortIndicator == QStyleOptionHeader::None ||
+            !arrowBesideCaption(*header, widget)) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const QStyleOptionHeader plain = withoutArrow(*header);
+        QProxyStyle::drawControl(CE_HeaderSection, &plain, painter, widget);
+        QStyleOptionHeader label = plain;
+        label.rect = QProxyStyle::subElementRect(SE_HeaderLabel, &plain, widget);
+        QProxyStyle::drawControl(CE_HeaderLabel, &label, painter, widget);
+        QStyleOptionHeader arrow = *header;
+        constexpr int arrowWidth = 7;
+        constexpr int arrowHeight = 4;
+        arrow.rect = QRect(header->rect.center().x() - arrowWidth / 2, header->rect.top() + 1, arrowWidth,
+                           arrowHeight);
+        QProxyStyle::drawPrimitive(PE_IndicatorHeaderArrow, &arrow, painter, widget);
+    }
+
+private:
+    static QStyleOptionHeader withoutArrow(const QStyleOptionHeader& header)
+    {
+        QStyleOptionHeader plain = header;
+        plain.sortIndicator = QStyleOptionHeader::None;
+        return plain;
+    }
+    // Whether the base style gives the arrow room of the text's line.
+    bool arrowBesideCaption(const QStyleOptionHeader& header, const QWidget* widget) const
+    {
+        const QStyleOptionHeader plain = withoutArrow(header);
+        return QProxyStyle::subElementRect(SE_HeaderLabel, &header, widget).width() <
+               QProxyStyle::subElementRect(SE_HeaderLabel, &plain, widget).width();
+    }
+};
+
 } // namespace
 
 ReportList::ReportList(QWidget* parent) : QTableView(parent), m_sorted(new ColumnOrder(this))
@@ -70,6 +121,9 @@ ReportList::ReportList(QWidget* parent) : QTableView(parent), m_sorted(new Colum
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     horizontalHeader()->setSortIndicatorShown(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* captions = new ArrowAboveCaption;
+    captions->setParent(horizontalHeader());
+    horizontalHeader()->setStyle(captions);
 
     // The selection stays as visible as with the focus.
     QPalette colours = palette();
