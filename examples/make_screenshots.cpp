@@ -1,7 +1,8 @@
 // Takes the README's pictures from the real windows: the four pages of the
 // main window with the demo save loaded, the item editor and the AoYi
 // editor, each grabbed as it paints itself, on whatever platform runs it
-// (scripts/screenshots uses the offscreen one).
+// (scripts/screenshots uses the offscreen one), and the inventory searched
+// in a window made larger.
 // With a language (zh_TW or en) it takes the character page only, in that
 // language, as character-<language>.png.
 // Usage: make_screenshots GameData-folder demo.sav out-folder [language]
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMenu>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QSettings>
@@ -145,6 +147,15 @@ int main(int argc, char* argv[])
     pages->setCurrentWidget(form1.findChild<QWidget*>(QStringLiteral("TabSheet3")));
     if (!saveWithMenu(&form1, out, "menu.png"))
         return 1;
+    // The search, typed in full-width digits, in a window that has grown.
+    pages->setCurrentWidget(form1.findChild<QWidget*>(QStringLiteral("TabSheet2")));
+    const QSize ownSize = form1.size();
+    form1.resize(ownSize + QSize(120, 60));
+    form1.findChild<QLineEdit*>(QStringLiteral("ItemSearch"))->setText(QStringLiteral("７"));
+    if (!save(&form1, out, "search.png"))
+        return 1;
+    form1.findChild<QLineEdit*>(QStringLiteral("ItemSearch"))->clear();
+    form1.resize(ownSize);
     form2.openForEdit(0);
     if (!save(&form2, out, "itemdialog.png"))
         return 1;
