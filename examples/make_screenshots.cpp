@@ -16,8 +16,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QSettings>

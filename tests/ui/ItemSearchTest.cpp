@@ -22,8 +22,12 @@ namespace {
 
 // Equipment, goods, soul items and an id that the table does not list.
 const std::vector<ItemData> Inventory = {
-    MakeEquipment(1, 101, 1, 1, {2001, 0, 0}, 2, 5), MakeItem(2, 740, 8),  MakeItem(3, 741, 3),
-    MakeItem(4, 2001, 1),                             MakeItem(5, 2002, 2), MakeItem(6, 9999, 7),
+    MakeEquipment(1, 101, 1, 1, {2001, 0, 0}, 2, 5),
+    MakeItem(2, 740, 8),
+    MakeItem(3, 741, 3),
+    MakeItem(4, 2001, 1),
+    MakeItem(5, 2002, 2),
+    MakeItem(6, 9999, 7),
 };
 
 QList<std::uint32_t> shownIds(const ItemsWindow& w)

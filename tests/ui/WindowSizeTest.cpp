@@ -28,7 +28,8 @@ QMap<QString, QRect> places(const ItemsWindow& w)
         parents << w.main<QWidget>(page);
     for (QWidget* parent : parents) {
         for (QWidget* control : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            geometry.insert(parent->objectName() + QLatin1Char('/') + control->objectName(), control->geometry());
+            geometry.insert(parent->objectName() + QLatin1Char('/') + control->objectName(),
+                            control->geometry());
     }
     return geometry;
 }
@@ -40,7 +41,8 @@ int shownRows(const ui::ReportList* list)
 
 void forgetWindowSize()
 {
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tamsoril"), QStringLiteral("Tamsoril"))
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tamsoril"),
+              QStringLiteral("Tamsoril"))
         .remove(QStringLiteral("Form1/geometry"));
 }
 
@@ -110,7 +112,8 @@ void WindowSizeTest::theListsTakeTheRoomWithTheButtonsBelow()
     QCOMPARE(add->geometry().right(), list->geometry().right());
     QCOMPARE(w.main<QPushButton>("Button6")->geometry().center().x(), list->geometry().center().x());
     QCOMPARE(w.main<QWidget>("ListView2")->height(), 223 + more.height());
-    QCOMPARE(w.main<QPushButton>("Button8")->geometry().right(), w.main<QWidget>("ListView2")->geometry().right());
+    QCOMPARE(w.main<QPushButton>("Button8")->geometry().right(),
+             w.main<QWidget>("ListView2")->geometry().right());
 }
 
 void WindowSizeTest::theSizeIsKeptForTheNextRun()
@@ -137,7 +140,8 @@ void WindowSizeTest::aWindowIsFittedIntoTheScreen_data()
     QTest::newRow("taller") << QRect(86, -20, 483, 502) << screen << QRect(86, 0, 483, 420);
     QTest::newRow("past the right") << QRect(500, 10, 300, 200) << screen << QRect(340, 10, 300, 200);
     QTest::newRow("larger") << QRect(-5, -5, 900, 700) << screen << QRect(0, 0, 640, 420);
-    QTest::newRow("task bar above") << QRect(0, 0, 300, 200) << QRect(0, 40, 640, 380) << QRect(0, 40, 300, 200);
+    QTest::newRow("task bar above") << QRect(0, 0, 300, 200) << QRect(0, 40, 640, 380)
+                                    << QRect(0, 40, 300, 200);
 }
 
 void WindowSizeTest::aWindowIsFittedIntoTheScreen()

@@ -87,7 +87,8 @@ void ItemsPage::connectHandlers()
         if (Button6->isEnabled())
             m_context.Errors.run(&m_context.Owner, [this] { Button6Click(); });
     });
-    connect(m_searchBar, &ItemSearchBar::changed, this, guardedHandler(m_context, this, &ItemsPage::searchChanged));
+    connect(m_searchBar, &ItemSearchBar::changed, this,
+            guardedHandler(m_context, this, &ItemsPage::searchChanged));
     connect(ListView1, &ReportList::enterKeyPressed, this, [this] {
         if (Button4->isEnabled())
             m_context.Errors.run(&m_context.Owner, [this] { Button4Click(); });

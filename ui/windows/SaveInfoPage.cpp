@@ -5,8 +5,8 @@
 #include "ui/platform/QtConversions.h"
 #include "ui/text/Messages.h"
 #include "ui/widgets/Controls.h"
-#include "ui/widgets/Growth.h"
 #include "ui/widgets/ExitWatcher.h"
+#include "ui/widgets/Growth.h"
 #include "ui/widgets/InputLimit.h"
 
 #include "refdata/BuiltinTables.h"

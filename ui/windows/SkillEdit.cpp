@@ -6,11 +6,11 @@
 #include "ui/platform/QtConversions.h"
 #include "ui/text/Messages.h"
 #include "ui/widgets/Controls.h"
-#include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/EntryListModel.h"
 #include "ui/widgets/EntrySelector.h"
 #include "ui/widgets/InputLimit.h"
 #include "ui/widgets/NameKeyFilter.h"
+#include "ui/widgets/ScreenFit.h"
 
 #include "refdata/BuiltinTables.h"
 #include "refdata/Conversion.h"
