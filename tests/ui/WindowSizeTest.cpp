@@ -73,6 +73,15 @@ void WindowSizeTest::atItsOwnSizeEveryControlKeepsItsPlace()
     QCOMPARE(atStart.value("TabSheet3/Panel1"), QRect(152, 32, 161, 122));
     QCOMPARE(atStart.value("TabSheet1/ComboBox1"), QRect(72, 20, 193, 20));
     QCOMPARE(atStart.value("GroupBox2/Button2"), QRect(247, 17, 97, 25));
+    // The search bar beside the tabs of the items page leaves the pages where
+    // they are.
+    auto* pages = w.main<QTabWidget>("PageControl1");
+    const QRect page = pages->currentWidget()->geometry();
+    pages->setCurrentIndex(2);
+    QVERIFY(w.main<QWidget>("ItemSearch")->isVisible());
+    QCOMPARE(pages->currentWidget()->geometry(), page);
+    QCOMPARE(places(w), atStart);
+    pages->setCurrentIndex(0);
 
     // Grown, maximized and back: every control where it was.
     w.form->resize(own + QSize(300, 200));
