@@ -1,8 +1,8 @@
 // Takes the README's pictures from the real windows: the four pages of the
-// main window with the demo save loaded, the item editor, the AoYi editor
-// and the compare window (the demo save against a later one), each grabbed
-// as it paints itself, on whatever platform runs it (scripts/screenshots
-// uses the offscreen one).
+// main window with the demo save loaded, the item editor, the AoYi editor,
+// the compare window (the demo save against a later one) and the inventory
+// searched in a window made larger, each grabbed as it paints itself, on
+// whatever platform runs it (scripts/screenshots uses the offscreen one).
 // With a language (zh_TW or en) it takes the character page only, in that
 // language, as character-<language>.png.
 // Usage: make_screenshots GameData-folder demo.sav out-folder [language]
@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -183,6 +184,15 @@ int main(int argc, char* argv[])
     pages->setCurrentWidget(form1.findChild<QWidget*>(QStringLiteral("TabSheet3")));
     if (!saveWithMenu(&form1, out, "menu.png"))
         return 1;
+    // The search, typed in full-width digits, in a window that has grown.
+    pages->setCurrentWidget(form1.findChild<QWidget*>(QStringLiteral("TabSheet2")));
+    const QSize ownSize = form1.size();
+    form1.resize(ownSize + QSize(120, 60));
+    form1.findChild<QLineEdit*>(QStringLiteral("ItemSearch"))->setText(QStringLiteral("７"));
+    if (!save(&form1, out, "search.png"))
+        return 1;
+    form1.findChild<QLineEdit*>(QStringLiteral("ItemSearch"))->clear();
+    form1.resize(ownSize);
     form2.openForEdit(0);
     if (!save(&form2, out, "itemdialog.png"))
         return 1;

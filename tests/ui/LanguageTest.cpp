@@ -8,6 +8,8 @@
 #include "ui/platform/Language.h"
 #include "ui/platform/QtConversions.h"
 #include "ui/platform/QtPlatformDialogs.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/ReportList.h"
 #include "ui/windows/AddItem.h"
 #include "ui/windows/SkillEdit.h"
 
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -205,6 +208,8 @@ private slots:
     void everyWindowTextIsEnglishInEnglish();
     void everyCaptionFitsItsControl_data();
     void everyCaptionFitsItsControl();
+    void aSortedCaptionIsDrawnWhole();
+    void aPathInAMessageStaysOnOneLine();
 };
 
 void LanguageTest::systemLanguageIsTheFirstOfOurs_data()
@@ -497,6 +502,46 @@ void LanguageTest::everyCaptionFitsItsControl()
          {static_cast<QWidget*>(w.form.get()), static_cast<QWidget*>(&form2), static_cast<QWidget*>(&form3)})
         misfits << misfitsOf(window);
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+}
+
+void LanguageTest::aSortedCaptionIsDrawnWhole()
+{
+    QStandardItemModel model(1, 2);
+    model.setHorizontalHeaderLabels({QStringLiteral("强化级别"), QStringLiteral("强化加成")});
+    ui::ReportList list;
+    list.setFont(ui::WindowFont());
+    list.setModel(&model);
+    list.setColumnWidths({60, 70});
+    list.resize(200, 80);
+    list.show();
+    QHeaderView* header = list.horizontalHeader();
+    // The caption's line, below where an arrow above it would go.
+    const QRect caption(0, header->height() / 3, 60, header->height() / 2);
+    const QImage unsorted = header->grab(caption).toImage();
+    header->setSortIndicator(0, Qt::AscendingOrder);
+    QCOMPARE(header->grab(caption).toImage(), unsorted);
+}
+
+void LanguageTest::aPathInAMessageStaysOnOneLine()
+{
+    QVERIFY(ui::InstallTranslations(Language::English));
+    const QString path = QDir::toNativeSeparators(
+        QDir::rootPath() + QStringLiteral("Games/Saves/slot 1/s01.sav.20261218-021500-2.bak"));
+    const QString text = QStringLiteral("Saved!\nThe old save was backed up as ") + path;
+    int labelWidth = 0;
+    int lineWidth = 0;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            labelWidth = label->contentsRect().width();
+            lineWidth = label->fontMetrics().horizontalAdvance(text.split(QLatin1Char('\n')).last());
+            box->accept();
+        }
+    });
+    ui::QtPlatformDialogs dialogs;
+    dialogs.showMessage(nullptr, QStringLiteral("Tamsoril"), QMessageBox::Information, text);
+    QVERIFY(lineWidth > 0);
+    QVERIFY2(labelWidth >= lineWidth, qPrintable(QStringLiteral("%1 < %2").arg(labelWidth).arg(lineWidth)));
 }
 
 WINDOW_TEST_MAIN(LanguageTest)

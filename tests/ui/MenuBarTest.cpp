@@ -78,21 +78,21 @@ void MenuBarTest::clientAreaKeepsItsSizeAndPlaces()
     auto* bar = w->child<QMenuBar>("MenuBar1");
     QVERIFY(client && bar);
     QCOMPARE(client->size(), QSize(467, 443));
-    QCOMPARE(client->pos(), QPoint(0, bar->height()));
+    QCOMPARE(client->mapTo(w->form.get(), QPoint()), QPoint(0, bar->height()));
     QCOMPARE(w->form->size(), QSize(467, 443 + bar->height()));
-    QCOMPARE(w->form->minimumSize(), w->form->maximumSize());
     qInfo("menu bar height: %d px", bar->height());
     // Places in the client area, as without a menu bar.
     QCOMPARE(w->child<QGroupBox>("GroupBox2")->parentWidget(), client);
     QCOMPARE(w->child<QGroupBox>("GroupBox2")->geometry(), QRect(8, 8, 451, 53));
     QCOMPARE(w->child<QTabWidget>("PageControl1")->geometry(), QRect(8, 67, 449, 354));
     QCOMPARE(w->child<QPushButton>("Button1")->mapTo(client, QPoint()), QPoint(8 + 119, 8 + 17));
-    // The windows of fixed size offer no maximize.
+    // The dialogs, of fixed size, offer no maximize; the main window, which
+    // grows, does.
     ui::TForm2 form2(w->form->dialogContext());
     ui::TForm3 form3(w->form->dialogContext());
-    for (QWidget* window : {static_cast<QWidget*>(w->form.get()), static_cast<QWidget*>(&form2),
-                            static_cast<QWidget*>(&form3)})
+    for (QWidget* window : {static_cast<QWidget*>(&form2), static_cast<QWidget*>(&form3)})
         QVERIFY2(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), qPrintable(window->objectName()));
+    QVERIFY(w->form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 
 void MenuBarTest::commandsRunFromTheMenuAndTheirKeys()

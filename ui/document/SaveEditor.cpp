@@ -8,6 +8,7 @@
 #include <QScopedValueRollback>
 #include <QUndoCommand>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -328,6 +329,36 @@ void SaveEditor::removeItem(int row)
                                [this, row, removed] { writeInsertItems(row, {removed}); },
                                [this, place] { applied(place); }),
                translated(StepRemoveItemText).arg(std::uint32_t(removed.ID))));
+}
+
+void SaveEditor::removeItems(std::vector<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.size() == 1) {
+        removeItem(rows.front());
+        return;
+    }
+    if (rows.empty())
+        return;
+    std::vector<ItemData> removed;
+    for (int row : rows)
+        removed.push_back(doc().Items.at(static_cast<std::size_t>(row)));
+    ++m_session;
+    const EditPlace place{EditPlace::Page::Items, -1, rows.front()};
+    // The last row first, so that the rows still to remove keep their
+    // places; back in the first row first.
+    push(named(new StepCommand(
+                   [this, rows] {
+                       for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+                           writeRemoveItems(*row, 1);
+                   },
+                   [this, rows, removed] {
+                       for (std::size_t i = 0; i < rows.size(); ++i)
+                           writeInsertItems(rows[i], {removed[i]});
+                   },
+                   [this, place] { applied(place); }),
+               translated(StepRemoveItemsText).arg(rows.size())));
 }
 
 // ---- AoYi

@@ -76,6 +76,9 @@ public:
     void addItem(const savefile::ItemData& item);
     void replaceItem(int row, const savefile::ItemData& item);
     void removeItem(int row);
+    // Removes the records at rows (each once, in any order) as one step;
+    // one row is the step removeItem makes.
+    void removeItems(std::vector<int> rows);
 
     // Throws std::length_error for a name too long for its length byte.
     void addAoYi(int member, std::uint32_t id, std::string name);

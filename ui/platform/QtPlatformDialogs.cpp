@@ -11,11 +11,36 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
+#include <QLabel>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace ui {
 
 namespace {
+
+// A message box as wide as its longest line that holds a path, as far as
+// the screen has room: the box wraps its lines where it finds a break, and
+// a path broken at a hyphen or dot of its file name reads as two names.
+void keepPathLinesWhole(QMessageBox& box, const QString& text)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr)
+        return;
+    static const QRegularExpression path(QStringLiteral("(^|\\s)(/|[A-Za-z]:\\\\|\\\\\\\\)\\S"));
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (path.match(line).hasMatch())
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line) + 4);
+    }
+    if (const QScreen* screen = box.screen())
+        widest = std::min(widest, screen->availableGeometry().width() * 2 / 3);
+    if (widest > 0)
+        label->setMinimumWidth(widest);
+}
 
 QString translatedFilter(const char* text)
 {
@@ -93,6 +118,7 @@ void QtPlatformDialogs::showMessage(QWidget* owner, const QString& title, QMessa
     if (icon == QMessageBox::Critical)
         qWarning().noquote() << title + QStringLiteral(": ") + text;
     QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
+    keepPathLinesWhole(box, text);
     // A path or an error in a message can be selected and copied.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();

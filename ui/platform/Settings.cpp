@@ -14,6 +14,7 @@ const char* const FolderKey = "OpenDialog1/folder";
 const char* const LanguageKey = "Interface/language";
 const char* const GameFolderKey = "Game/folder";
 const char* const RecentKey = "RecentSaves/files";
+const char* const GeometryKey = "Form1/geometry";
 
 // An INI file in the user's settings folder on every platform (on Linux
 // ~/.config/Tamsoril/Tamsoril.ini), which QSettings::setPath can move.
@@ -79,6 +80,16 @@ QString LanguageSetting()
 void RememberLanguage(const QString& code)
 {
     settings().setValue(QString::fromLatin1(LanguageKey), code);
+}
+
+QByteArray WindowGeometrySetting()
+{
+    return settings().value(QString::fromLatin1(GeometryKey)).toByteArray();
+}
+
+void RememberWindowGeometry(const QByteArray& geometry)
+{
+    settings().setValue(QString::fromLatin1(GeometryKey), geometry);
 }
 
 } // namespace ui

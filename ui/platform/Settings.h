@@ -1,9 +1,10 @@
 // What the editor keeps across runs in the user's settings: the folder of
 // the last save loaded, so that the open dialog starts there next time, the
-// saves opened last, the game folder whose tables were used, and the
-// interface language the user chose.
+// saves opened last, the game folder whose tables were used, the interface
+// language the user chose, and the main window's size and place.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -33,5 +34,10 @@ void RememberGameFolder(const QString& folder);
 // The language code kept ("zh_CN", "zh_TW", "en"), or an empty text.
 QString LanguageSetting();
 void RememberLanguage(const QString& code);
+
+// The main window's size, place and maximized state as QWidget's
+// saveGeometry() gives them, or an empty array.
+QByteArray WindowGeometrySetting();
+void RememberWindowGeometry(const QByteArray& geometry);
 
 } // namespace ui

@@ -116,6 +116,7 @@ inline constexpr const char* StepFlagText = QT_TRANSLATE_NOOP("Messages", "修�
 inline constexpr const char* StepAddItemText = QT_TRANSLATE_NOOP("Messages", "添加物品：编号 %1");
 inline constexpr const char* StepReplaceItemText = QT_TRANSLATE_NOOP("Messages", "修改物品：编号 %1");
 inline constexpr const char* StepRemoveItemText = QT_TRANSLATE_NOOP("Messages", "删除物品：编号 %1");
+inline constexpr const char* StepRemoveItemsText = QT_TRANSLATE_NOOP("Messages", "删除物品：%1 条");
 inline constexpr const char* StepAddAoYiText = QT_TRANSLATE_NOOP("Messages", "添加奥义：%1（%2）");
 inline constexpr const char* StepRenameAoYiText = QT_TRANSLATE_NOOP("Messages", "修改奥义名称：%1（%2）");
 inline constexpr const char* StepRemoveAoYiText = QT_TRANSLATE_NOOP("Messages", "删除奥义：%1（%2）");

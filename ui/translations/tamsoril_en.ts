@@ -503,6 +503,10 @@ No file was written.</translation>
         <source>取消(&amp;C)</source>
         <translation>&amp;Cancel</translation>
     </message>
+    <message>
+        <source>删除物品：%1 条</source>
+        <translation>Delete items: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>
@@ -532,6 +536,37 @@ No file was written.</translation>
     <message>
         <source>人物</source>
         <translation>Member</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ItemSearchBar</name>
+    <message>
+        <source>编号或名称</source>
+        <translation>ID or name</translation>
+    </message>
+    <message>
+        <source>搜索物品</source>
+        <translation>Search items</translation>
+    </message>
+    <message>
+        <source>物品种类</source>
+        <translation>Item kind</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>装备</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>道具</source>
+        <translation>Goods</translation>
+    </message>
+    <message>
+        <source>魂石</source>
+        <translation>Souls</translation>
     </message>
 </context>
 <context>

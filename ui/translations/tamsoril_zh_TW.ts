@@ -503,6 +503,10 @@ Qt %4</translation>
         <source>取消(&amp;C)</source>
         <translation>取消(&amp;C)</translation>
     </message>
+    <message>
+        <source>删除物品：%1 条</source>
+        <translation>刪除物品：%1 筆</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>
@@ -532,6 +536,37 @@ Qt %4</translation>
     <message>
         <source>人物</source>
         <translation>人物</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ItemSearchBar</name>
+    <message>
+        <source>编号或名称</source>
+        <translation>編號或名稱</translation>
+    </message>
+    <message>
+        <source>搜索物品</source>
+        <translation>搜尋物品</translation>
+    </message>
+    <message>
+        <source>物品种类</source>
+        <translation>物品種類</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>装备</source>
+        <translation>裝備</translation>
+    </message>
+    <message>
+        <source>道具</source>
+        <translation>道具</translation>
+    </message>
+    <message>
+        <source>魂石</source>
+        <translation>魂石</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,11 @@ template <typename Control> Control* named(Control* control, const char* name, c
     return control;
 }
 
+bool endsInHan(const QString& text)
+{
+    return !text.isEmpty() && text.back().script() == QChar::Script_Han;
+}
+
 } // namespace
 
 QFont WindowFont()
@@ -41,7 +46,11 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& source, cons
     auto* label = new QLabel(source, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->adjustSize();
-    const int end = x + label->width();
+    // A Chinese glyph keeps a blank at its right that Latin letters lack: a
+    // caption that ends in letters ends as far before the end of a Chinese
+    // source, so that it keeps as clear of the box beside it.
+    constexpr int latinBlank = 2;
+    const int end = x + label->width() - (endsInHan(source) && !endsInHan(caption) ? latinBlank : 0);
     label->setText(caption);
     if (caption.contains(QLatin1Char('\n')))
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

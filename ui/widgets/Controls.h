@@ -24,8 +24,9 @@ QFont WindowFont();
 
 // A label sized to its text, whose 12-pixel text line starts at x, y in the
 // program's own language. Its caption is source as window's tr() translates
-// it; a translation ends where source would have ended, next to the control
-// that it names, whatever its length. The lines of a caption of two lines
+// it; a translation ends where source would have ended (less the blank
+// that a Chinese glyph keeps at its right), next to the control that it
+// names, whatever its length. The lines of a caption of two lines
 // end together.
 QLabel* makeLabel(QWidget* parent, const char* name, const QMetaObject& window, const char* source, int x,
                   int y);

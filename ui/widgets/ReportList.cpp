@@ -6,8 +6,12 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -20,7 +24,15 @@ class ColumnOrder : public QSortFilterProxyModel
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
+    std::function<bool(int)> accepts;
+    void refilter() { invalidateFilter(); }
+
 protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        return parent.isValid() || !accepts || accepts(row);
+    }
+
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
     {
         const QString a = left.data().toString();
@@ -38,6 +50,54 @@ protected:
 
 private:
     QCollator m_collator{QLocale()};
+};
+
+// Draws the sort arrow of a caption above its text, at the top of the
+// section, as the Windows styles do, in the styles that would put it beside
+// the text: there it takes the room of the text, and a caption that just
+// fits its column (the columns have fixed widths) would lose its last
+// character to it.
+class ArrowAboveCaption : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (element != CE_Header || header == nullptr || header->sortIndicator == QStyleOptionHeader::None ||
+            !arrowBesideCaption(*header, widget)) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const QStyleOptionHeader plain = withoutArrow(*header);
+        QProxyStyle::drawControl(CE_HeaderSection, &plain, painter, widget);
+        QStyleOptionHeader label = plain;
+        label.rect = QProxyStyle::subElementRect(SE_HeaderLabel, &plain, widget);
+        QProxyStyle::drawControl(CE_HeaderLabel, &label, painter, widget);
+        QStyleOptionHeader arrow = *header;
+        constexpr int arrowWidth = 7;
+        constexpr int arrowHeight = 4;
+        arrow.rect = QRect(header->rect.center().x() - arrowWidth / 2, header->rect.top() + 1, arrowWidth,
+                           arrowHeight);
+        QProxyStyle::drawPrimitive(PE_IndicatorHeaderArrow, &arrow, painter, widget);
+    }
+
+private:
+    static QStyleOptionHeader withoutArrow(const QStyleOptionHeader& header)
+    {
+        QStyleOptionHeader plain = header;
+        plain.sortIndicator = QStyleOptionHeader::None;
+        return plain;
+    }
+    // Whether the base style gives the arrow room of the text's line.
+    bool arrowBesideCaption(const QStyleOptionHeader& header, const QWidget* widget) const
+    {
+        const QStyleOptionHeader plain = withoutArrow(header);
+        return QProxyStyle::subElementRect(SE_HeaderLabel, &header, widget).width() <
+               QProxyStyle::subElementRect(SE_HeaderLabel, &plain, widget).width();
+    }
 };
 
 } // namespace
@@ -61,6 +121,9 @@ ReportList::ReportList(QWidget* parent) : QTableView(parent), m_sorted(new Colum
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     horizontalHeader()->setSortIndicatorShown(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* captions = new ArrowAboveCaption;
+    captions->setParent(horizontalHeader());
+    horizontalHeader()->setStyle(captions);
 
     // The selection stays as visible as with the focus.
     QPalette colours = palette();
@@ -120,6 +183,27 @@ int ReportList::rowOf(const QModelIndex& shownIndex) const
     return shownIndex.isValid() ? m_sorted->mapToSource(shownIndex).row() : -1;
 }
 
+void ReportList::setRowFilter(std::function<bool(int row)> accepts)
+{
+    static_cast<ColumnOrder*>(m_sorted)->accepts = std::move(accepts);
+    refilter();
+}
+
+void ReportList::refilter()
+{
+    static_cast<ColumnOrder*>(m_sorted)->refilter();
+}
+
+bool ReportList::isShown(int row) const
+{
+    return m_rows && row >= 0 && row < m_rows->rowCount() && shown(row).isValid();
+}
+
+int ReportList::shownCount() const
+{
+    return m_sorted->rowCount();
+}
+
 int ReportList::rowCount() const
 {
     return m_rows ? m_rows->rowCount() : 0;
@@ -155,6 +239,15 @@ int ReportList::selectedRow() const
 int ReportList::selectedCount() const
 {
     return static_cast<int>(selectionModel()->selectedRows().size());
+}
+
+QList<int> ReportList::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows << rowOf(index);
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void ReportList::selectOnly(int row)

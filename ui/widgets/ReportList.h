@@ -3,8 +3,9 @@
 // and a selection that stays visible without the focus. The model holds the
 // rows; the list only shows them. A click on a column's caption sorts the
 // rows shown by that column (numbers as numbers, texts in the interface
-// language's order), a second click reverses it; the model's rows stay in
-// their order, and the list's functions take and give rows of the model.
+// language's order), a second click reverses it; a row filter may hide
+// rows. The model's rows stay in their order, and the list's functions take
+// and give rows of the model.
 #pragma once
 
 #include <QElapsedTimer>
@@ -12,6 +13,8 @@
 #include <QStringList>
 #include <QTableView>
 #include <QVector>
+
+#include <functional>
 
 namespace ui {
 
@@ -30,6 +33,14 @@ public:
     void setColumnWidths(const QVector<int>& widths);
     void setGridLines(bool on) { setShowGrid(on); }
 
+    // Rows of the model for which accepts is false are not shown; an empty
+    // function shows every row. refilter() asks it again for every row.
+    void setRowFilter(std::function<bool(int row)> accepts);
+    void refilter();
+    bool isShown(int row) const;
+    int shownCount() const;
+
+    // Rows of the model, shown or not.
     int rowCount() const;
     QString cell(int row, int column) const;
     QStringList row(int row) const;
@@ -37,6 +48,8 @@ public:
     // The selected row, or -1 when none is.
     int selectedRow() const;
     int selectedCount() const;
+    // The selected rows, in the model's order.
+    QList<int> selectedRows() const;
     void selectOnly(int row);
     // Gives row the focus mark without selecting it.
     void setFocusRow(int row);

@@ -12,6 +12,7 @@
 #include "ui/widgets/EntryListModel.h"
 #include "ui/widgets/EntrySelector.h"
 #include "ui/widgets/InputLimit.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/SoulCountBox.h"
 
 #include "refdata/BuiltinTables.h"
@@ -106,6 +107,8 @@ void TForm2::createControls()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(528, 254);
+    // On a screen too small for it, the dialog is made smaller and scrolls.
+    KeepOnScreen(this);
     setFont(WindowFont());
     setModal(false);
 

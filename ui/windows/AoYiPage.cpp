@@ -5,6 +5,7 @@
 #include "ui/document/SaveEditor.h"
 #include "ui/platform/QtConversions.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/Growth.h"
 #include "ui/widgets/ReportList.h"
 #include "ui/windows/AddItem.h"
 #include "ui/windows/SkillEdit.h"
@@ -29,6 +30,15 @@ AoYiPage::AoYiPage(const DialogContext& context, QWidget* parent) : QWidget(pare
 {
     setupControls();
     connectHandlers();
+}
+
+void AoYiPage::growWith(Growth& growth)
+{
+    // The list takes the room; the buttons stay below it, spread across.
+    growth.add(ListView2, Growth::Widens | Growth::Heightens);
+    growth.add(Button9, Growth::MovesDown);
+    growth.add(Button7, Growth::StaysCentred | Growth::MovesDown);
+    growth.add(Button8, Growth::MovesRight | Growth::MovesDown);
 }
 
 void AoYiPage::setupControls()

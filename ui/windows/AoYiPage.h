@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace ui {
 
+class Growth;
+
 class AoYiListModel;
 class KnownAoYiFilter;
 class ReportList;
@@ -25,6 +27,8 @@ class AoYiPage : public QWidget
 
 public:
     explicit AoYiPage(const DialogContext& context, QWidget* parent = nullptr);
+    // Its controls take the room that the window gains beyond its own size.
+    void growWith(Growth& growth);
 
     // The dialogs, created after the page: the delete command drops what
     // the item editor shows, rename and add open the AoYi editor.

@@ -4,6 +4,7 @@
 #include "ui/platform/QtConversions.h"
 #include "ui/text/Messages.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/Growth.h"
 #include "ui/widgets/ExitWatcher.h"
 #include "ui/widgets/InputLimit.h"
 #include "ui/widgets/NameKeyFilter.h"
@@ -138,6 +139,11 @@ CharacterPage::CharacterPage(const DialogContext& context, QWidget* parent)
     connectHandlers();
     connect(&m_context.Editor, &SaveEditor::roleChanged, this,
             [this](int member) { m_context.Errors.run(&m_context.Owner, [&] { roleChanged(member); }); });
+}
+
+void CharacterPage::growWith(Growth& growth)
+{
+    growth.addChildren(this, Growth::StaysCentred);
 }
 
 void CharacterPage::setupControls()

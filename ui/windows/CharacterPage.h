@@ -23,12 +23,16 @@ class QLineEdit;
 
 namespace ui {
 
+class Growth;
+
 class CharacterPage : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit CharacterPage(const DialogContext& context, QWidget* parent = nullptr);
+    // Its controls take the room that the window gains beyond its own size.
+    void growWith(Growth& growth);
 
     // Names every member of the loaded save in the member selector and
     // selects the first; no handler runs.

@@ -8,11 +8,14 @@
 #include "ui/platform/QtConversions.h"
 #include "ui/text/Messages.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/Growth.h"
 #include "ui/widgets/ReportList.h"
 #include "ui/windows/AddItem.h"
+#include "ui/windows/ItemSearchBar.h"
 
 #include "refdata/TableIndex.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 namespace ui {
@@ -21,6 +24,15 @@ ItemsPage::ItemsPage(const DialogContext& context, QWidget* parent) : QWidget(pa
 {
     setupControls();
     connectHandlers();
+}
+
+void ItemsPage::growWith(Growth& growth)
+{
+    // The list takes the room; the buttons stay below it, spread across.
+    growth.add(ListView1, Growth::Widens | Growth::Heightens);
+    growth.add(Button4, Growth::MovesDown);
+    growth.add(Button6, Growth::StaysCentred | Growth::MovesDown);
+    growth.add(Button5, Growth::MovesRight | Growth::MovesDown);
 }
 
 void ItemsPage::setupControls()
@@ -33,6 +45,11 @@ void ItemsPage::setupControls()
     ListView1->setModel(m_itemModel);
     ListView1->setColumnWidths({50, 110, 45, 45, 60, 70});
     ListView1->setGridLines(true);
+    // Ctrl and Shift add rows to the selection, for one delete of them all.
+    ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_searchBar = new ItemSearchBar(this);
+    m_searchBar->setEnabled(isEnabled());
+    ListView1->setRowFilter([this](int row) { return rowPassesSearch(row); });
 
     Button4 = makeButton(this, "Button4", tr("编辑物品"), {20, 280, 125, 33});
     Button6 = makeButton(this, "Button6", tr("删除物品"), {160, 280, 125, 33});
@@ -61,6 +78,7 @@ void ItemsPage::connectHandlers()
     // it, not on a row selected before and scrolled out of view; of items
     // added at once, the last.
     connect(&m_context.Editor, &SaveEditor::itemsInserted, this, [this](int, int last) {
+        showRow(last);
         ListView1->selectOnly(last);
         ListView1->scrollToRow(last);
     });
@@ -69,6 +87,8 @@ void ItemsPage::connectHandlers()
         if (Button6->isEnabled())
             m_context.Errors.run(&m_context.Owner, [this] { Button6Click(); });
     });
+    connect(m_searchBar, &ItemSearchBar::changed, this,
+            guardedHandler(m_context, this, &ItemsPage::searchChanged));
     connect(ListView1, &ReportList::enterKeyPressed, this, [this] {
         if (Button4->isEnabled())
             m_context.Errors.run(&m_context.Owner, [this] { Button4Click(); });
@@ -88,15 +108,50 @@ void ItemsPage::selectFirstItemRow()
 
 void ItemsPage::selectRow(int row)
 {
-    if (row >= 0 && row < ListView1->rowCount())
+    if (row >= 0 && row < ListView1->rowCount()) {
+        showRow(row);
         ListView1->selectOnly(row);
+    }
+}
+
+void ItemsPage::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        m_searchBar->setEnabled(isEnabled());
+}
+
+bool ItemsPage::rowPassesSearch(int row) const
+{
+    const savefile::SaveDocument* document = m_context.Editor.document();
+    if (document == nullptr || row < 0 || static_cast<std::size_t>(row) >= document->Items.size())
+        return true;
+    return m_searchBar->shows(document->Items[static_cast<std::size_t>(row)].ID, ListView1->cell(row, 0),
+                              ListView1->cell(row, 1));
+}
+
+void ItemsPage::showRow(int row)
+{
+    if (m_searchBar->narrows() && !ListView1->isShown(row))
+        m_searchBar->clear();
+}
+
+void ItemsPage::searchChanged()
+{
+    ListView1->refilter();
+    // Rows that the search hides are no longer selected.
+    if (ListView1->selectedCount() == 0)
+        itemRowsGone();
+    else
+        ListView1SelectItem();
 }
 
 void ItemsPage::ListView1SelectItem()
 {
     // The buttons follow selection notifications: any change enables them,
-    // only a click beside the rows or a delete disables them.
-    Button4->setEnabled(true);
+    // only a click beside the rows or a delete disables them. Edit is for
+    // one row: off while several are selected.
+    Button4->setEnabled(ListView1->selectedCount() <= 1);
     Button6->setEnabled(true);
 }
 
@@ -123,7 +178,7 @@ void ItemsPage::itemRowsGone()
 void ItemsPage::Button4Click()
 {
     const int row = ListView1->selectedRow();
-    if (row < 0 || !m_context.Editor.document() || Form2 == nullptr)
+    if (row < 0 || ListView1->selectedCount() > 1 || !m_context.Editor.document() || Form2 == nullptr)
         return;
     if (!tablesNeededAreInUse(m_context))
         return;
@@ -147,10 +202,10 @@ void ItemsPage::Button6Click()
     // deleted.
     if (Form2)
         Form2->hide();
-    const int row = ListView1->selectedRow();
-    if (row < 0 || !m_context.Editor.document())
+    const QList<int> rows = ListView1->selectedRows();
+    if (rows.isEmpty() || !m_context.Editor.document())
         return;
-    m_context.Editor.removeItem(row);
+    m_context.Editor.removeItems({rows.begin(), rows.end()});
     Button4->setEnabled(false);
     Button6->setEnabled(false);
 }

@@ -1,7 +1,10 @@
 // The items page (TabSheet2): the inventory list, a view of the item table
 // model (row r is record r of the document's item list), and its edit, add
 // and delete commands. The commands change the inventory through the
-// document model, or through the item editor; the list follows it.
+// document model, or through the item editor; the list follows it. A search
+// bar narrows the rows shown; the commands act on the records of the rows
+// selected, whatever is shown. Several rows can be selected: delete removes
+// them all, edit is for one.
 #pragma once
 
 #include "ui/windows/DialogContext.h"
@@ -12,6 +15,9 @@ class QPushButton;
 
 namespace ui {
 
+class Growth;
+
+class ItemSearchBar;
 class ItemTableModel;
 class ReportList;
 class TForm2;
@@ -22,6 +28,8 @@ class ItemsPage : public QWidget
 
 public:
     explicit ItemsPage(const DialogContext& context, QWidget* parent = nullptr);
+    // Its controls take the room that the window gains beyond its own size.
+    void growWith(Growth& growth);
 
     // The item editor, created after the page.
     void setItemDialog(TForm2* dialog) { Form2 = dialog; }
@@ -31,12 +39,24 @@ public:
     void selectFirstItemRow();
     // Selects row alone, when the list holds it.
     void selectRow(int row);
+    // The search box and the kind filter, which the main window shows in
+    // the row of its tabs while this page is shown.
+    ItemSearchBar* searchBar() const { return m_searchBar; }
+
+protected:
+    // The search bar lies outside the page and follows its enabled state.
+    void changeEvent(QEvent* event) override;
 
 private:
     void setupControls();
     void connectHandlers();
     // After rows have gone from the list, no row is selected.
     void itemRowsGone();
+    // A row that a command or undo selects is shown: a search that hides
+    // it is cleared.
+    void showRow(int row);
+    bool rowPassesSearch(int row) const;
+    void searchChanged();
     void ListView1SelectItem();
     void ListView1Click();
     void ListView1DblClick();
@@ -46,6 +66,7 @@ private:
 
     DialogContext m_context;
     ItemTableModel* m_itemModel = nullptr;
+    ItemSearchBar* m_searchBar = nullptr;
     TForm2* Form2 = nullptr;
     ReportList* ListView1 = nullptr;
     QPushButton* Button4 = nullptr;

@@ -3,15 +3,19 @@
 #include "ui/Version.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
+#include "ui/platform/Settings.h"
 #include "ui/text/Messages.h"
 #include "ui/text/OutcomeMessages.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ExitWatcher.h"
+#include "ui/widgets/Growth.h"
 #include "ui/widgets/MakerLink.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/windows/AddItem.h"
 #include "ui/windows/AoYiPage.h"
 #include "ui/windows/CharacterPage.h"
 #include "ui/windows/DiskChangeQuestion.h"
+#include "ui/windows/ItemSearchBar.h"
 #include "ui/windows/ItemsPage.h"
 #include "ui/windows/MainMenu.h"
 #include "ui/windows/OutcomeBox.h"
@@ -29,6 +33,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -71,7 +76,7 @@ TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path programGameData, 
     // into the box past the box's key rules.
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->setAcceptDrops(false);
-    move(screen()->availableGeometry().center() - rect().center());
+    placeOnScreen();
     connect(&m_document.gameTables(), &GameTables::readAtStartDone, this, &TForm1::waitForTables);
     m_errors.run(this, [this] { FormCreate(); });
 }
@@ -113,8 +118,10 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     QWidget::closeEvent(event);
-    if (event->isAccepted())
+    if (event->isAccepted()) {
+        RememberWindowGeometry(saveGeometry());
         emit closed();
+    }
 }
 
 bool TForm1::unsavedEditsSettled()
@@ -182,24 +189,23 @@ void TForm1::setupControls()
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(CaptionPrefix));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(WindowFont());
 
     // The menu bar lies above the client area, as a platform's menu bar lies
     // outside a window's client area: the window is as much taller, and the
-    // client area and every control's place in it stay as they are.
-    ClientArea = new QWidget(this);
+    // client area and every control's place in it stay as they are. The
+    // client area grows with the window; a window smaller than it scrolls.
+    ClientArea = new QWidget;
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
-    ClientArea->setFixedSize(467, 443);
+    ClientArea->setMinimumSize(467, 443);
     MenuBar1 = new QMenuBar(this);
     MenuBar1->setObjectName(QStringLiteral("MenuBar1"));
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
     frame->setSpacing(0);
     frame->setMenuBar(MenuBar1);
-    frame->addWidget(ClientArea);
-    frame->setSizeConstraint(QLayout::SetFixedSize);
+    frame->addWidget(MakeScrollArea(ClientArea, this));
 
     QGroupBox* GroupBox2 = makeGroupBox(ClientArea, "GroupBox2", tr("存档操作"), {8, 8, 451, 53});
     Button1 = makeButton(GroupBox2, "Button1", tr("载入存档"), {119, 17, 97, 25});
@@ -222,6 +228,8 @@ void TForm1::setupControls()
     for (QWidget* page : std::initializer_list<QWidget*>{TabSheet1, TabSheet2, TabSheet4})
         page->setEnabled(false);
     m_exchange = std::make_unique<ExchangeCommands>(context, *TabSheet4);
+    // The inventory's search, at the free end of the row of tabs.
+    TabSheet2->searchBar()->placeInCornerOf(PageControl1, TabSheet2);
 
     // The maker's link, right-aligned at the window's edge so that a longer
     // name grows to the left instead of being cut.
@@ -229,6 +237,33 @@ void TForm1::setupControls()
     const int linkWidth = std::max(234, Label27->width());
     Label27->resize(linkWidth, Label27->height());
     placeLabel(Label27, 225 + 234 - linkWidth, 427);
+    growWithWindow();
+}
+
+void TForm1::growWithWindow()
+{
+    auto* growth = new Growth(ClientArea, ClientArea->minimumSize());
+    growth->add(ClientArea->findChild<QGroupBox*>(QStringLiteral("GroupBox2")), Growth::Widens);
+    growth->add(Button1, Growth::StaysCentred);
+    growth->add(Button2, Growth::StaysCentred);
+    growth->add(PageControl1, Growth::Widens | Growth::Heightens);
+    growth->add(Label27, Growth::MovesRight | Growth::MovesDown);
+    TabSheet3->growWith(*growth);
+    TabSheet1->growWith(*growth);
+    TabSheet2->growWith(*growth);
+    TabSheet4->growWith(*growth);
+}
+
+void TForm1::placeOnScreen()
+{
+    // The size and place kept from the last run, else the window's own size
+    // centred on the screen; either within the screen.
+    if (!restoreGeometry(WindowGeometrySetting())) {
+        resize(sizeHint());
+        move(screen()->availableGeometry().center() - rect().center());
+    }
+    FitToScreen(this);
+    KeepOnScreen(this);
 }
 
 void TForm1::connectHandlers()

@@ -89,7 +89,8 @@ public:
     void setClock(std::function<QDateTime()> clock) { m_document.session().setClock(std::move(clock)); }
 
     // The window's client area, below the menu bar: every control of the
-    // window and its pages lies in it, at its fixed place.
+    // window and its pages lies in it, at its fixed place while the window
+    // has its own size.
     QWidget* clientArea() const { return ClientArea; }
 
     // The menu's export and import commands (ExchangeCommands).
@@ -114,8 +115,11 @@ private:
     // ---- Window, load and save
 
     // The fixed geometry of the window and its tab control, which holds
-    // the pages.
+    // the pages, at the window's own size.
     void setupControls();
+    // Beyond its own size the pages and their lists take the window's room.
+    void growWithWindow();
+    void placeOnScreen();
     void connectHandlers();
     // The menu's commands that this window runs.
     void connectMenu();

@@ -6,6 +6,7 @@
 #include "ui/text/Messages.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ExitWatcher.h"
+#include "ui/widgets/Growth.h"
 #include "ui/widgets/InputLimit.h"
 
 #include "refdata/BuiltinTables.h"
@@ -66,6 +67,11 @@ SaveInfoPage::SaveInfoPage(const DialogContext& context, QWidget* parent)
                 showLocationName();
         });
     });
+}
+
+void SaveInfoPage::growWith(Growth& growth)
+{
+    growth.addChildren(this, Growth::StaysCentred);
 }
 
 void SaveInfoPage::setupControls()

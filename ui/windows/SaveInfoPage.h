@@ -12,12 +12,16 @@ class QLineEdit;
 
 namespace ui {
 
+class Growth;
+
 class SaveInfoPage : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit SaveInfoPage(const DialogContext& context, QWidget* parent = nullptr);
+    // Its controls take the room that the window gains beyond its own size.
+    void growWith(Growth& growth);
 
     // Shows the thumbnail beside the loaded save; a missing or unreadable
     // one is reported and the caption says there is none.

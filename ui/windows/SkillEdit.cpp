@@ -10,6 +10,7 @@
 #include "ui/widgets/EntrySelector.h"
 #include "ui/widgets/InputLimit.h"
 #include "ui/widgets/NameKeyFilter.h"
+#include "ui/widgets/ScreenFit.h"
 
 #include "refdata/BuiltinTables.h"
 #include "refdata/Conversion.h"
@@ -89,6 +90,8 @@ void TForm3::createControls()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(365, 232);
+    // On a screen too small for it, the dialog is made smaller and scrolls.
+    KeepOnScreen(this);
     setFont(DialogFont());
 
     GroupBox1 = makeGroupBox(this, "GroupBox1", tr("奥义编辑"), {16, 8, 329, 185});
