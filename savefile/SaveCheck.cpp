@@ -35,7 +35,8 @@ constexpr WarningSentenceRow WarningSentences[] = {
       "Item %1 (id %2) has %3 soul slots but a soul in slot %4."}},
     // The member.
     {WarningKind::HiddenRoleName,
-     {"%1 的姓名含有不可见的字符，或只由组合附加符号组成。", "%1 的姓名含有不可見的字元，或只由組合附加符號組成。",
+     {"%1 的姓名含有不可见的字符，或只由组合附加符号组成。",
+      "%1 的姓名含有不可見的字元，或只由組合附加符號組成。",
       "%1: the name holds hidden characters or is made of combining marks alone."}},
     // The member, the record (from 1), the AoYi's id.
     {WarningKind::HiddenAoYiName,
@@ -70,10 +71,11 @@ void checkMember(const SaveDocument& document, int member, std::vector<SaveWarni
             continue;
         const auto current = static_cast<std::int32_t>(RoleField(role, pool.Current.Offset));
         const auto maximum = static_cast<std::int32_t>(RoleField(role, pool.Maximum.Offset));
-        warnings.push_back({WarningKind::PoolAboveMaximum,
-                            {WarningPlace::Page::Character, member, -1, &pool.Current},
-                            &WarningSentence(WarningKind::PoolAboveMaximum),
-                            {who, pool.Current.Caption, number(current), pool.Maximum.Caption, number(maximum)}});
+        warnings.push_back(
+            {WarningKind::PoolAboveMaximum,
+             {WarningPlace::Page::Character, member, -1, &pool.Current},
+             &WarningSentence(WarningKind::PoolAboveMaximum),
+             {who, pool.Current.Caption, number(current), pool.Maximum.Caption, number(maximum)}});
     }
     if (HasHiddenCharacters(document.RoleNames[member]))
         warnings.push_back({WarningKind::HiddenRoleName,
@@ -99,15 +101,16 @@ void checkItem(const ItemData& item, int row, const refdata::TableIndex& itemInd
         const std::array<std::uint32_t, 3> souls{item.soulA, item.soulB, item.soulC};
         for (std::size_t slot = slots; slot < souls.size(); ++slot) {
             if (souls[slot] != 0) {
-                add(WarningKind::SoulBeyondSlots, {number(row + 1), number(id), number(slots), number(slot + 1)});
+                add(WarningKind::SoulBeyondSlots,
+                    {number(row + 1), number(id), number(slots), number(slot + 1)});
                 break;
             }
         }
     }
 }
 
-void checkAoYi(const SaveDocument& document, int member, const refdata::TableIndex& skillIndex, bool tableInUse,
-               std::vector<SaveWarning>& warnings)
+void checkAoYi(const SaveDocument& document, int member, const refdata::TableIndex& skillIndex,
+               bool tableInUse, std::vector<SaveWarning>& warnings)
 {
     const std::string who = WarningMemberText(document, member);
     // The first record of each id.
@@ -126,7 +129,8 @@ void checkAoYi(const SaveDocument& document, int member, const refdata::TableInd
         if (!isFirst)
             add(WarningKind::AoYiTwice,
                 {who, at, number(id), number(static_cast<std::int64_t>(seen->second) + 1)});
-        if (record < document.AoYiNames[member].size() && HasHiddenCharacters(document.AoYiNames[member][record]))
+        if (record < document.AoYiNames[member].size() &&
+            HasHiddenCharacters(document.AoYiNames[member][record]))
             add(WarningKind::HiddenAoYiName, {who, at, number(id)});
     }
 }
@@ -162,7 +166,8 @@ std::vector<SaveWarning> CheckSave(const SaveDocument& document, const refdata::
         checkMember(document, member, warnings);
     const refdata::TableIndexes indexes(tables);
     for (std::size_t row = 0; row < document.Items.size(); ++row)
-        checkItem(document.Items[row], static_cast<int>(row), indexes.ItemInfo, !tables.ItemInfo.empty(), warnings);
+        checkItem(document.Items[row], static_cast<int>(row), indexes.ItemInfo, !tables.ItemInfo.empty(),
+                  warnings);
     for (int member = 0; member < PartySize; ++member)
         checkAoYi(document, member, indexes.SkillInfo, !tables.SkillInfo.empty(), warnings);
     return warnings;

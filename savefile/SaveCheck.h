@@ -40,8 +40,8 @@ struct WarningPlace
         AoYi,
     };
     Page Where = Page::Character;
-    int Member = -1;                     // Character and AoYi pages
-    int Row = -1;                        // Items: the inventory row; AoYi: the member's record
+    int Member = -1;                      // Character and AoYi pages
+    int Row = -1;                         // Items: the inventory row; AoYi: the member's record
     const RoleFieldRule* Field = nullptr; // Character: the field, nullptr for the name
 };
 

@@ -74,7 +74,8 @@ TEST(SaveCheck, FindsEachKindAtItsPlace)
         {WarningKind::HiddenRoleName, Page::Character, 2, -1,
          "3.天\u200b凌 的姓名含有不可见的字符，或只由组合附加符号组成。"},
         {WarningKind::ZeroCount, Page::Items, -1, 1, "第 2 件物品（编号 740）的数量为 0。"},
-        {WarningKind::SoulBeyondSlots, Page::Items, -1, 2, "第 3 件物品（编号 101）只有 1 个魂槽，第 3 个魂槽上却附有魂。"},
+        {WarningKind::SoulBeyondSlots, Page::Items, -1, 2,
+         "第 3 件物品（编号 101）只有 1 个魂槽，第 3 个魂槽上却附有魂。"},
         {WarningKind::UnknownItem, Page::Items, -1, 3, "第 4 件物品的编号 999 不在物品表中。"},
         {WarningKind::AoYiTwice, Page::AoYi, 0, 1, "1.天凌 的第 2 个奥义（编号 1）与第 1 个重复。"},
         {WarningKind::UnknownAoYi, Page::AoYi, 3, 0, "4.天凌 的第 1 个奥义的编号 77 不在奥义表中。"},
@@ -96,7 +97,8 @@ TEST(SaveCheck, FindsEachKindAtItsPlace)
     EXPECT_EQ(warnings[0].Place.Field, FindRoleField("HP"));
     EXPECT_EQ(warnings[1].Place.Field, nullptr);
     EXPECT_EQ(WarningText(warnings[0], Language::English), "2.天凌: HP is 1234, above Max HP 1000.");
-    EXPECT_EQ(WarningText(warnings[0], Language::TraditionalChinese), "2.天凌 的生命為 1234，高於生命上限 1000。");
+    EXPECT_EQ(WarningText(warnings[0], Language::TraditionalChinese),
+              "2.天凌 的生命為 1234，高於生命上限 1000。");
 }
 
 TEST(SaveCheck, TablesWithoutEntriesCheckNoIds)
@@ -114,7 +116,8 @@ TEST(SaveCheck, AnUnnamedSlotIsNamedAsTheGameNamesIt)
     SetRoleField(document.Roles[4], FindRoleField("AP")->Offset, 2000);
     const std::vector<SaveWarning> warnings = CheckSave(document, tables());
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(WarningText(warnings[0], Language::SimplifiedChinese), "5.姬亭 的内息为 2000，高于内息上限 1000。");
+    EXPECT_EQ(WarningText(warnings[0], Language::SimplifiedChinese),
+              "5.姬亭 的内息为 2000，高于内息上限 1000。");
 }
 
 TEST(StackedCount, AddsUpToTheCountBoxsLimit)

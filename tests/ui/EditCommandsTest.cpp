@@ -43,7 +43,7 @@ fixture::BodyPlan suspiciousBody()
     fixture::BodyPlan body = fixture::SampleBody();
     body.Roles[1].Data.HP = 5000; // above MaxHP 1010
     body.Roles[3].GivenName = "霜\u200b";
-    body.Items[1].Count = 0;                                             // 740
+    body.Items[1].Count = 0;                                                  // 740
     body.Items[3] = fixture::MakeEquipment(4, 205, 1, 0, {0, 2001, 0}, 0, 0); // a soul beyond no slots
     // Items[2] is 801, which the tables lack.
     body.AoYi[0].push_back(fixture::MakeAoYi(1, "又一"));
@@ -123,9 +123,15 @@ void EditCommandsTest::fillingEveryMembersPoolsIsOneStep()
     QCOMPARE(field(w->role(1), "HP"), 1010u);
     QCOMPARE(w->child<QLineEdit>("Edit3")->text(), QStringLiteral("1000")); // the first member's HP shown
 
+    // Undo shows the first member it changes back.
+    w->showPage("TabSheet3");
     steps.undo();
     for (int member = 0; member < savefile::PartySize; ++member)
         QVERIFY(std::memcmp(&w->role(member), &before.Roles[member], sizeof(savefile::RoleData)) == 0);
+    QCOMPARE(w->child<QTabWidget>("PageControl1")->currentWidget()->objectName(),
+             QStringLiteral("TabSheet1"));
+    QCOMPARE(w->child<QComboBox>("ComboBox1")->currentIndex(), 0);
+    QCOMPARE(w->child<QLineEdit>("Edit3")->text(), QStringLiteral("900"));
     // Full pools give no step.
     steps.redo();
     trigger("FillAllPoolsAction");
@@ -206,7 +212,8 @@ void EditCommandsTest::checkListsOneOfEachKind()
         "5.姬亭 的第 1 个奥义（编号 1）的名称含有不可见的字符，或只由组合附加符号组成。",
     };
     QCOMPARE(checkRows(), expected);
-    QCOMPARE(w->child<QLabel>("CheckSummary")->text(), QStringLiteral("发现 8 处可疑的数值。双击一项即可转到该处。"));
+    QCOMPARE(w->child<QLabel>("CheckSummary")->text(),
+             QStringLiteral("发现 8 处可疑的数值。双击一项即可转到该处。"));
 }
 
 void EditCommandsTest::goingToAWarningShowsItsValue_data()

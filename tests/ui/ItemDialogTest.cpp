@@ -528,8 +528,8 @@ void ItemDialogTest::addOfHeldGoodsGoesOntoTheirRow()
     QFETCH(QString, added);
     QFETCH(std::uint32_t, count);
     QFETCH(QString, refusal);
-    const std::vector<ItemData> loaded = {MakeEquipment(5, 101, 1, 0, {0, 0, 0}, 0, 0), MakeItem(9, 740, held),
-                                          MakeItem(7, 741, 3)};
+    const std::vector<ItemData> loaded = {MakeEquipment(5, 101, 1, 0, {0, 0, 0}, 0, 0),
+                                          MakeItem(9, 740, held), MakeItem(7, 741, 3)};
     ItemsWindow w;
     w.loadItems(loaded);
     const int stepsBefore = w.form->editor().undoStack().count();

@@ -404,7 +404,7 @@ void SaveEditor::removeAoYi(int member, std::size_t record)
 void SaveEditor::fillPools(int member)
 {
     savefile::CheckMember(member);
-    fillPoolsOf({member}, {EditPlace::Page::Character, member}, translated(StepFillPoolsText).arg(memberText(member)));
+    fillPoolsOf({member}, translated(StepFillPoolsText).arg(memberText(member)));
 }
 
 void SaveEditor::fillAllPools()
@@ -412,10 +412,10 @@ void SaveEditor::fillAllPools()
     std::vector<int> members;
     for (int member = 0; member < savefile::PartySize; ++member)
         members.push_back(member);
-    fillPoolsOf(members, {EditPlace::Page::Character, -1}, translated(StepFillAllPoolsText));
+    fillPoolsOf(members, translated(StepFillAllPoolsText));
 }
 
-void SaveEditor::fillPoolsOf(const std::vector<int>& members, const EditPlace& place, const QString& text)
+void SaveEditor::fillPoolsOf(const std::vector<int>& members, const QString& text)
 {
     std::vector<std::pair<int, savefile::RoleData>> before;
     std::vector<std::pair<int, savefile::RoleData>> after;
@@ -430,11 +430,8 @@ void SaveEditor::fillPoolsOf(const std::vector<int>& members, const EditPlace& p
     if (after.empty())
         return;
     ++m_session;
-    // Undo and redo show the member changed, or the page as it is when the
-    // step filled several.
-    EditPlace shown = place;
-    if (after.size() == 1)
-        shown.member = after.front().first;
+    // Undo and redo show the first member the step changed.
+    const EditPlace shown{EditPlace::Page::Character, after.front().first};
     push(named(new StepCommand([this, after] { writeRoles(after); }, [this, before] { writeRoles(before); },
                                [this, shown] { applied(shown); }),
                text));

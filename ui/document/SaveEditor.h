@@ -157,7 +157,7 @@ private:
     void writeRoleFlag(int member, std::size_t offset, std::uint8_t value);
     void writeRoles(const std::vector<std::pair<int, savefile::RoleData>>& roles);
     // Sets the pools of members full as one step named text.
-    void fillPoolsOf(const std::vector<int>& members, const EditPlace& place, const QString& text);
+    void fillPoolsOf(const std::vector<int>& members, const QString& text);
     void writeInsertItems(int first, const std::vector<savefile::ItemData>& items);
     void writeReplaceItem(int row, const savefile::ItemData& item);
     void writeRemoveItems(int first, int count);

@@ -47,8 +47,7 @@ CheckWindow::CheckWindow(SaveEditor& editor, const GameTables& tables, QWidget* 
     resize(520, 360);
 
     connect(m_list, &QListWidget::itemActivated, this, &CheckWindow::goToSelected);
-    connect(m_list, &QListWidget::currentRowChanged, this,
-            [this](int row) { m_goTo->setEnabled(row >= 0); });
+    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) { m_goTo->setEnabled(row >= 0); });
     connect(m_goTo, &QPushButton::clicked, this, &CheckWindow::goToSelected);
     connect(recheck, &QPushButton::clicked, this, &CheckWindow::check);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -70,7 +69,8 @@ void CheckWindow::check()
     const int selected = m_list->currentRow();
     m_list->clear();
     const savefile::SaveDocument* document = m_editor.document();
-    m_warnings = document ? savefile::CheckSave(*document, m_tables.tables()) : std::vector<savefile::SaveWarning>{};
+    m_warnings =
+        document ? savefile::CheckSave(*document, m_tables.tables()) : std::vector<savefile::SaveWarning>{};
     for (const savefile::SaveWarning& warning : m_warnings)
         m_list->addItem(QString::fromUtf8(savefile::WarningText(warning, savefile::TextLanguage())));
     if (m_warnings.empty())

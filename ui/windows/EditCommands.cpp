@@ -8,7 +8,8 @@
 
 namespace ui {
 
-EditCommands::EditCommands(const DialogContext& context, std::function<void(const savefile::WarningPlace&)> goTo)
+EditCommands::EditCommands(const DialogContext& context,
+                           std::function<void(const savefile::WarningPlace&)> goTo)
     : m_context(context), m_goTo(std::move(goTo))
 {
 }
@@ -18,7 +19,8 @@ void EditCommands::connectTo(const MainMenu& menu)
     const auto run = [this](void (EditCommands::*command)()) {
         return [this, command] { m_context.Errors.run(&m_context.Owner, [&] { (this->*command)(); }); };
     };
-    QObject::connect(&menu, &MainMenu::fillAllPoolsChosen, &m_context.Owner, run(&EditCommands::fillAllPools));
+    QObject::connect(&menu, &MainMenu::fillAllPoolsChosen, &m_context.Owner,
+                     run(&EditCommands::fillAllPools));
     QObject::connect(&menu, &MainMenu::maxMoneyChosen, &m_context.Owner, run(&EditCommands::setMaxMoney));
     QObject::connect(&menu, &MainMenu::checkChosen, &m_context.Owner, run(&EditCommands::showCheck));
 }
