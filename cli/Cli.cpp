@@ -12,6 +12,7 @@
 #include "savefile/Languages.h"
 #include "savefile/RecordEdits.h"
 #include "savefile/SaveDiff.h"
+#include "savefile/SaveCheck.h"
 #include "savefile/SaveErrors.h"
 #include "savefile/Session.h"
 #include "savefile/WholeFile.h"
@@ -91,7 +92,7 @@ const std::map<std::string, std::map<std::string, bool>>& commandOptions()
 {
     static const std::map<std::string, std::map<std::string, bool>> options = {
         {"info", {{"--json", false}, {"--gamedata", true}}},
-        {"check", {{"--json", false}}},
+        {"check", {{"--json", false}, {"--strict", false}, {"--gamedata", true}}},
         {"diff", {{"--json", false}, {"--gamedata", true}}},
         {"set", {{"--dry-run", false}}},
         {"export", {{"--items", false}, {"--aoyi", true}, {"-o", true}, {"--force", false}, {"--gamedata", true}}},
@@ -454,13 +455,90 @@ const char* differenceName(savefile::WriteBackDifference::Kind kind)
     return "";
 }
 
-int runCheck(const Arguments& arguments, std::ostream& out)
+const char* warningName(savefile::WarningKind kind)
+{
+    using Kind = savefile::WarningKind;
+    switch (kind) {
+    case Kind::PoolAboveMaximum:
+        return "poolAboveMaximum";
+    case Kind::ZeroCount:
+        return "zeroCount";
+    case Kind::SoulBeyondSlots:
+        return "soulBeyondSlots";
+    case Kind::HiddenRoleName:
+        return "hiddenRoleName";
+    case Kind::HiddenAoYiName:
+        return "hiddenAoYiName";
+    case Kind::UnknownItem:
+        return "unknownItem";
+    case Kind::UnknownAoYi:
+        return "unknownAoYi";
+    case Kind::AoYiTwice:
+        return "aoyiTwice";
+    }
+    return "";
+}
+
+// A warning's sentence, its values from the save escaped as every value is.
+std::string warningText(const savefile::SaveWarning& warning)
+{
+    const savefile::Language language = savefile::TextLanguage();
+    std::vector<FilledValue> values;
+    for (const savefile::WarningValue& value : warning.Values)
+        values.emplace_back(std::string(value.in(language)));
+    // At most nine values, as every sentence has.
+    values.resize(9, FilledValue(""));
+    return fill(warning.Sentence->in(language), {values[0], values[1], values[2], values[3], values[4],
+                                                 values[5], values[6], values[7], values[8]});
+}
+
+Json warningJson(const savefile::SaveWarning& warning)
+{
+    Json entry;
+    entry["kind"] = warningName(warning.Kind);
+    const savefile::WarningPlace& place = warning.Place;
+    if (place.Member >= 0)
+        entry["member"] = place.Member + 1;
+    if (place.Where == savefile::WarningPlace::Page::Items)
+        entry["item"] = place.Row + 1;
+    if (place.Where == savefile::WarningPlace::Page::AoYi)
+        entry["aoyi"] = place.Row + 1;
+    if (place.Field != nullptr)
+        entry["field"] = std::string(place.Field->Name);
+    entry["text"] = warningText(warning);
+    return entry;
+}
+
+void printWarnings(const std::vector<savefile::SaveWarning>& warnings, std::ostream& out)
+{
+    if (warnings.empty()) {
+        out << text::CheckNoWarnings << '\n';
+        return;
+    }
+    out << fill(text::CheckWarnings, {str(warnings.size())}) << '\n';
+    for (const savefile::SaveWarning& warning : warnings)
+        out << fill(text::CheckWarningLine, {warningText(warning)}) << '\n';
+}
+
+int runCheck(const Arguments& arguments, std::ostream& out, std::ostream& err)
 {
     requirePositional(arguments, 1, 1);
     savefile::Session session;
     savefile::Bytes file;
-    openSave(session, PathFromUtf8(arguments.positional[0]), &file);
+    const fs::path savePath = PathFromUtf8(arguments.positional[0]);
+    openSave(session, savePath, &file);
     const bool json = has(arguments, "--json");
+    // The suspicious values come after the verdict on writing back, whatever
+    // it is; they change the exit status only when asked to.
+    const refdata::ReferenceTables tables = loadTables(arguments, savePath, err);
+    const std::vector<savefile::SaveWarning> warnings = savefile::CheckSave(*session.document(), tables);
+    const auto withWarnings = [&](int status) {
+        return status == Success && has(arguments, "--strict") && !warnings.empty() ? Differs : status;
+    };
+    Json warningList = Json::array();
+    for (const savefile::SaveWarning& warning : warnings)
+        warningList.push_back(warningJson(warning));
+
     savefile::WriteBackCheck check;
     try {
         check = savefile::CheckWriteBack(file, *session.document());
@@ -470,10 +548,12 @@ int runCheck(const Arguments& arguments, std::ostream& out)
         const auto* rebuild = dynamic_cast<const savefile::RebuildError*>(&error);
         const std::string reason =
             rebuild ? std::string(rebuildFaultText(rebuild->fault())) : explainedSaveError(error.what());
-        if (json)
-            out << dumped(Json{{"same", false}, {"rebuildFailed", reason}}) << '\n';
-        else
+        if (json) {
+            out << dumped(Json{{"same", false}, {"rebuildFailed", reason}, {"warnings", warningList}}) << '\n';
+        } else {
             out << fill(text::CheckCannotRebuild, {reason}) << '\n';
+            printWarnings(warnings, out);
+        }
         return Differs;
     }
     if (json) {
@@ -490,13 +570,14 @@ int runCheck(const Arguments& arguments, std::ostream& out)
             entry["text"] = differenceText(difference);
             differences.push_back(entry);
         }
-        out << dumped(Json{{"same", check.Same}, {"differences", differences}}) << '\n';
+        out << dumped(Json{{"same", check.Same}, {"differences", differences}, {"warnings", warningList}}) << '\n';
     } else {
         out << (check.Same ? text::CheckSame : text::CheckDiffers) << '\n';
         for (const auto& difference : check.Differences)
             out << differenceText(difference) << '\n';
+        printWarnings(warnings, out);
     }
-    return check.Same ? Success : Differs;
+    return withWarnings(check.Same ? Success : Differs);
 }
 
 // ---- diff
@@ -932,7 +1013,7 @@ int runCommand(const std::vector<std::string>& arguments, std::ostream& out, std
         if (parsed.command == "info")
             return runInfo(parsed, out, err);
         if (parsed.command == "check")
-            return runCheck(parsed, out);
+            return runCheck(parsed, out, err);
         if (parsed.command == "diff")
             return runDiff(parsed, out, err);
         if (parsed.command == "set")

@@ -21,8 +21,10 @@ inline constexpr Translated Usage = {
     R"(用法：
   tamsoril-cli info SAVE [--json] [--gamedata DIR]
       显示存档：金钱、地点、日期、五名人物的姓名与属性、物品和各人物的奥义。
-  tamsoril-cli check SAVE [--json]
+  tamsoril-cli check SAVE [--json] [--strict] [--gamedata DIR]
       不作修改写回存档时，是否得到与原文件相同的字节；不同时说明哪里不同、为什么。
+      随后列出可疑的数值：高于上限的生命等、数量为 0 的物品、魂槽外的附魂、含不可见字符的名称、
+      参考表中没有的物品和奥义编号、同一人物重复的奥义。--strict：有可疑的数值时退出状态为 1。
   tamsoril-cli diff SAVE_A SAVE_B [--json] [--gamedata DIR]
       列出两个存档的不同：金钱、地点、日期、人物的姓名与属性、物品、奥义，以及其他数据不同的字节数。
   tamsoril-cli set SAVE ASSIGNMENT... [--dry-run]
@@ -43,14 +45,16 @@ inline constexpr Translated Usage = {
 --dry-run 只显示将会作出的修改，不写入任何文件。
 --lang CODE 使用 zh_CN（简体中文）、zh_TW（繁體中文）或 en（English）输出；未指定时使用系统的语言。
 
-退出状态：0 成功；1 check 发现写回后不同，diff 发现两个存档不同，或 import 没有可导入的记录；
+退出状态：0 成功；1 check 发现写回后不同（带 --strict 时或有可疑的数值），diff 发现两个存档不同，或 import 没有可导入的记录；
 2 无法载入存档；3 命令行有误；4 取值、参考表或导入文件被拒绝；5 无法写入文件（或 export 拒绝覆盖它）。
 )",
     R"(用法：
   tamsoril-cli info SAVE [--json] [--gamedata DIR]
       顯示存檔：金錢、地點、日期、五名人物的姓名與屬性、物品和各人物的奧義。
-  tamsoril-cli check SAVE [--json]
+  tamsoril-cli check SAVE [--json] [--strict] [--gamedata DIR]
       不作修改寫回存檔時，是否得到與原檔案相同的位元組；不同時說明哪裡不同、為什麼。
+      隨後列出可疑的數值：高於上限的生命等、數量為 0 的物品、魂槽外的附魂、含不可見字元的名稱、
+      參考表中沒有的物品和奧義編號、同一人物重複的奧義。--strict：有可疑的數值時退出狀態為 1。
   tamsoril-cli diff SAVE_A SAVE_B [--json] [--gamedata DIR]
       列出兩個存檔的不同：金錢、地點、日期、人物的姓名與屬性、物品、奧義，以及其他資料不同的位元組數。
   tamsoril-cli set SAVE ASSIGNMENT... [--dry-run]
@@ -71,14 +75,17 @@ inline constexpr Translated Usage = {
 --dry-run 只顯示將會作出的修改，不寫入任何檔案。
 --lang CODE 使用 zh_CN（简体中文）、zh_TW（繁體中文）或 en（English）輸出；未指定時使用系統的語言。
 
-退出狀態：0 成功；1 check 發現寫回後不同，diff 發現兩個存檔不同，或 import 沒有可匯入的記錄；
+退出狀態：0 成功；1 check 發現寫回後不同（帶 --strict 時或有可疑的數值），diff 發現兩個存檔不同，或 import 沒有可匯入的記錄；
 2 無法載入存檔；3 命令列有誤；4 取值、參考表或匯入檔案被拒絕；5 無法寫入檔案（或 export 拒絕覆寫它）。
 )",
     R"(Usage:
   tamsoril-cli info SAVE [--json] [--gamedata DIR]
       Shows a save: gold, location, date, the five members' names and attributes, the items and each member's AoYi.
-  tamsoril-cli check SAVE [--json]
+  tamsoril-cli check SAVE [--json] [--strict] [--gamedata DIR]
       Whether writing the save back unchanged gives the same bytes as the file; where not, what differs and why.
+      Then the suspicious values: HP and the like above their maxima, items with a count of 0, souls beyond the slots,
+      names with hidden characters, item and AoYi ids the tables do not list, a member's AoYi held twice.
+      --strict: any suspicious value makes the exit status 1.
   tamsoril-cli diff SAVE_A SAVE_B [--json] [--gamedata DIR]
       Lists what differs between two saves: gold, location, date, the members' names and attributes, items, AoYi, and how many bytes of other data differ.
   tamsoril-cli set SAVE ASSIGNMENT... [--dry-run]
@@ -99,7 +106,7 @@ without it, as the editor does, the GameData beside the program, else the GameDa
 --dry-run only shows the changes it would make and writes no file.
 --lang CODE speaks zh_CN (简体中文), zh_TW (繁體中文) or en (English); without it, the system's language.
 
-Exit status: 0 success; 1 check found that writing back changes the file, diff found that the saves differ, or import had nothing to import;
+Exit status: 0 success; 1 check found that writing back changes the file (with --strict, or a suspicious value), diff found that the saves differ, or import had nothing to import;
 2 the save cannot be loaded; 3 the command line is wrong; 4 a value, the tables or the import file is refused; 5 a file cannot be written (or export refuses to overwrite it).
 )"};
 
@@ -241,6 +248,12 @@ inline constexpr Translated CheckAfterMember = {
     "  压缩数据之后的 %1 个字节写回时被丢弃。", "  壓縮資料之後的 %1 個位元組寫回時被丟棄。",
     "  The %1 bytes after the compressed data are dropped when writing back."};
 inline constexpr Translated CheckCannotRebuild = {"无法写回：%1", "無法寫回：%1", "Cannot write back: %1"};
+// After the write-back verdict: the suspicious values, their number first.
+inline constexpr Translated CheckNoWarnings = {"未发现可疑的数值。", "未發現可疑的數值。",
+                                               "No suspicious values."};
+inline constexpr Translated CheckWarnings = {"可疑的数值（%1 处）：", "可疑的數值（%1 處）：",
+                                             "Suspicious values (%1):"};
+inline constexpr Translated CheckWarningLine = {"  %1", "  %1", "  %1"};
 
 using savefile::RebuildFaultText;
 using savefile::RebuildFaultTexts;

@@ -1,21 +1,28 @@
 // Takes the README's pictures from the real windows: the four pages of the
 // main window with the demo save loaded, the item editor, the AoYi editor,
-// the compare window (the demo save against a later one) and the inventory
-// searched in a window made larger, each grabbed as it paints itself, on
-// whatever platform runs it (scripts/screenshots uses the offscreen one).
+// the compare window (the demo save against a later one), the inventory
+// searched in a window made larger and the check of the save (after a few
+// edits that it warns of), each grabbed as it paints itself, on whatever
+// platform runs it (scripts/screenshots uses the offscreen one).
 // With a language (zh_TW or en) it takes the character page only, in that
 // language, as character-<language>.png.
 // Usage: make_screenshots GameData-folder demo.sav out-folder [language]
 #include "ui/document/GameTables.h"
+#include "ui/document/SaveEditor.h"
 #include "ui/platform/Language.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
 #include "ui/windows/AddItem.h"
 #include "ui/windows/CompareWindow.h"
 #include "ui/windows/DifferenceList.h"
+#include "ui/windows/CheckWindow.h"
 #include "ui/windows/MainForm.h"
 #include "ui/windows/SkillEdit.h"
 
+#include "savefile/FieldRules.h"
+#include "savefile/RecordEdits.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -23,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -207,6 +215,24 @@ int main(int argc, char* argv[])
                               ui::CompareWithTables(demo, laterSave(demo, tables.tables()), tables), &form1);
     compare.show();
     if (!save(&compare, out, "compare.png"))
+        return 1;
+    // The check lists what edits in memory made suspicious: HP above its
+    // maximum, a count of 0 and an AoYi held twice. Nothing is saved.
+    ui::SaveEditor& editor = form1.editor();
+    const savefile::SaveDocument& document = *form1.document();
+    const savefile::RoleFieldRule& maxHP = *savefile::FindRoleField("MaxHP");
+    editor.setRoleField(1, savefile::FindRoleField("HP")->Offset,
+                        savefile::RoleField(document.Roles[1], maxHP.Offset) + 234);
+    if (document.Items.size() > 1) {
+        savefile::ItemData item = document.Items[1];
+        item.Count = 0;
+        editor.replaceItem(1, item);
+    }
+    if (!document.AoYiHeads[0].empty())
+        editor.addAoYi(0, document.AoYiHeads[0][0].ID, document.AoYiNames[0][0]);
+    form1.findChild<QAction*>(QStringLiteral("CheckAction"))->trigger();
+    auto* check = form1.findChild<ui::CheckWindow*>(QStringLiteral("CheckWindow"));
+    if (check == nullptr || check->warnings().empty() || !save(check, out, "check.png"))
         return 1;
     return dialogs.failed ? 1 : 0;
 }

@@ -44,6 +44,24 @@ bool HeldIds::take(std::uint32_t id)
     return !heldOnce(id) || m_ids.insert(id).second;
 }
 
+std::optional<std::size_t> GoodsRow(const SaveDocument& document, std::int64_t id)
+{
+    if (refdata::IsEquipment(id))
+        return std::nullopt;
+    for (std::size_t row = 0; row < document.Items.size(); ++row) {
+        if (document.Items[row].ID == static_cast<std::uint32_t>(id))
+            return row;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint32_t> StackedCount(std::uint32_t held, std::uint32_t added)
+{
+    if (held > MaxItemCount || added > MaxItemCount - held)
+        return std::nullopt;
+    return held + added;
+}
+
 ItemData NewItem(std::uint32_t id, std::uint32_t count, std::uint32_t order)
 {
     ItemData item = NewItemFromTemplate();

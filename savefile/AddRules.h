@@ -42,6 +42,14 @@ private:
     std::set<std::uint32_t> m_ids;
 };
 
+// The row of the inventory that holds goods id, or nothing when none does
+// (and for equipment, which has a row of its own each time it is added).
+std::optional<std::size_t> GoodsRow(const SaveDocument& document, std::int64_t id);
+// The count of a stack of held goods that receives added more, or nothing
+// when the sum would pass the largest count the count box takes
+// (MaxItemCount): the stack is then left as it is.
+std::optional<std::uint32_t> StackedCount(std::uint32_t held, std::uint32_t added);
+
 // A new inventory entry: the template with id, count and order.
 ItemData NewItem(std::uint32_t id, std::uint32_t count, std::uint32_t order);
 

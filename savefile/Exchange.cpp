@@ -21,14 +21,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The largest count the item editor's box takes: as many nines as it has digits.
-constexpr std::uint32_t MaxItemCount = [] {
-    std::uint32_t largest = 0;
-    for (int digit = 0; digit < ItemCountMaxDigits; ++digit)
-        largest = largest * 10 + 9;
-    return largest;
-}();
-
 // Texts from a save may hold bytes that are no UTF-8; they are written with
 // the replacement character rather than refused.
 std::string dumped(const Json& json)

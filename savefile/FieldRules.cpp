@@ -1,5 +1,7 @@
 #include "FieldRules.h"
 
+#include "RecordEdits.h"
+
 #include "refdata/Conversion.h"
 #include "refdata/ReferenceTables.h"
 #include "refdata/Utf8.h"
@@ -51,6 +53,12 @@ const std::array<RoleFieldRule, 22> Rules = {{
      {"阵亡标记，不可修改", "陣亡標記，不可修改", "Fallen flag, not editable"}},
 }};
 
+const std::array<PoolRule, 3> Pools = {{
+    {Rules[3], Rules[0]},
+    {Rules[4], Rules[1]},
+    {Rules[5], Rules[2]},
+}};
+
 // The code points of a UTF-8 text, or nothing when it is not UTF-8.
 template <typename Visit> bool forEachCodePoint(std::string_view utf8, Visit visit)
 {
@@ -67,6 +75,25 @@ const Translated RoleNameCaption = {"姓名", "姓名", "Name"};
 std::span<const RoleFieldRule> RoleFieldRules()
 {
     return Rules;
+}
+
+std::span<const PoolRule> PoolRules()
+{
+    return Pools;
+}
+
+bool PoolAboveMaximum(const RoleData& role, const PoolRule& pool)
+{
+    const auto current = static_cast<std::int32_t>(RoleField(role, pool.Current.Offset));
+    const auto maximum = static_cast<std::int32_t>(RoleField(role, pool.Maximum.Offset));
+    return current > maximum;
+}
+
+RoleData WithFullPools(RoleData role)
+{
+    for (const PoolRule& pool : Pools)
+        SetRoleField(role, pool.Current.Offset, RoleField(role, pool.Maximum.Offset));
+    return role;
 }
 
 const RoleFieldRule* FindRoleField(std::string_view name)

@@ -32,6 +32,18 @@ constexpr int RoleNameMinChars = 2;
 constexpr int ItemCountMaxDigits = 9;
 // A typed AoYi name.
 constexpr int AoYiNameMaxChars = 7;
+
+// The largest number a box of maxDigits digits takes: as many nines.
+constexpr std::uint32_t LargestTypedNumber(int maxDigits)
+{
+    std::uint32_t largest = 0;
+    for (int digit = 0; digit < maxDigits; ++digit)
+        largest = largest * 10 + 9;
+    return largest;
+}
+// The most money the money box takes, and the largest item count.
+constexpr std::int32_t MaxMoney = static_cast<std::int32_t>(LargestTypedNumber(MoneyMaxDigits));
+constexpr std::uint32_t MaxItemCount = LargestTypedNumber(ItemCountMaxDigits);
 // Soul slots of an equipment item, and the highest reinforcement grade.
 constexpr std::uint32_t MaxSoulSlots = 3;
 constexpr std::uint32_t MaxGrade = 6;
@@ -72,6 +84,21 @@ extern const Translated RoleNameCaption;
 std::span<const RoleFieldRule> RoleFieldRules();
 // The field with that name (exactly as RoleData spells it), or nullptr.
 const RoleFieldRule* FindRoleField(std::string_view name);
+
+// A pool of a member that is spent and refilled (HP, MP, AP): the field
+// that holds what is left and the one that holds its maximum.
+struct PoolRule
+{
+    const RoleFieldRule& Current;
+    const RoleFieldRule& Maximum;
+};
+// The three pools, HP first.
+std::span<const PoolRule> PoolRules();
+// Whether role's current pool lies above its maximum, compared as the
+// boxes show them (signed numbers).
+bool PoolAboveMaximum(const RoleData& role, const PoolRule& pool);
+// role with every current pool set to its maximum.
+RoleData WithFullPools(RoleData role);
 
 // Why a typed value is refused.
 enum class ValueFault

@@ -235,6 +235,60 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{"NoSections", 2, "不是本编辑器能够读取的存档"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
+// After the verdict on writing back, check lists the suspicious values; they
+// change the exit status only under --strict.
+TEST_F(CliTest, CheckListsSuspiciousValuesAfterItsVerdict)
+{
+    fixture::BodyPlan plan = fixture::SampleBody();
+    plan.Roles[1].Data.HP = 2000; // MaxHP 1010
+    plan.Items[1].Count = 0;
+    writeSave(save, plan);
+
+    const Result plain = run({"check", utf8(save)});
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    const std::string expected = "写回后与原文件逐字节相同。\n"
+                                 "可疑的数值（7 处）：\n"
+                                 "  2.迦兰多 的生命为 2000，高于生命上限 1010。\n"
+                                 "  第 2 件物品（编号 740）的数量为 0。\n"
+                                 "  第 3 件物品的编号 801 不在物品表中。\n"
+                                 "  2.迦兰多 的第 1 个奥义的编号 3 不在奥义表中。\n";
+    EXPECT_EQ(plain.out.substr(0, expected.size()), expected) << plain.out;
+
+    const Result strict = run({"check", utf8(save), "--strict"});
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_EQ(strict.out, plain.out);
+
+    const Result json = run({"check", utf8(save), "--json", "--strict", "--lang", "en"});
+    EXPECT_EQ(json.status, 1);
+    const auto parsed = nlohmann::json::parse(json.out);
+    EXPECT_EQ(parsed["same"], true);
+    ASSERT_EQ(parsed["warnings"].size(), 7u);
+    EXPECT_EQ(parsed["warnings"][0], nlohmann::json::parse(R"({"kind": "poolAboveMaximum", "member": 2,
+        "field": "HP", "text": "2.迦兰多: HP is 2000, above Max HP 1010."})"));
+    EXPECT_EQ(parsed["warnings"][1]["kind"], "zeroCount");
+    EXPECT_EQ(parsed["warnings"][1]["item"], 2);
+    EXPECT_EQ(parsed["warnings"][3]["aoyi"], 1);
+}
+
+TEST_F(CliTest, CheckOfASaveWithoutSuspiciousValuesPassesStrict)
+{
+    fixture::BodyPlan plan = fixture::SampleBody();
+    plan.Items.erase(plan.Items.begin() + 2); // 801, which the table lacks
+    plan.AoYi[1] = {fixture::MakeAoYi(2, "破军")};
+    plan.AoYi[2] = {};
+    writeSave(save, plan);
+    const Result result = run({"check", utf8(save), "--strict"});
+    EXPECT_EQ(result.status, 0) << result.out;
+    EXPECT_EQ(result.out, "写回后与原文件逐字节相同。\n未发现可疑的数值。\n");
+
+    // A name with a hidden character is printed with it escaped.
+    plan.Roles[3].GivenName = "\xe2\x80\xae霜";
+    writeSave(save, plan);
+    const Result hidden = run({"check", utf8(save), "--strict"});
+    EXPECT_EQ(hidden.status, 1);
+    EXPECT_NE(hidden.out.find("  4.容\\u202e霜 的姓名含有不可见的字符"), std::string::npos) << hidden.out;
+}
+
 TEST_F(CliTest, SetWritesTheValuesWithOneBackup)
 {
     const Result dry = run({"set", utf8(save), "money=999", "--dry-run"});

@@ -144,7 +144,7 @@ private slots:
     void commandButtonsFollowTheListSelection();
     void deleteDropsTheItemEditor_data();
     void deleteDropsTheItemEditor();
-    void doubleClickRenamesAndAddStartsFromTheFirstEntry();
+    void doubleClickRenamesAndAddStartsFromTheFirstEntryNotHeld();
     void editStaysWithTheRecordItWasOpenedFor_data();
     void editStaysWithTheRecordItWasOpenedFor();
     void emptySkillTableShowsNoRowsAndAddFails();
@@ -649,7 +649,7 @@ void AoYiPageTest::deleteDropsTheItemEditor()
     QCOMPARE(::records(document(), 0).size(), rowSelected ? 3 : 4);
 }
 
-void AoYiPageTest::doubleClickRenamesAndAddStartsFromTheFirstEntry()
+void AoYiPageTest::doubleClickRenamesAndAddStartsFromTheFirstEntryNotHeld()
 {
     auto* skills = dialogChild<QComboBox>("ComboBox1");
     auto* description = dialogChild<QLabel>("StaticText1");
@@ -666,11 +666,13 @@ void AoYiPageTest::doubleClickRenamesAndAddStartsFromTheFirstEntry()
     QCOMPARE(nameBox()->text(), QStringLiteral("破军"));
     dialogChild<QPushButton>("Button2")->click();
 
+    // The first member has the first three entries: the add starts on the
+    // first it does not have.
     w->click("Button8");
     QVERIFY(skills->isEnabled());
-    QCOMPARE(skills->currentIndex(), 0);
-    QCOMPARE(description->text(), QStringLiteral("剑气成阵"));
-    QCOMPARE(nameBox()->text(), QStringLiteral("剑阵"));
+    QCOMPARE(skills->currentIndex(), 3);
+    QCOMPARE(description->text(), QStringLiteral("编号为负"));
+    QCOMPARE(nameBox()->text(), QStringLiteral("逆招"));
     pickSkill(1);
     QCOMPARE(description->text(), QStringLiteral("腾空而起"));
     QCOMPARE(nameBox()->text(), QStringLiteral("凌云步"));

@@ -109,6 +109,8 @@ private slots:
     void editOfGoodsZeroesTheEquipmentFields();
     void addAppendsOneRecordAndItsRow_data();
     void addAppendsOneRecordAndItsRow();
+    void addOfHeldGoodsGoesOntoTheirRow_data();
+    void addOfHeldGoodsGoesOntoTheirRow();
     void emptyBonusBecomesZero_data();
     void emptyBonusBecomesZero();
     void failedOkChangesNothing_data();
@@ -447,9 +449,6 @@ void ItemDialogTest::addAppendsOneRecordAndItsRow_data()
                                             << "" << 10u << false;
     QTest::newRow("goods not held") << held << Soul2001 << "4"
                                     << "" << 10u << false;
-    QTest::newRow("goods already held")
-        << held << Herb740 << "1"
-        << "道具已存在，不可重复添加！\r\n只有装备允许重复添加！" << 0u << false;
     QTest::newRow("empty count") << held << Sword101 << ""
                                  << "请填写物品数量！" << 0u << false;
     // A save holds at least one item; the inventory is emptied by deleting.
@@ -506,6 +505,67 @@ void ItemDialogTest::addAppendsOneRecordAndItsRow()
     QCOMPARE(w.list()->selectedRow(), last);
     QVERIFY(w.main<QPushButton>("Button4")->isEnabled());
     QVERIFY(w.main<QPushButton>("Button6")->isEnabled());
+}
+
+void ItemDialogTest::addOfHeldGoodsGoesOntoTheirRow_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<std::uint32_t>("held");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<std::uint32_t>("count"); // the row's count after OK
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("yes") << QMessageBox::Yes << 2u << "5" << 7u << "";
+    QTest::newRow("no") << QMessageBox::No << 2u << "5" << 2u << "";
+    QTest::newRow("up to the limit") << QMessageBox::Yes << 999999990u << "9" << 999999999u << "";
+    QTest::newRow("past the limit") << QMessageBox::Yes << 999999990u << "10" << 999999990u
+                                    << "已有 999999990 个，再加 10 个会超过数量上限 999999999，未添加。";
+}
+
+void ItemDialogTest::addOfHeldGoodsGoesOntoTheirRow()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(std::uint32_t, held);
+    QFETCH(QString, added);
+    QFETCH(std::uint32_t, count);
+    QFETCH(QString, refusal);
+    const std::vector<ItemData> loaded = {MakeEquipment(5, 101, 1, 0, {0, 0, 0}, 0, 0),
+                                          MakeItem(9, 740, held), MakeItem(7, 741, 3)};
+    ItemsWindow w;
+    w.loadItems(loaded);
+    const int stepsBefore = w.form->editor().undoStack().count();
+
+    open(w, Opening::Add);
+    w.pick("ComboBox1", Herb740);
+    w.type("Edit1", added);
+    w.dialogs.answers = {answer};
+    w.clickEditor("Button1");
+
+    QCOMPARE(w.dialogs.questions.size(), 1);
+    QCOMPARE(w.dialogs.questions[0].text, QStringLiteral("道具已存在，是否把数量加到已有的一格？"));
+    // No new row: the goods stay on the row they had.
+    QCOMPARE(w.items().size(), loaded.size());
+    QCOMPARE(std::uint32_t(w.items()[1].Count), count);
+    ItemData expected = loaded[1];
+    expected.Count = count;
+    QVERIFY(SameItem(w.items()[1], expected));
+    QVERIFY(SameItem(w.items()[0], loaded[0]) && SameItem(w.items()[2], loaded[2]));
+    QVERIFY(w.rowsFollowRecords());
+    const bool changed = count != held;
+    QCOMPARE(w.form->editor().undoStack().count(), stepsBefore + (changed ? 1 : 0));
+    if (!refusal.isEmpty()) {
+        QCOMPARE(w.dialogs.messages.size(), 1);
+        QCOMPARE(w.dialogs.messages[0].text, refusal);
+    } else {
+        QVERIFY(w.dialogs.messages.isEmpty());
+    }
+    // Refused or declined, the editor stays open for another choice.
+    QCOMPARE(w.form2->isVisible(), !changed);
+    if (changed) {
+        QCOMPARE(w.list()->selectedRow(), 1);
+        // One step, which undo takes back whole.
+        w.form->editor().undoStack().undo();
+        QVERIFY(SameItem(w.items()[1], loaded[1]));
+    }
 }
 
 void ItemDialogTest::emptyBonusBecomesZero_data()

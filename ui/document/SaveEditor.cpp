@@ -4,6 +4,7 @@
 #include "ui/text/Messages.h"
 
 #include "refdata/BuiltinTables.h"
+#include "savefile/FieldRules.h"
 
 #include <QScopedValueRollback>
 #include <QUndoCommand>
@@ -241,6 +242,14 @@ void SaveEditor::setMoney(std::int32_t money)
                translated(StepMoneyText)));
 }
 
+void SaveEditor::setMaxMoney()
+{
+    // Neither merged into the money typed before nor into what is typed next.
+    ++m_session;
+    setMoney(savefile::MaxMoney);
+    ++m_session;
+}
+
 void SaveEditor::setRoleName(int member, std::string name)
 {
     savefile::CheckMember(member);
@@ -305,6 +314,22 @@ void SaveEditor::addItem(const ItemData& item)
     push(named(new StepCommand([this, row, item] { writeInsertItems(row, {item}); },
                                [this, row] { writeRemoveItems(row, 1); }, [this, place] { applied(place); }),
                translated(StepAddItemText).arg(std::uint32_t(item.ID))));
+}
+
+void SaveEditor::stackItem(int row, std::uint32_t count)
+{
+    ItemData item = doc().Items.at(static_cast<std::size_t>(row));
+    const ItemData before = item;
+    item.Count = count;
+    if (before.Count == count)
+        return;
+    ++m_session;
+    const EditPlace place{EditPlace::Page::Items, -1, row};
+    push(named(new StepCommand([this, row, item] { writeReplaceItem(row, item); },
+                               [this, row, before] { writeReplaceItem(row, before); },
+                               [this, place] { applied(place); }),
+               translated(StepStackItemText).arg(std::uint32_t(item.ID))));
+    emit itemStacked(row);
 }
 
 void SaveEditor::replaceItem(int row, const ItemData& item)
@@ -405,6 +430,44 @@ void SaveEditor::removeAoYi(int member, std::size_t record)
                translated(StepRemoveAoYiText).arg(fromUtf8(removed.Name), memberText(member))));
 }
 
+// ---- Presets
+
+void SaveEditor::fillPools(int member)
+{
+    savefile::CheckMember(member);
+    fillPoolsOf({member}, translated(StepFillPoolsText).arg(memberText(member)));
+}
+
+void SaveEditor::fillAllPools()
+{
+    std::vector<int> members;
+    for (int member = 0; member < savefile::PartySize; ++member)
+        members.push_back(member);
+    fillPoolsOf(members, translated(StepFillAllPoolsText));
+}
+
+void SaveEditor::fillPoolsOf(const std::vector<int>& members, const QString& text)
+{
+    std::vector<std::pair<int, savefile::RoleData>> before;
+    std::vector<std::pair<int, savefile::RoleData>> after;
+    for (const int member : members) {
+        const savefile::RoleData& role = doc().Roles[member];
+        const savefile::RoleData full = savefile::WithFullPools(role);
+        if (std::memcmp(&role, &full, sizeof full) == 0)
+            continue;
+        before.emplace_back(member, role);
+        after.emplace_back(member, full);
+    }
+    if (after.empty())
+        return;
+    ++m_session;
+    // Undo and redo show the first member the step changed.
+    const EditPlace shown{EditPlace::Page::Character, after.front().first};
+    push(named(new StepCommand([this, after] { writeRoles(after); }, [this, before] { writeRoles(before); },
+                               [this, shown] { applied(shown); }),
+               text));
+}
+
 // ---- Import
 
 void SaveEditor::importRecords(const savefile::ImportPlan& plan)
@@ -461,6 +524,14 @@ void SaveEditor::writeRoleFlag(int member, std::size_t offset, std::uint8_t valu
 {
     savefile::SetRoleFlag(doc().Roles[member], offset, value);
     emit roleChanged(member);
+}
+
+void SaveEditor::writeRoles(const std::vector<std::pair<int, savefile::RoleData>>& roles)
+{
+    for (const auto& [member, role] : roles) {
+        doc().Roles[member] = role;
+        emit roleChanged(member);
+    }
 }
 
 // The range writes check the range before they signal, so that a view is

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -67,6 +68,8 @@ public:
 
     // Typed values; an unchanged value is no step.
     void setMoney(std::int32_t money);
+    // The most money the money box takes, as a step of its own.
+    void setMaxMoney();
     void setRoleName(int member, std::string name);
     // A 32-bit field of member's RoleData, at its byte offset.
     void setRoleField(int member, std::size_t offset, std::uint32_t value);
@@ -74,6 +77,8 @@ public:
     void setRoleFlag(int member, std::size_t offset, std::uint8_t value);
 
     void addItem(const savefile::ItemData& item);
+    // Gives the goods of row the count count, as an add to their stack.
+    void stackItem(int row, std::uint32_t count);
     void replaceItem(int row, const savefile::ItemData& item);
     void removeItem(int row);
     // Removes the records at rows (each once, in any order) as one step;
@@ -84,6 +89,11 @@ public:
     void addAoYi(int member, std::uint32_t id, std::string name);
     void renameAoYi(int member, std::size_t record, std::string name);
     void removeAoYi(int member, std::size_t record);
+
+    // Sets every current pool of member (HP, MP, AP) to its maximum, or
+    // those of every member, as one step; nothing when all are full.
+    void fillPools(int member);
+    void fillAllPools();
 
     // Appends what an import plan adds (items, or one member's AoYi) as one
     // step, which undo takes back whole. Nothing for a plan that adds
@@ -116,6 +126,8 @@ signals:
     void itemsAboutToBeRemoved(int first, int last);
     void itemsRemoved(int first, int last);
     void itemChanged(int row);
+    // Goods added to their row by stackItem (not by its undo or redo).
+    void itemStacked(int row);
     void aoYiAboutToBeInserted(int member, int first, int last);
     void aoYiInserted(int member, int first, int last);
     void aoYiAboutToBeRemoved(int member, int first, int last);
@@ -146,6 +158,9 @@ private:
     void writeRoleName(int member, const std::string& name);
     void writeRoleField(int member, std::size_t offset, std::uint32_t value);
     void writeRoleFlag(int member, std::size_t offset, std::uint8_t value);
+    void writeRoles(const std::vector<std::pair<int, savefile::RoleData>>& roles);
+    // Sets the pools of members full as one step named text.
+    void fillPoolsOf(const std::vector<int>& members, const QString& text);
     void writeInsertItems(int first, const std::vector<savefile::ItemData>& items);
     void writeReplaceItem(int row, const savefile::ItemData& item);
     void writeRemoveItems(int first, int count);

@@ -115,6 +115,7 @@ inline constexpr const char* StepAttributeText = QT_TRANSLATE_NOOP("Messages", "
 inline constexpr const char* StepFlagText = QT_TRANSLATE_NOOP("Messages", "修改队伍状态：%1");
 inline constexpr const char* StepAddItemText = QT_TRANSLATE_NOOP("Messages", "添加物品：编号 %1");
 inline constexpr const char* StepReplaceItemText = QT_TRANSLATE_NOOP("Messages", "修改物品：编号 %1");
+inline constexpr const char* StepStackItemText = QT_TRANSLATE_NOOP("Messages", "叠加物品：编号 %1");
 inline constexpr const char* StepRemoveItemText = QT_TRANSLATE_NOOP("Messages", "删除物品：编号 %1");
 inline constexpr const char* StepRemoveItemsText = QT_TRANSLATE_NOOP("Messages", "删除物品：%1 条");
 inline constexpr const char* StepAddAoYiText = QT_TRANSLATE_NOOP("Messages", "添加奥义：%1（%2）");
@@ -185,6 +186,8 @@ inline constexpr const char* TablesNeededMessage = QT_TRANSLATE_NOOP(
 
 // Items page and item editor.
 // Shown in a cell of the items list for a value the item has not.
+inline constexpr const char* StepFillPoolsText = QT_TRANSLATE_NOOP("Messages", "回满：%1");
+inline constexpr const char* StepFillAllPoolsText = QT_TRANSLATE_NOOP("Messages", "全员回满");
 inline constexpr const char* NoValueCell = QT_TRANSLATE_NOOP("Messages", "-");
 // Column captions of the items list.
 inline constexpr const char* ItemColumnCaptions[] = {
@@ -201,8 +204,12 @@ inline constexpr const char* UnknownItemEditMessage =
     QT_TRANSLATE_NOOP("Messages", "无法编辑未知物品！\r\r请到作者网站 %1 下载最新版本的编辑器。");
 inline constexpr const char* NoSoulEntry = QT_TRANSLATE_NOOP("Messages", "(无)");
 inline constexpr const char* EmptyCountMessage = QT_TRANSLATE_NOOP("Messages", "请填写物品数量！");
-inline constexpr const char* DuplicateItemMessage =
-    QT_TRANSLATE_NOOP("Messages", "道具已存在，不可重复添加！\r\n只有装备允许重复添加！");
+// Adding goods that the inventory holds: whether to add to their row.
+inline constexpr const char* StackItemQuestion =
+    QT_TRANSLATE_NOOP("Messages", "道具已存在，是否把数量加到已有的一格？");
+// The count held, the count added, the largest count.
+inline constexpr const char* StackTooLargeMessage =
+    QT_TRANSLATE_NOOP("Messages", "已有 %1 个，再加 %2 个会超过数量上限 %3，未添加。");
 
 // AoYi page and editor.
 // Column captions of the AoYi list.

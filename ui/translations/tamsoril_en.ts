@@ -132,12 +132,6 @@ Backup file: %1
         <translation>Please enter the count!</translation>
     </message>
     <message>
-        <source>道具已存在，不可重复添加！<byte value="xd"/>
-只有装备允许重复添加！</source>
-        <translation>The item is there already and cannot be added again!<byte value="xd"/>
-Only equipment can be added more than once!</translation>
-    </message>
-    <message>
         <source>奥义名称</source>
         <translation>AoYi</translation>
     </message>
@@ -507,6 +501,26 @@ No file was written.</translation>
         <source>删除物品：%1 条</source>
         <translation>Delete items: %1</translation>
     </message>
+    <message>
+        <source>叠加物品：编号 %1</source>
+        <translation>Add to stack: ID %1</translation>
+    </message>
+    <message>
+        <source>回满：%1</source>
+        <translation>Refill: %1</translation>
+    </message>
+    <message>
+        <source>全员回满</source>
+        <translation>Refill everyone</translation>
+    </message>
+    <message>
+        <source>道具已存在，是否把数量加到已有的一格？</source>
+        <translation>The item is there already. Add the count to its row?</translation>
+    </message>
+    <message>
+        <source>已有 %1 个，再加 %2 个会超过数量上限 %3，未添加。</source>
+        <translation>%1 held and %2 more would pass the largest count, %3; nothing was added.</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>
@@ -536,6 +550,37 @@ No file was written.</translation>
     <message>
         <source>人物</source>
         <translation>Member</translation>
+    </message>
+    <message>
+        <source>回满</source>
+        <translation>Refill</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CheckWindow</name>
+    <message>
+        <source>检查存档</source>
+        <translation>Check save</translation>
+    </message>
+    <message>
+        <source>转到(&amp;G)</source>
+        <translation>&amp;Go to</translation>
+    </message>
+    <message>
+        <source>重新检查(&amp;R)</source>
+        <translation>&amp;Recheck</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>未发现可疑的数值。</source>
+        <translation>No suspicious values.</translation>
+    </message>
+    <message>
+        <source>发现 %1 处可疑的数值。双击一项即可转到该处。</source>
+        <translation>%1 suspicious values. Double-click one to go to it.</translation>
     </message>
 </context>
 <context>
@@ -674,6 +719,18 @@ No file was written.</translation>
         <source>比较存档(&amp;C)…</source>
         <translation>&amp;Compare saves…</translation>
     </message>
+    <message>
+        <source>全员回满(&amp;F)</source>
+        <translation>Re&amp;fill everyone</translation>
+    </message>
+    <message>
+        <source>金钱最大(&amp;M)</source>
+        <translation>&amp;Max gold</translation>
+    </message>
+    <message>
+        <source>检查存档(&amp;C)…</source>
+        <translation>&amp;Check save…</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPlatformDialogs</name>
@@ -699,6 +756,10 @@ No file was written.</translation>
     <message>
         <source>金钱</source>
         <translation>Gold</translation>
+    </message>
+    <message>
+        <source>金钱最大</source>
+        <translation>Max gold</translation>
     </message>
 </context>
 <context>

@@ -132,12 +132,6 @@
         <translation>請填寫物品數量！</translation>
     </message>
     <message>
-        <source>道具已存在，不可重复添加！<byte value="xd"/>
-只有装备允许重复添加！</source>
-        <translation>道具已存在，不可重複新增！<byte value="xd"/>
-只有裝備允許重複新增！</translation>
-    </message>
-    <message>
         <source>奥义名称</source>
         <translation>奧義名稱</translation>
     </message>
@@ -507,6 +501,26 @@ Qt %4</translation>
         <source>删除物品：%1 条</source>
         <translation>刪除物品：%1 筆</translation>
     </message>
+    <message>
+        <source>叠加物品：编号 %1</source>
+        <translation>疊加物品：編號 %1</translation>
+    </message>
+    <message>
+        <source>回满：%1</source>
+        <translation>回滿：%1</translation>
+    </message>
+    <message>
+        <source>全员回满</source>
+        <translation>全員回滿</translation>
+    </message>
+    <message>
+        <source>道具已存在，是否把数量加到已有的一格？</source>
+        <translation>道具已存在，是否把數量加到已有的一格？</translation>
+    </message>
+    <message>
+        <source>已有 %1 个，再加 %2 个会超过数量上限 %3，未添加。</source>
+        <translation>已有 %1 個，再加 %2 個會超過數量上限 %3，未新增。</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>
@@ -536,6 +550,37 @@ Qt %4</translation>
     <message>
         <source>人物</source>
         <translation>人物</translation>
+    </message>
+    <message>
+        <source>回满</source>
+        <translation>回滿</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CheckWindow</name>
+    <message>
+        <source>检查存档</source>
+        <translation>檢查存檔</translation>
+    </message>
+    <message>
+        <source>转到(&amp;G)</source>
+        <translation>轉到(&amp;G)</translation>
+    </message>
+    <message>
+        <source>重新检查(&amp;R)</source>
+        <translation>重新檢查(&amp;R)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>未发现可疑的数值。</source>
+        <translation>未發現可疑的數值。</translation>
+    </message>
+    <message>
+        <source>发现 %1 处可疑的数值。双击一项即可转到该处。</source>
+        <translation>發現 %1 處可疑的數值。按兩下一項即可轉到該處。</translation>
     </message>
 </context>
 <context>
@@ -674,6 +719,18 @@ Qt %4</translation>
         <source>比较存档(&amp;C)…</source>
         <translation>比較存檔(&amp;C)…</translation>
     </message>
+    <message>
+        <source>全员回满(&amp;F)</source>
+        <translation>全員回滿(&amp;F)</translation>
+    </message>
+    <message>
+        <source>金钱最大(&amp;M)</source>
+        <translation>金錢最大(&amp;M)</translation>
+    </message>
+    <message>
+        <source>检查存档(&amp;C)…</source>
+        <translation>檢查存檔(&amp;C)…</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPlatformDialogs</name>
@@ -699,6 +756,10 @@ Qt %4</translation>
     <message>
         <source>金钱</source>
         <translation>金錢</translation>
+    </message>
+    <message>
+        <source>金钱最大</source>
+        <translation>金錢最大</translation>
     </message>
 </context>
 <context>

@@ -451,13 +451,14 @@ void TForm2::Button1Click()
     }
     const std::int32_t id = refdata::IdFromEntryText(toUtf8(ComboBox1->currentText()));
     const bool equipment = refdata::IsEquipment(id);
-    if (savefile::HeldIds::GoodsOf(*document).holds(id)) {
-        showError(translated(DuplicateItemMessage));
+    const auto count = static_cast<std::uint32_t>(refdata::StrToInt(toUtf8(Edit1->text())));
+    // Goods held already go onto their row when the player says so.
+    if (const std::optional<std::size_t> held = savefile::GoodsRow(*document, id)) {
+        addToStack(*held, count);
         return;
     }
     // The new entry's serial number follows the highest one held; the first
     // item of an empty inventory gets 1.
-    const auto count = static_cast<std::uint32_t>(refdata::StrToInt(toUtf8(Edit1->text())));
     savefile::ItemData item =
         savefile::NewItem(static_cast<std::uint32_t>(id), count, savefile::NextItemOrder(*document));
     if (equipment)
@@ -465,6 +466,22 @@ void TForm2::Button1Click()
     hide();
     // The main window gives the new row the list's focus mark.
     editor.addItem(item);
+}
+
+void TForm2::addToStack(std::size_t row, std::uint32_t count)
+{
+    if (m_context.Dialogs.ask(this, QString::fromUtf8(ApplicationTitle), QMessageBox::Question,
+                              translated(StackItemQuestion), QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const std::uint32_t held = m_context.Editor.document()->Items[row].Count;
+    const std::optional<std::uint32_t> sum = savefile::StackedCount(held, count);
+    if (!sum) {
+        showError(translated(StackTooLargeMessage).arg(held).arg(count).arg(savefile::MaxItemCount));
+        return;
+    }
+    hide();
+    m_context.Editor.stackItem(static_cast<int>(row), *sum);
 }
 
 void TForm2::Button2Click()

@@ -12,6 +12,7 @@
 #include <QDialog>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -74,6 +75,9 @@ private:
     void ComboBox2Change();
     void Button1Click();
     void Button2Click();
+    // Adds count to the goods of row, when the player agrees and the sum
+    // stays within the count's limit; otherwise nothing changes.
+    void addToStack(std::size_t row, std::uint32_t count);
     void FormClose();
 
     auto guarded(void (TForm2::*handler)()) { return m_errors.guard(this, handler); }

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopedValueRollback>
 
 #include <cstddef>
@@ -176,6 +177,11 @@ void CharacterPage::setupControls()
                               Edit16,    Edit17, CheckBox1, CheckBox2, Edit18, Edit19, Edit20};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+
+    // Below the party flags, beside the pools it fills; usable once a save
+    // is shown.
+    FillPoolsButton = makeButton(this, "FillPoolsButton", tr("回满"), {288, 148, 89, 23});
+    FillPoolsButton->setEnabled(false);
 }
 
 void CharacterPage::connectHandlers()
@@ -195,6 +201,8 @@ void CharacterPage::connectHandlers()
         ExitWatcher::watch(
             edit, [this, edit] { m_context.Errors.run(&m_context.Owner, [&] { RoleEditExit(edit); }); });
     }
+    connect(FillPoolsButton, &QPushButton::clicked, this,
+            guardedHandler(m_context, this, &CharacterPage::fillPools));
     // The flags follow every change of state, also one made in code.
     connect(CheckBox1, &QCheckBox::toggled, this,
             guardedHandler(m_context, this, &CharacterPage::CheckBox1Click));
@@ -233,6 +241,37 @@ void CharacterPage::showMember(int member)
     if (ComboBox1->currentIndex() != member) {
         ComboBox1->setCurrentIndex(member);
         ComboBox1Change();
+    }
+}
+
+void CharacterPage::documentShown()
+{
+    SaveLoaded = true;
+    FillPoolsButton->setEnabled(true);
+}
+
+void CharacterPage::fillPools()
+{
+    const int member = shownMember();
+    if (!SaveLoaded || member < 0)
+        return;
+    // A box being typed in ends its step first.
+    m_context.Editor.endEditSession();
+    m_context.Editor.fillPools(member);
+}
+
+void CharacterPage::focusField(int member, const savefile::RoleFieldRule* rule)
+{
+    showMember(member);
+    for (const CharacterField& field : characterFields()) {
+        const bool isName = field.kind == CharacterField::Kind::Name;
+        if (field.kind == CharacterField::Kind::Flag || (rule == nullptr) != isName ||
+            (rule != nullptr && field.rule != rule))
+            continue;
+        QLineEdit* edit = this->*field.edit;
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        return;
     }
 }
 

@@ -20,6 +20,7 @@ struct RoleFieldRule;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
 namespace ui {
 
@@ -45,7 +46,10 @@ public:
     // name selected for typing over.
     void warnAboutName(int member, const QString& text);
     // A save has been shown: from now on the boxes write into it.
-    void documentShown() { SaveLoaded = true; }
+    void documentShown();
+    // Shows member with the box of field (its name's for nullptr) focused
+    // and its text selected.
+    void focusField(int member, const savefile::RoleFieldRule* field);
 
 private:
     // One field of the page: its control, its caption and place, and the
@@ -94,6 +98,8 @@ private:
     // Edit2Change to Edit20Change, Edit2Exit to Edit20Exit.
     void RoleEditChange(const CharacterField& field);
     void RoleEditExit(QLineEdit* edit);
+    // Fills the pools of the member shown, as one step.
+    void fillPools();
     void CheckBox1Click();
     void CheckBox2Click();
     // A party flag's box changed state.
@@ -107,6 +113,7 @@ private:
     QLineEdit *Edit16 = nullptr, *Edit17 = nullptr, *Edit18 = nullptr, *Edit19 = nullptr, *Edit20 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
+    QPushButton* FillPoolsButton = nullptr;
     // A save has been loaded; until then no edit is written anywhere.
     bool SaveLoaded = false;
     // The page is being filled from the document.

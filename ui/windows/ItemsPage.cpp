@@ -82,6 +82,11 @@ void ItemsPage::connectHandlers()
         ListView1->selectOnly(last);
         ListView1->scrollToRow(last);
     });
+    // So is the row that goods were added onto.
+    connect(&m_context.Editor, &SaveEditor::itemStacked, this, [this](int row) {
+        ListView1->selectOnly(row);
+        ListView1->scrollToRow(row);
+    });
     // Delete and Enter on the list are its delete and edit commands.
     connect(ListView1, &ReportList::deleteKeyPressed, this, [this] {
         if (Button6->isEnabled())

@@ -151,6 +151,7 @@ void TForm1::connectMenu()
             [this](savefile::ExchangeKind kind) { runExchange(&ExchangeCommands::importFile, kind); });
     connect(m_menu, &MainMenu::quitChosen, this, &QWidget::close);
     m_commands.connectTo(*m_menu);
+    m_editCommands->connectTo(*m_menu);
 }
 
 void TForm1::connectDocument()
@@ -180,6 +181,27 @@ void TForm1::showRevisited(const EditPlace& place)
     case EditPlace::Page::AoYi:
         PageControl1->setCurrentWidget(TabSheet4);
         TabSheet4->showRecord(place.member, place.row);
+        break;
+    }
+}
+
+void TForm1::showWarningPlace(const savefile::WarningPlace& place)
+{
+    using Page = savefile::WarningPlace::Page;
+    activateWindow();
+    raise();
+    switch (place.Where) {
+    case Page::Character:
+        PageControl1->setCurrentWidget(TabSheet1);
+        TabSheet1->focusField(place.Member, place.Field);
+        break;
+    case Page::Items:
+        showRevisited({EditPlace::Page::Items, -1, place.Row});
+        TabSheet2->findChild<QWidget*>(QStringLiteral("ListView1"))->setFocus(Qt::OtherFocusReason);
+        break;
+    case Page::AoYi:
+        showRevisited({EditPlace::Page::AoYi, place.Member, place.Row});
+        TabSheet4->findChild<QWidget*>(QStringLiteral("ListView2"))->setFocus(Qt::OtherFocusReason);
         break;
     }
 }
@@ -230,6 +252,8 @@ void TForm1::setupControls()
     m_exchange = std::make_unique<ExchangeCommands>(context, *TabSheet4);
     // The inventory's search, at the free end of the row of tabs.
     TabSheet2->searchBar()->placeInCornerOf(PageControl1, TabSheet2);
+    m_editCommands = std::make_unique<EditCommands>(
+        context, [this](const savefile::WarningPlace& place) { showWarningPlace(place); });
 
     // The maker's link, right-aligned at the window's edge so that a longer
     // name grows to the left instead of being cut.

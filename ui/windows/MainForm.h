@@ -9,6 +9,7 @@
 #include "ui/document/DocumentEditor.h"
 #include "ui/platform/ErrorHandler.h"
 #include "ui/windows/DialogContext.h"
+#include "ui/windows/EditCommands.h"
 #include "ui/windows/ExchangeCommands.h"
 #include "ui/windows/MenuCommands.h"
 
@@ -140,6 +141,9 @@ private:
     bool unsavedEditsSettled();
     // Shows the place of a step that undo or redo has just changed.
     void showRevisited(const EditPlace& place);
+    // Shows the value of a warning of the check: its page, its row selected
+    // or its box focused.
+    void showWarningPlace(const savefile::WarningPlace& place);
     // The load command's steps after the open dialog.
     void loadSave(const QString& path);
     // Fills the pages from a save that has just been put in force, with the
@@ -179,6 +183,8 @@ private:
     MakerLink* Label27 = nullptr;
     // Made with the pages: it reads the AoYi page's member.
     std::unique_ptr<ExchangeCommands> m_exchange;
+    // The presets and the check (made with the pages it goes to).
+    std::unique_ptr<EditCommands> m_editCommands;
 };
 
 } // namespace ui

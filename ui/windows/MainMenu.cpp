@@ -139,6 +139,7 @@ void MainMenu::createMenus(QMenuBar* bar)
     edit->addSeparator();
     connect(addCommand(edit, "HistoryAction", tr("修改记录(&H)…")), &QAction::triggered, this,
             [this] { m_errors.run(&m_window, [this] { showHistory(); }); });
+    addPresetCommands(edit);
 
     QMenu* languages = bar->addMenu(tr("语言(&L)"));
     languages->setObjectName(QStringLiteral("LanguageMenu"));
@@ -156,6 +157,22 @@ void MainMenu::createMenus(QMenuBar* bar)
     help->setObjectName(QStringLiteral("HelpMenu"));
     connect(addCommand(help, "AboutAction", tr("关于 Tamsoril(&A)")), &QAction::triggered, this,
             &MainMenu::aboutChosen);
+}
+
+void MainMenu::addPresetCommands(QMenu* edit)
+{
+    // One step each, on the loaded save.
+    edit->addSeparator();
+    QAction* fill = addCommand(edit, "FillAllPoolsAction", tr("全员回满(&F)"));
+    connect(fill, &QAction::triggered, this, &MainMenu::fillAllPoolsChosen);
+    QAction* money = addCommand(edit, "MaxMoneyAction", tr("金钱最大(&M)"));
+    connect(money, &QAction::triggered, this, &MainMenu::maxMoneyChosen);
+    QAction* check = addCommand(edit, "CheckAction", tr("检查存档(&C)…"));
+    connect(check, &QAction::triggered, this, &MainMenu::checkChosen);
+    for (QAction* action : {fill, money, check}) {
+        action->setEnabled(false);
+        m_documentActions.append(action);
+    }
 }
 
 void MainMenu::fillRecentMenu()

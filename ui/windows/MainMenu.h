@@ -1,7 +1,8 @@
 // The main window's menu bar: the load and save commands with the recent
 // saves, the save's folder and the restore of a backup, the choice of the
 // game folder whose tables are used, the export and import; undo, redo and
-// the edit history; the interface language; the about box. It owns the
+// the edit history, the presets and the check of the save; the interface
+// language; the about box. It owns the
 // actions and says which command was chosen; the window connects each to
 // what runs it. Undo, redo and the history window act on the document model
 // here, and the list of recent saves follows the editor's.
@@ -51,6 +52,10 @@ signals:
     void gameFolderChosen();
     void exportChosen(savefile::ExchangeKind kind);
     void importChosen(savefile::ExchangeKind kind);
+    // The presets and the check of the 编辑 menu.
+    void fillAllPoolsChosen();
+    void maxMoneyChosen();
+    void checkChosen();
     void quitChosen();
     void languageChosen(Language language);
     void aboutChosen();
@@ -58,6 +63,7 @@ signals:
 private:
     void createUndoActions();
     void createMenus(QMenuBar* bar);
+    void addPresetCommands(QMenu* edit);
     // Lists the recent saves in their menu; one that is gone is disabled.
     void fillRecentMenu();
     void showHistory();

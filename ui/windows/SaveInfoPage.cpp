@@ -19,6 +19,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopedValueRollback>
 
 namespace ui {
@@ -99,6 +100,15 @@ void SaveInfoPage::setupControls()
     Edit25 = makeEdit(this, "Edit25", {145, 250, 177, 20});
     InputLimit::attach(Edit25, savefile::MoneyMaxDigits, true);
     Edit25->setReadOnly(true);
+    // Beside the money box: the most it takes, once a save is shown.
+    MaxMoneyButton = makeButton(this, "MaxMoneyButton", tr("金钱最大"), {330, 248, 89, 24});
+    MaxMoneyButton->setEnabled(false);
+    connect(MaxMoneyButton, &QPushButton::clicked, this, [this] {
+        m_context.Errors.run(&m_context.Owner, [this] {
+            if (SaveLoaded && m_context.Editor.document())
+                m_context.Editor.setMaxMoney();
+        });
+    });
 }
 
 void SaveInfoPage::showThumbnail()
@@ -149,6 +159,7 @@ void SaveInfoPage::documentShown()
 {
     SaveLoaded = true;
     Edit25->setReadOnly(false);
+    MaxMoneyButton->setEnabled(true);
 }
 
 void SaveInfoPage::Edit25Change()

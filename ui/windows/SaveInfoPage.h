@@ -1,6 +1,6 @@
 // The save-information page (TabSheet3): the thumbnail of the loaded save,
 // its location and date, and the money box, which writes through into the
-// document at once.
+// document at once, and the button that sets the most money it takes.
 #pragma once
 
 #include "ui/windows/DialogContext.h"
@@ -9,6 +9,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace ui {
 
@@ -46,6 +47,7 @@ private:
     QLineEdit* Edit23 = nullptr;
     QLineEdit* Edit24 = nullptr;
     QLineEdit* Edit25 = nullptr;
+    QPushButton* MaxMoneyButton = nullptr;
     // A save has been loaded; until then the money box writes nothing.
     bool SaveLoaded = false;
     // The money box is writing its own edit: it does not refill itself from

@@ -178,9 +178,24 @@ void TForm3::openForAdd(int member)
     m_member = member;
     m_mode = AoYiDialogMode::Add;
     ComboBox1->setEnabled(true);
-    ComboBox1->setCurrentIndex(0);
+    ComboBox1->setCurrentIndex(firstAoYiNotHeld());
     ComboBox1Change();
     showOverMainWindow();
+}
+
+int TForm3::firstAoYiNotHeld() const
+{
+    const savefile::SaveDocument* document = m_context.Editor.document();
+    if (document == nullptr || m_member < 0 || m_member >= savefile::PartySize)
+        return 0;
+    const savefile::HeldIds held = savefile::HeldIds::AoYiOf(*document, m_member);
+    const auto& skills = m_context.Tables.SkillInfo;
+    for (std::size_t entry = 0; entry < skills.size(); ++entry) {
+        if (!held.holds(skills[entry].ID))
+            return static_cast<int>(entry);
+    }
+    // A member who has them all: the first, which OK refuses.
+    return 0;
 }
 
 void TForm3::showOverMainWindow()

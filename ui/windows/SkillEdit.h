@@ -61,6 +61,9 @@ private:
     void Button2Click();
     void FormClose();
 
+    // The selector's entry of the first AoYi that the member does not have
+    // (the first entry when it has them all).
+    int firstAoYiNotHeld() const;
     // Disables the main window and shows the dialog centred over it.
     void showOverMainWindow();
     // Hides the dialog and enables the main window again.
