@@ -20,7 +20,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -57,7 +56,6 @@ struct Stamp
 {
     ino_t Inode = 0;
     off_t Size = 0;
-    bool operator==(const Stamp&) const = default;
 };
 
 struct Scratch
@@ -72,6 +70,12 @@ struct Scratch
     std::vector<Stamp> Stamps;      // of Entries, as the folder was last made
 };
 
+// The bookkeeping of the scratch folder is kept out of the coverage and the
+// comparison tracing: its inode numbers and times differ from one run of
+// the fuzzer to the next, and traced comparisons of them would steer the
+// mutations differently each time.
+#define NOT_TRACED __attribute__((no_sanitize("coverage")))
+
 // Every entry gets this modification time once written: a change by a run
 // sets the time of the change, which is never this one, so one stat per
 // entry tells whether a run touched it, with no reading and no clock tick to
@@ -83,18 +87,19 @@ void writeText(const fs::path& path, std::string_view text)
     std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-// The entry's stamp, or none when it is gone or its time is not MadeAt.
-std::optional<Stamp> stampOf(const std::string& path)
+// The entry's stamp; false when it is gone or its time is not MadeAt.
+NOT_TRACED bool stampOf(const std::string& path, Stamp& stamp)
 {
     struct stat st{};
     if (::lstat(path.c_str(), &st) != 0 || st.st_mtim.tv_sec != MadeAt.tv_sec ||
         st.st_mtim.tv_nsec != MadeAt.tv_nsec)
-        return std::nullopt;
-    return Stamp{st.st_ino, st.st_size};
+        return false;
+    stamp = {st.st_ino, st.st_size};
+    return true;
 }
 
 // The folder as every run starts: what an earlier run wrote is gone.
-void remake(Scratch& s)
+NOT_TRACED void remake(Scratch& s)
 {
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator(s.Folder))
@@ -104,7 +109,7 @@ void remake(Scratch& s)
         if (!entry.IsFolder)
             writeText(s.Folder / entry.Name, entry.Content);
     }
-    // Folders last, once nothing more is written in them.
+    // Each folder after what it holds, once nothing more is written there.
     s.Stamps.clear();
     for (auto path = s.Paths.rbegin(); path != s.Paths.rend(); ++path) {
         const timespec times[2] = {MadeAt, MadeAt};
@@ -112,17 +117,18 @@ void remake(Scratch& s)
               "the scratch folder's times can be set");
     }
     for (const std::string& path : s.Paths) {
-        const std::optional<Stamp> stamp = stampOf(path);
-        Check(stamp.has_value(), "the scratch folder was made");
-        s.Stamps.push_back(*stamp);
+        Stamp stamp;
+        Check(stampOf(path, stamp), "the scratch folder was made");
+        s.Stamps.push_back(stamp);
     }
 }
 
 // Whether the folder is as remake left it.
-bool untouched(const Scratch& s)
+NOT_TRACED bool untouched(const Scratch& s)
 {
     for (std::size_t i = 0; i < s.Paths.size(); ++i) {
-        if (stampOf(s.Paths[i]) != s.Stamps[i])
+        Stamp now;
+        if (!stampOf(s.Paths[i], now) || now.Inode != s.Stamps[i].Inode || now.Size != s.Stamps[i].Size)
             return false;
     }
     return true;
