@@ -333,6 +333,28 @@ void saveInSteps(SaveCase& c, bench::StepClock& clock, const std::function<doubl
     clock.Seconds[clock.Seconds.size() - 2] = std::max(0.0, writeTime - buildTime);
 }
 
+// CPU time per 4 KiB page of memory fresh from the system, written once: on
+// a machine where this is high, loads and saves that write more pages than
+// the zlib work they are compared with fare worse in the ratios.
+double freshPageSeconds()
+{
+    constexpr std::size_t Size = 16 * MiB;
+    constexpr std::size_t Page = 4096;
+    std::vector<double> times;
+    for (int round = 0; round < 5; ++round) {
+        const double start = threadCpuSeconds();
+        {
+            std::unique_ptr<std::uint8_t[]> fresh(new std::uint8_t[Size]);
+            for (std::size_t at = 0; at < Size; at += Page)
+                fresh[at] = 1;
+            benchmark::DoNotOptimize(fresh.get());
+        }
+        times.push_back(threadCpuSeconds() - start);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2] / (Size / Page);
+}
+
 struct PairedRatio
 {
     std::string What;
@@ -423,6 +445,7 @@ int main(int argc, char** argv)
                         seconds * 1e3 / mib);
         }
     }
+    std::printf("\nfresh memory: %.2f us per 4 KiB page\n", freshPageSeconds() * 1e6);
     // The time of each step of a load and of a save, the median of its
     // rounds, and its share of their sum.
     std::printf("\nsteps of a load and a save, CPU time, median of %d rounds:\n", 4 * rounds + 1);
