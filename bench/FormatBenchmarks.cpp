@@ -5,14 +5,18 @@
 // comparing two 64 MiB saves (both loaded, then compared) to loading one.
 #include "PairedRatio.h"
 #include "RatioReporter.h"
+#include "StepSplit.h"
 #include "SyntheticSave.h"
 #include "ZlibInflate.h"
 
 #include "savefile/Container.h"
+#include "savefile/FileFingerprint.h"
+#include "savefile/Gzip.h"
 #include "savefile/Rebuild.h"
 #include "savefile/SafeSave.h"
 #include "savefile/SaveDiff.h"
 #include "savefile/Sections.h"
+#include "savefile/WholeFile.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -299,6 +303,94 @@ double cpuTimeOf(const std::function<void()>& work)
     return threadCpuSeconds() - start;
 }
 
+// The load of loadOnce, step by step as OpenSaveFile and ReadSaveBody take
+// them: the file read behind room for its body, its fingerprint (the CRC-32
+// of the file), the header block, the body inflated in place with its
+// CRC-32 checked, the records read from the body, and the document freed.
+void loadInSteps(const SaveCase& c, bench::StepClock& clock)
+{
+    std::optional<std::size_t> room;
+    const auto roomBefore = [&room](std::size_t size, std::uint32_t lastWord) -> std::size_t {
+        if (size <= savefile::SaveHeaderSize)
+            return 0;
+        room = savefile::InPlaceRoom(size - savefile::SaveHeaderSize, lastWord);
+        return room && *room > savefile::SaveHeaderSize ? *room - savefile::SaveHeaderSize : 0;
+    };
+    savefile::WholeFile file = savefile::ReadWholeFile(c.LoadPath, roomBefore);
+    if (file.Status != savefile::ReadStatus::Read || !room)
+        throw std::runtime_error("the synthetic save is not read for an inflate in place");
+    clock.lap("read file");
+    const std::uint8_t* bytes = file.Content.data() + file.Offset;
+    const std::size_t size = file.Content.size() - file.Offset;
+    benchmark::DoNotOptimize(savefile::FingerprintOf(bytes, size, file.Modified));
+    clock.lap("fingerprint");
+    auto document = std::make_unique<savefile::SaveDocument>();
+    std::copy_n(bytes, savefile::SaveHeaderSize, document->SaveHeader.begin());
+    document->Money = savefile::readI32(document->SaveHeader.data() + savefile::MoneyOffset);
+    clock.lap("header");
+    if (savefile::GzipDecompressInPlace(file.Content, file.Offset + savefile::SaveHeaderSize) !=
+        savefile::InPlaceOutcome::Inflated)
+        throw std::runtime_error("the synthetic save does not inflate in place");
+    document->SaveBody = std::move(file.Content);
+    clock.lap("inflate");
+    if (!savefile::ReadSaveBody(*document))
+        throw std::runtime_error("the synthetic body does not read");
+    clock.lap("records");
+    document.reset();
+    clock.lap("free");
+}
+
+// The save of saveOnce, step by step: the file on disk compared, the body
+// rebuilt, the file's bytes built (deflate and CRC-32), and the rest of the
+// write (the file written, read back and checked, the backup, the replace,
+// the pruning of old backups), as the save's time less the bytes built,
+// which it builds again. The read-back check is also timed on its own.
+void saveInSteps(SaveCase& c, bench::StepClock& clock, const std::function<double()>& now)
+{
+    c.Guard.BackedUp = false;
+    if (savefile::CheckSaveOnDisk(c.SavePath, c.Guard).State == savefile::DiskState::Changed)
+        throw std::runtime_error("the synthetic save changed on disk");
+    clock.lap("check disk");
+    savefile::RebuildBody(*c.Document);
+    clock.lap("rebuild");
+    const double built = now();
+    const Bytes bytes = savefile::SaveFileBytes(*c.Document);
+    const double buildTime = now() - built;
+    clock.lap("compress");
+    const double written = now();
+    if (savefile::WriteSaveFile(*c.Document, c.Guard, BackupTime).Status != savefile::SaveStatus::Saved)
+        throw std::runtime_error("the synthetic save cannot be written");
+    const double writeTime = now() - written;
+    clock.lap("write");
+    // The file just written is the one to check.
+    if (!savefile::VerifyWrittenSave(c.SavePath, bytes, *c.Document, true))
+        throw std::runtime_error("the synthetic save does not read back");
+    clock.lap("read back");
+    clock.Seconds[clock.Seconds.size() - 2] = std::max(0.0, writeTime - buildTime);
+}
+
+// CPU time per 4 KiB page of memory fresh from the system, written once: on
+// a machine where this is high, loads and saves that write more pages than
+// the zlib work they are compared with fare worse in the ratios.
+double freshPageSeconds()
+{
+    constexpr std::size_t Size = 16 * MiB;
+    constexpr std::size_t Page = 4096;
+    std::vector<double> times;
+    for (int round = 0; round < 5; ++round) {
+        const double start = threadCpuSeconds();
+        {
+            std::unique_ptr<std::uint8_t[]> fresh(new std::uint8_t[Size]);
+            for (std::size_t at = 0; at < Size; at += Page)
+                fresh[at] = 1;
+            benchmark::DoNotOptimize(fresh.get());
+        }
+        times.push_back(threadCpuSeconds() - start);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2] / (Size / Page);
+}
+
 struct PairedRatio
 {
     std::string What;
@@ -330,12 +422,28 @@ int main(int argc, char** argv)
     // Defaults that keep a run to about a minute on a small machine; flags
     // given on the command line come later and win.
     // --rounds=N: the rounds of each pair whose ratio is printed (default 5).
+    // --sizes=1,16: the sizes of the saves, in MiB (default 1, 16 and 64).
     int rounds = 5;
+    std::vector<std::size_t> sizes{1, 16, 64};
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--rounds=", 9) == 0)
+        if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
             rounds = std::max(1, std::atoi(argv[i] + 9));
-        else
+        } else if (std::strncmp(argv[i], "--sizes=", 8) == 0) {
+            sizes.clear();
+            for (const char* at = argv[i] + 8; *at != 0;) {
+                char* end = nullptr;
+                const unsigned long mib = std::strtoul(at, &end, 10);
+                if (end == at || mib == 0)
+                    break;
+                sizes.push_back(mib);
+                at = *end == ',' ? end + 1 : end;
+            }
+            if (sizes.empty()) {
+                std::fprintf(stderr, "--sizes takes sizes in MiB, e.g. --sizes=1,16\n");
+                return 1;
+            }
+        } else
             args.push_back(argv[i]);
     }
     if (!bench::InitialiseBenchmarks(args, 3))
@@ -343,7 +451,7 @@ int main(int argc, char** argv)
 
     fixture::TempDir folder;
     std::vector<std::unique_ptr<SaveCase>> cases;
-    for (const std::size_t mib : {1, 16, 64}) {
+    for (const std::size_t mib : sizes) {
         auto c = std::make_unique<SaveCase>();
         c->Label = std::to_string(mib) + "MiB";
         prepare(*c, mib * MiB, folder.path());
@@ -372,6 +480,22 @@ int main(int argc, char** argv)
             std::printf("  %-8s %-6s %9.2f ms  %6.3f ms/MiB\n", what, c->Label.c_str(), seconds * 1e3,
                         seconds * 1e3 / mib);
         }
+    }
+    std::printf("\nfresh memory: %.2f us per 4 KiB page\n", freshPageSeconds() * 1e6);
+    // The time of each step of a load and of a save, the median of its
+    // rounds, and its share of their sum.
+    std::printf("\nsteps of a load and a save, CPU time, median of %d rounds:\n", 4 * rounds + 1);
+    for (const auto& c : cases) {
+        SaveCase& sc = *c;
+        bench::PrintSplit(stdout, "load " + sc.Label,
+                          bench::SplitIntoSteps(
+                              threadCpuSeconds, [&sc](bench::StepClock& clock) { loadInSteps(sc, clock); },
+                              4 * rounds + 1));
+        bench::PrintSplit(stdout, "save " + sc.Label,
+                          bench::SplitIntoSteps(
+                              threadCpuSeconds,
+                              [&sc](bench::StepClock& clock) { saveInSteps(sc, clock, threadCpuSeconds); },
+                              2 * rounds + 1));
     }
     std::printf("\nratios of pairs timed in turns, %d rounds each:\n", rounds);
     std::fflush(stdout);

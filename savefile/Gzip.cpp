@@ -419,7 +419,8 @@ struct GzipMemberCheck::State
 GzipMemberCheck::GzipMemberCheck(std::span<const std::uint8_t> expected) : m_state(std::make_unique<State>())
 {
     m_state->Expected = expected;
-    m_state->Window = std::make_unique<std::uint8_t[]>(State::WindowSize);
+    // Left uncleared: inflate fills what is compared.
+    m_state->Window = std::make_unique_for_overwrite<std::uint8_t[]>(State::WindowSize);
     // Window bits 15 + 16: one gzip member with its header and trailer.
     m_state->Inflater = std::make_unique<InflateStream>(15 + 16);
 }

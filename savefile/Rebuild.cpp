@@ -61,6 +61,17 @@ public:
         appendBytes(m_written, data, size);
     }
 
+    // Room for this many written bytes, mapped in at once: the records are
+    // written in one go then, with no buffer outgrown and copied, and no
+    // page fault per page. None beyond the ceiling, which fails anyway.
+    void reserveWritten(std::size_t size)
+    {
+        if (size > m_ceiling)
+            return;
+        m_written.reserve(size);
+        PrefaultPages(m_written.data(), size);
+    }
+
     // The bytes of the new body so far.
     std::size_t written() const { return m_total; }
     // Fails when length more bytes would make the body larger than a load
@@ -190,6 +201,23 @@ void rebuildAoYiSection(const SaveDocument& document, const BodyLayout& layout, 
     }
 }
 
+// The bytes that the rebuild writes of its own, as opposed to those it keeps
+// from the body: each member's value, name parts and record, NextOrder, the
+// item count and records, and each AoYi list's count and records. A few
+// bytes more or less only cost room.
+std::size_t writtenBytes(const SaveDocument& document)
+{
+    std::size_t total = 8 + document.Items.size() * sizeof(ItemData);
+    for (std::size_t slot = 0; slot < document.RoleNames.size(); ++slot)
+        total += 4 + 2 + document.RoleNames[slot].size() + sizeof(RoleData);
+    for (std::size_t member = 0; member < document.AoYiHeads.size(); ++member) {
+        total += 4 + document.AoYiHeads[member].size() * (sizeof(AoYiHeadData) + 1);
+        for (const std::string& name : document.AoYiNames[member])
+            total += name.size();
+    }
+    return total;
+}
+
 } // namespace
 
 void NormaliseItemOrders(SaveDocument& document)
@@ -236,6 +264,7 @@ void RebuildBody(SaveDocument& document, std::size_t ceiling)
     if (layout.Fault)
         fail(*layout.Fault);
     BodyWriter writer(document.SaveBody, ceiling);
+    writer.reserveWritten(writtenBytes(document));
     rebuildRoleBlocks(document, layout, writer);
     rebuildItemSection(document, layout, writer);
     rebuildAoYiSection(document, layout, writer);

@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace savefile {
 namespace {
@@ -34,23 +37,54 @@ template <typename T> bool sameBytes(const T& a, const T& b)
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-template <typename T> bool sameRecords(const std::vector<T>& a, const std::vector<T>& b)
+// Whether body reads (ReadSaveBody) as the document's members, items and
+// AoYi, compared where they lie in the body rather than read out of it
+// first: the same verdict as reading the body into a document and comparing
+// the records, without a second copy of every item.
+bool bodyHoldsRecords(const Bytes& body, const SaveDocument& document)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](const T& x, const T& y) { return sameBytes(x, y); });
-}
-
-// Whether a body read back holds the document's members, items and AoYi.
-bool sameRecords(const SaveDocument& read, const SaveDocument& document)
-{
-    if (read.RoleValues != document.RoleValues || read.RoleNames != document.RoleNames ||
-        read.NextOrder != document.NextOrder || read.AoYiNames != document.AoYiNames ||
-        !sameRecords(read.Items, document.Items))
+    const BodyLayout layout = ReadBodyLayout(body);
+    if (!layout.readable())
         return false;
-    for (int m = 0; m < PartySize; ++m) {
-        if (!sameBytes(read.Roles[m], document.Roles[m]) ||
-            !sameRecords(read.AoYiHeads[m], document.AoYiHeads[m]))
+    const auto sameAt = [&body](std::size_t offset, const void* record, std::size_t size) {
+        return size == 0 || std::memcmp(body.data() + offset, record, size) == 0;
+    };
+    const auto textAt = [&body](std::size_t offset, std::size_t length) {
+        return std::string_view(reinterpret_cast<const char*>(body.data() + offset), length);
+    };
+    // Slots that no role block fills read as zeros and empty names.
+    static const RoleData noRole{};
+    for (std::size_t slot = 0; slot < static_cast<std::size_t>(PartySize); ++slot) {
+        const std::string& name = document.RoleNames[slot];
+        if (slot >= layout.Roles.size()) {
+            if (document.RoleValues[slot] != 0 || !name.empty() || !sameBytes(document.Roles[slot], noRole))
+                return false;
+            continue;
+        }
+        const RoleBlockLayout& block = layout.Roles[slot];
+        const std::string_view surname = textAt(block.SurnameAt, block.SurnameLength);
+        const std::string_view given = textAt(block.GivenNameAt, block.GivenNameLength);
+        if (readU32(body.data() + block.valueAt()) != document.RoleValues[slot] ||
+            name.size() != surname.size() + given.size() || !name.starts_with(surname) ||
+            !name.ends_with(given) || !sameAt(block.RecordAt, &document.Roles[slot], sizeof(RoleData)))
             return false;
+    }
+    if (readU32(body.data() + layout.nextOrderAt()) != document.NextOrder ||
+        layout.ItemCount != document.Items.size() ||
+        !sameAt(layout.itemsAt(), document.Items.data(), document.Items.size() * sizeof(ItemData)))
+        return false;
+    for (std::size_t member = 0; member < static_cast<std::size_t>(PartySize); ++member) {
+        static const std::vector<AoYiRecordLayout> none;
+        const auto& records = member < layout.AoYiLists.size() ? layout.AoYiLists[member].Records : none;
+        const auto& heads = document.AoYiHeads[member];
+        const auto& names = document.AoYiNames[member];
+        if (heads.size() != records.size() || names.size() != records.size())
+            return false;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (!sameAt(records[i].HeadAt, &heads[i], sizeof(AoYiHeadData)) ||
+                names[i] != textAt(records[i].nameAt(), records[i].NameLength))
+                return false;
+        }
     }
     return true;
 }
@@ -132,9 +166,8 @@ bool VerifyWrittenSave(const fs::path& written, std::span<const std::uint8_t> by
         if (!read || at != bytes.size() || !member.matches())
             return false;
         // The body read back is the rebuilt body byte for byte, so its
-        // records are read from that.
-        SaveDocument records;
-        return !withRecords || (ReadSaveBody(document.SaveBody, records) && sameRecords(records, document));
+        // records are compared in that.
+        return !withRecords || bodyHoldsRecords(document.SaveBody, document);
     } catch (const SaveError&) {
         return false;
     } catch (const std::bad_alloc&) {

@@ -1,6 +1,7 @@
 // Finding the three sections of a save body by their markers and reading
 // their records into the document.
 #include "Sections.h"
+#include "HugePages.h"
 
 #include <bit>
 #include <cstring>
@@ -332,6 +333,10 @@ bool ReadSaveBody(const Bytes& body, SaveDocument& records)
     }
 
     records.NextOrder = readU32(reader.at(layout.nextOrderAt()));
+    // Mapped in at once before the records are copied in: a page fault per
+    // page costs more than the copy on some machines.
+    records.Items.reserve(layout.ItemCount);
+    PrefaultPages(records.Items.data(), layout.ItemCount * sizeof(ItemData));
     records.Items.resize(layout.ItemCount);
     if (layout.ItemCount > 0)
         std::memcpy(records.Items.data(), reader.at(layout.itemsAt()), layout.ItemCount * sizeof(ItemData));

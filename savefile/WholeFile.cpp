@@ -77,7 +77,8 @@ bool ReadFileInBlocks(const fs::path& path, const std::function<bool(std::span<c
     // Large enough that the reads cost little beside the checks, small
     // enough to stay in the cache while a block is checked.
     constexpr std::size_t BlockSize = 1024 * 1024;
-    const auto block = std::make_unique<std::uint8_t[]>(BlockSize);
+    // Left uncleared: each read fills what is then handed on.
+    const auto block = std::make_unique_for_overwrite<std::uint8_t[]>(BlockSize);
     for (;;) {
         in.read(reinterpret_cast<char*>(block.get()), BlockSize);
         const auto got = static_cast<std::size_t>(in.gcount());

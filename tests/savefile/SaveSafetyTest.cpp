@@ -370,3 +370,47 @@ TEST(VerifyWrittenSave, RefusesEveryMemberThatIsNotTheBody)
         EXPECT_FALSE(VerifyWrittenSave(written, bytes, document, false)) << c.name;
     }
 }
+
+// With the records, the body written must also read back as the document's
+// members, items and AoYi: a document whose records are not those of its
+// body is refused, whichever record differs.
+TEST(VerifyWrittenSave, RefusesABodyThatDoesNotHoldTheRecords)
+{
+    SaveDocument loaded;
+    loaded.SaveHeader = fixture::MakeHeader({});
+    loaded.SaveBody = fixture::BuildBody(fixture::SampleBody());
+    ASSERT_TRUE(ReadSaveBody(loaded));
+    ASSERT_FALSE(loaded.Items.empty());
+    ASSERT_FALSE(loaded.AoYiHeads[0].empty());
+    const Bytes bytes = SaveFileBytes(loaded);
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(SaveDocument&)> change;
+    };
+    const Case cases[] = {
+        {"member value", [](SaveDocument& d) { d.RoleValues[1] ^= 1; }},
+        {"member name", [](SaveDocument& d) { d.RoleNames[2] += "x"; }},
+        {"member name, same length", [](SaveDocument& d) { d.RoleNames[0].back() ^= 1; }},
+        {"member record", [](SaveDocument& d) { d.Roles[3].HP ^= 1; }},
+        {"NextOrder", [](SaveDocument& d) { ++d.NextOrder; }},
+        {"item record", [](SaveDocument& d) { d.Items.back().Count ^= 1; }},
+        {"one item fewer", [](SaveDocument& d) { d.Items.pop_back(); }},
+        {"AoYi head", [](SaveDocument& d) { d.AoYiHeads[0][0].ID ^= 1; }},
+        {"AoYi name", [](SaveDocument& d) { d.AoYiNames[0][0] += "x"; }},
+        {"one AoYi more", [](SaveDocument& d) {
+             d.AoYiHeads[4].push_back(d.AoYiHeads[0][0]);
+             d.AoYiNames[4].push_back(d.AoYiNames[0][0]);
+         }},
+    };
+    TempDir dir;
+    const fs::path written = dir / "written.sav";
+    fixture::WriteFileBytes(written, bytes);
+    EXPECT_TRUE(VerifyWrittenSave(written, bytes, loaded, true));
+    for (const Case& c : cases) {
+        SaveDocument changed = loaded;
+        c.change(changed);
+        EXPECT_FALSE(VerifyWrittenSave(written, bytes, changed, true)) << c.name;
+    }
+}
