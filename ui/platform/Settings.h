@@ -1,13 +1,24 @@
 // What the editor keeps across runs in the user's settings: the folder of
 // the last save loaded, so that the open dialog starts there next time, the
 // saves opened last, the game folder whose tables were used, and the
-// interface language the user chose.
+// interface language the user chose. They live in the user's settings
+// folder, or beside the program when it runs portable.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
 namespace ui {
+
+// The settings file of a program run from programFolder when it runs
+// portable, that is when "Tamsoril.ini" or a file "portable" lies there:
+// that folder's "Tamsoril.ini". An empty text otherwise: the settings are
+// then the user's own.
+QString PortableSettingsFile(const QString& programFolder);
+// The folder whose portable settings the functions below look for; the
+// program's own (QCoreApplication::applicationDirPath()) unless set. Tests
+// set a folder of their own; an empty text goes back to the program's.
+void SetProgramFolder(const QString& folder);
 
 // The folder, or an empty text when no save has been loaded yet or the
 // folder is gone.
@@ -33,5 +44,11 @@ void RememberGameFolder(const QString& folder);
 // The language code kept ("zh_CN", "zh_TW", "en"), or an empty text.
 QString LanguageSetting();
 void RememberLanguage(const QString& code);
+
+// The folder of the last export or import, or an empty text when there was
+// none or the folder is gone.
+QString LastExchangeFolder();
+// Keeps the folder of the file at path.
+void RememberExchangeFolder(const QString& path);
 
 } // namespace ui
