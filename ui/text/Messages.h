@@ -202,6 +202,9 @@ inline constexpr const char* DuplicateAoYiMessage =
 inline constexpr const char* AoYiNameTooLongMessage = QT_TRANSLATE_NOOP("Messages", "奥义名称过长！");
 
 // Export and import of the inventory and of a member's AoYi list.
+// What an export holds, in the name suggested for it after the save's.
+inline constexpr const char* ExportItemsNamePart = QT_TRANSLATE_NOOP("Messages", "物品");
+inline constexpr const char* ExportAoYiNamePart = QT_TRANSLATE_NOOP("Messages", "奥义");
 // The number of records, then the file's path.
 inline constexpr const char* ExportDoneMessage = QT_TRANSLATE_NOOP("Messages", "已导出 %1 条记录到 %2。");
 inline constexpr const char* ExportFailureMessage = QT_TRANSLATE_NOOP("Messages", "无法写入文件：%1");

@@ -467,6 +467,14 @@ Qt %4</translation>
         <source>%1 不是导出文件。仍要用导出的记录覆盖它吗？</source>
         <translation>%1 不是匯出檔案。仍要用匯出的記錄覆寫它嗎？</translation>
     </message>
+    <message>
+        <source>物品</source>
+        <translation>物品</translation>
+    </message>
+    <message>
+        <source>奥义</source>
+        <translation>奧義</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>
