@@ -149,6 +149,8 @@ inline constexpr const char* OneSaveAtATimeMessage =
 // readable thumbnail.
 inline constexpr const char* NothingLoadedCaption = QT_TRANSLATE_NOOP("Messages", "尚未载入存档");
 inline constexpr const char* NoThumbnailCaption = QT_TRANSLATE_NOOP("Messages", "无缩略图");
+// What a screen reader says of the thumbnail shown.
+inline constexpr const char* ThumbnailCaption = QT_TRANSLATE_NOOP("Messages", "存档缩略图");
 // The thumbnail's path, then the reader's reason.
 inline constexpr const char* ThumbnailFailureMessage = QT_TRANSLATE_NOOP("Messages", "无法载入缩略图 %1：%2");
 // Shown when a number box is left empty.

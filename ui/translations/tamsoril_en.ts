@@ -475,6 +475,10 @@ No file was written.</translation>
         <source>奥义</source>
         <translation>AoYi</translation>
     </message>
+    <message>
+        <source>存档缩略图</source>
+        <translation>Picture of the save</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>
@@ -493,6 +497,10 @@ No file was written.</translation>
     <message>
         <source>添加奥义</source>
         <translation>Add AoYi</translation>
+    </message>
+    <message>
+        <source>奥义列表</source>
+        <translation>AoYi list</translation>
     </message>
 </context>
 <context>
@@ -519,6 +527,10 @@ No file was written.</translation>
     <message>
         <source>添加物品</source>
         <translation>Add item</translation>
+    </message>
+    <message>
+        <source>物品列表</source>
+        <translation>Item list</translation>
     </message>
 </context>
 <context>

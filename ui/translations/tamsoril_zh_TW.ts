@@ -475,6 +475,10 @@ Qt %4</translation>
         <source>奥义</source>
         <translation>奧義</translation>
     </message>
+    <message>
+        <source>存档缩略图</source>
+        <translation>存檔縮圖</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>
@@ -493,6 +497,10 @@ Qt %4</translation>
     <message>
         <source>添加奥义</source>
         <translation>新增奧義</translation>
+    </message>
+    <message>
+        <source>奥义列表</source>
+        <translation>奧義列表</translation>
     </message>
 </context>
 <context>
@@ -519,6 +527,10 @@ Qt %4</translation>
     <message>
         <source>添加物品</source>
         <translation>新增物品</translation>
+    </message>
+    <message>
+        <source>物品列表</source>
+        <translation>物品列表</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,8 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -146,6 +148,21 @@ QList<int> ReportList::shownOrder() const
     return rows;
 }
 
+int ReportList::selectedPlace() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ReportList::selectPlace(int place)
+{
+    if (place < 0 || m_sorted->rowCount() == 0)
+        return;
+    const int row = rowOf(m_sorted->index(std::min(place, m_sorted->rowCount() - 1), 0));
+    selectOnly(row);
+    scrollToRow(row);
+}
+
 int ReportList::selectedRow() const
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
@@ -191,6 +208,30 @@ void ReportList::mouseReleaseEvent(QMouseEvent* event)
     QTableView::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
         emit listClicked();
+}
+
+QModelIndex ReportList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (action == MoveHome || action == MoveEnd)
+        modifiers |= Qt::ControlModifier;
+    return QTableView::moveCursor(action, modifiers);
+}
+
+void ReportList::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid() || model() == nullptr)
+        return;
+    const QRect first = visualRect(current.siblingAtColumn(0));
+    const QRect last = visualRect(current.siblingAtColumn(model()->columnCount() - 1));
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = first.united(last).adjusted(0, 0, -1, -1);
+    frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    frame.backgroundColor = palette().color(QPalette::Highlight);
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 void ReportList::keyPressEvent(QKeyEvent* event)

@@ -33,6 +33,7 @@ void ItemsPage::setupControls()
     ListView1->setModel(m_itemModel);
     ListView1->setColumnWidths({50, 110, 45, 45, 60, 70});
     ListView1->setGridLines(true);
+    ListView1->setAccessibleName(tr("物品列表"));
 
     Button4 = makeButton(this, "Button4", tr("编辑物品"), {20, 280, 125, 33});
     Button6 = makeButton(this, "Button6", tr("删除物品"), {160, 280, 125, 33});
@@ -150,9 +151,13 @@ void ItemsPage::Button6Click()
     const int row = ListView1->selectedRow();
     if (row < 0 || !m_context.Editor.document())
         return;
+    const int place = ListView1->selectedPlace();
     m_context.Editor.removeItem(row);
     Button4->setEnabled(false);
     Button6->setEnabled(false);
+    // The row shown after it is selected, or the last when it was the last,
+    // so that the next delete needs no click.
+    ListView1->selectPlace(place);
 }
 
 } // namespace ui
