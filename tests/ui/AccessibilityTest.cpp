@@ -148,13 +148,15 @@ void AccessibilityTest::everyBoxHasALabelWhoseAltKeyReachesIt()
     ui::TForm3 form3(w->form->dialogContext());
     // The window's own keys: the menus, the two buttons and the tabs.
     QSet<QString> windowKeys;
-    for (QAction* menu : w->child<QMenuBar>("MenuBar1")->actions())
+    const QList<QAction*> menus = w->child<QMenuBar>("MenuBar1")->actions();
+    for (QAction* menu : menus)
         windowKeys << keyOf(menu->text());
     windowKeys << keyOf(w->child<QPushButton>("Button1")->text()) << keyOf(w->child<QPushButton>("Button2")->text());
     auto* tabs = w->child<QTabWidget>("PageControl1");
     for (int i = 0; i < tabs->count(); ++i)
         windowKeys << keyOf(tabs->tabText(i));
-    QCOMPARE(windowKeys.size(), tabs->count() + tabs->count() + 2);
+    // Each its own.
+    QCOMPARE(windowKeys.size(), menus.size() + tabs->count() + 2);
 
     // A "/" before a maximum names no box: the maxima are named after their
     // fields and have no key of their own.

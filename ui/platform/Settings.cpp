@@ -16,6 +16,7 @@ const char* const LanguageKey = "Interface/language";
 const char* const GameFolderKey = "Game/folder";
 const char* const RecentKey = "RecentSaves/files";
 const char* const ExchangeFolderKey = "Exchange/folder";
+const char* const AppearanceKey = "Interface/appearance";
 
 QString& programFolder()
 {
@@ -114,6 +115,16 @@ QString LanguageSetting()
 void RememberLanguage(const QString& code)
 {
     settings().setValue(QString::fromLatin1(LanguageKey), code);
+}
+
+QString AppearanceSetting()
+{
+    return settings().value(QString::fromLatin1(AppearanceKey)).toString();
+}
+
+void RememberAppearance(const QString& code)
+{
+    settings().setValue(QString::fromLatin1(AppearanceKey), code);
 }
 
 QString LastExchangeFolder()

@@ -45,6 +45,10 @@ void RememberGameFolder(const QString& folder);
 QString LanguageSetting();
 void RememberLanguage(const QString& code);
 
+// The appearance code kept ("system", "light", "dark"), or an empty text.
+QString AppearanceSetting();
+void RememberAppearance(const QString& code);
+
 // The folder of the last export or import, or an empty text when there was
 // none or the folder is gone.
 QString LastExchangeFolder();

@@ -504,6 +504,25 @@ No file was written.</translation>
     </message>
 </context>
 <context>
+    <name>ui::AppearanceMenu</name>
+    <message>
+        <source>外观(&amp;D)</source>
+        <translation>&amp;Display</translation>
+    </message>
+    <message>
+        <source>跟随系统(&amp;S)</source>
+        <translation>Follow the &amp;system</translation>
+    </message>
+    <message>
+        <source>浅色(&amp;L)</source>
+        <translation>&amp;Light</translation>
+    </message>
+    <message>
+        <source>深色(&amp;D)</source>
+        <translation>&amp;Dark</translation>
+    </message>
+</context>
+<context>
     <name>ui::CharacterPage</name>
     <message>
         <source>/</source>

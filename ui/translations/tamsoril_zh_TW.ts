@@ -504,6 +504,25 @@ Qt %4</translation>
     </message>
 </context>
 <context>
+    <name>ui::AppearanceMenu</name>
+    <message>
+        <source>外观(&amp;D)</source>
+        <translation>外觀(&amp;D)</translation>
+    </message>
+    <message>
+        <source>跟随系统(&amp;S)</source>
+        <translation>跟隨系統(&amp;S)</translation>
+    </message>
+    <message>
+        <source>浅色(&amp;L)</source>
+        <translation>淺色(&amp;L)</translation>
+    </message>
+    <message>
+        <source>深色(&amp;D)</source>
+        <translation>深色(&amp;D)</translation>
+    </message>
+</context>
+<context>
     <name>ui::CharacterPage</name>
     <message>
         <source>/</source>

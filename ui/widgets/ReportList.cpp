@@ -1,5 +1,7 @@
 #include "ui/widgets/ReportList.h"
 
+#include "ui/widgets/PaletteFollower.h"
+
 #include <QApplication>
 #include <QCollator>
 #include <QHeaderView>
@@ -65,12 +67,12 @@ ReportList::ReportList(QWidget* parent) : QTableView(parent), m_sorted(new Colum
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // The selection stays as visible as with the focus.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Inactive, QPalette::Highlight,
-                     colours.color(QPalette::Active, QPalette::Highlight));
-    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     colours.color(QPalette::Active, QPalette::HighlightedText));
-    setPalette(colours);
+    PaletteFollower::install(this, [](QPalette& colours) {
+        colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                         colours.color(QPalette::Active, QPalette::Highlight));
+        colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         colours.color(QPalette::Active, QPalette::HighlightedText));
+    });
 }
 
 void ReportList::setModel(QAbstractItemModel* model)

@@ -8,6 +8,7 @@
 #include "ui/widgets/ExitWatcher.h"
 #include "ui/widgets/InputLimit.h"
 #include "ui/widgets/Mnemonics.h"
+#include "ui/widgets/PaletteFollower.h"
 
 #include "refdata/BuiltinTables.h"
 #include "refdata/Conversion.h"
@@ -45,9 +46,9 @@ void makeReadOnly(QLineEdit* edit)
 {
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::ClickFocus);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    edit->setPalette(palette);
+    PaletteFollower::install(edit, [](QPalette& palette) {
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    });
 }
 
 } // namespace
