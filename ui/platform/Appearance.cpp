@@ -138,6 +138,12 @@ void ApplyAppearance(Appearance appearance)
         if (!window->isVisible())
             QApplication::sendEvent(window, &changed);
     }
+    // A widget with a style sheet keeps the colours and the style it was
+    // polished with until its sheet is given again.
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (!widget->styleSheet().isEmpty())
+            widget->setStyleSheet(widget->styleSheet());
+    }
 }
 
 Appearance CurrentAppearance()
