@@ -4,8 +4,8 @@
 // whenever other tables come into use); a save named on the command line is
 // loaded, after waiting for the tables; then the event loop until the main
 // window is closed.
-#include "ui/platform/Application.h"
 #include "ui/platform/Appearance.h"
+#include "ui/platform/Application.h"
 #include "ui/platform/ErrorHandler.h"
 #include "ui/platform/Language.h"
 #include "ui/platform/Settings.h"

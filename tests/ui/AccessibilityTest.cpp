@@ -45,10 +45,12 @@ QList<QWidget*> inputControls(QWidget* window)
     QList<QWidget*> controls;
     for (QWidget* control : window->findChildren<QWidget*>()) {
         const bool input = qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) ||
-                           qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QAbstractButton*>(control) ||
+                           qobject_cast<QAbstractSpinBox*>(control) ||
+                           qobject_cast<QAbstractButton*>(control) ||
                            qobject_cast<QAbstractItemView*>(control) || qobject_cast<QTabBar*>(control);
         bool inner = false;
-        for (QWidget* parent = control->parentWidget(); parent && parent != window; parent = parent->parentWidget())
+        for (QWidget* parent = control->parentWidget(); parent && parent != window;
+             parent = parent->parentWidget())
             inner = inner || qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent) ||
                     qobject_cast<QAbstractItemView*>(parent);
         if (input && !inner && !control->objectName().startsWith(QLatin1String("qt_")))
@@ -151,7 +153,8 @@ void AccessibilityTest::everyBoxHasALabelWhoseAltKeyReachesIt()
     const QList<QAction*> menus = w->child<QMenuBar>("MenuBar1")->actions();
     for (QAction* menu : menus)
         windowKeys << keyOf(menu->text());
-    windowKeys << keyOf(w->child<QPushButton>("Button1")->text()) << keyOf(w->child<QPushButton>("Button2")->text());
+    windowKeys << keyOf(w->child<QPushButton>("Button1")->text())
+               << keyOf(w->child<QPushButton>("Button2")->text());
     auto* tabs = w->child<QTabWidget>("PageControl1");
     for (int i = 0; i < tabs->count(); ++i)
         windowKeys << keyOf(tabs->tabText(i));
@@ -171,12 +174,15 @@ void AccessibilityTest::everyBoxHasALabelWhoseAltKeyReachesIt()
             const QString key = label ? keyOf(label->text()) : QString();
             if (!label)
                 faults << box->objectName() + QStringLiteral(": no label");
-            else if (!unkeyed.contains(box->objectName()) &&
-                     !QString(label->text()).remove(QLatin1Char('&')).simplified().contains(box->accessibleName()))
+            else if (!unkeyed.contains(box->objectName()) && !QString(label->text())
+                                                                  .remove(QLatin1Char('&'))
+                                                                  .simplified()
+                                                                  .contains(box->accessibleName()))
                 faults << box->objectName() + QStringLiteral(": named ") + box->accessibleName();
             else if (key.isEmpty() != unkeyed.contains(box->objectName()))
                 faults << box->objectName() + QStringLiteral(": key ") + key;
-            else if (page->parentWidget() == tabs->findChild<QWidget*>(QStringLiteral("qt_tabwidget_stackedwidget")) &&
+            else if (page->parentWidget() ==
+                         tabs->findChild<QWidget*>(QStringLiteral("qt_tabwidget_stackedwidget")) &&
                      windowKeys.contains(key))
                 faults << box->objectName() + QStringLiteral(": key of the window ") + key;
         }
@@ -221,8 +227,9 @@ void AccessibilityTest::tabGoesRowByRowAndPassesTheReadOnlyBoxes()
         const QRect before = character[i - 1]->geometry();
         const QRect next = character[i]->geometry();
         const bool sameRow = std::abs(next.top() - before.top()) <= 4;
-        QVERIFY2(sameRow ? next.left() > before.left() : next.top() > before.top(),
-                 qPrintable(character[i - 1]->objectName() + QStringLiteral(" → ") + character[i]->objectName()));
+        QVERIFY2(
+            sameRow ? next.left() > before.left() : next.top() > before.top(),
+            qPrintable(character[i - 1]->objectName() + QStringLiteral(" → ") + character[i]->objectName()));
     }
     const QList<QWidget*> information = tabOrder("TabSheet3", "Edit25");
     QCOMPARE(information, QList<QWidget*>{w->child<QWidget>("Edit25")});
@@ -309,7 +316,11 @@ void AccessibilityTest::historyClosesOnEscAndNamesNoSaveBeforeALoad()
         return history;
     };
     const auto firstRow = [](QWidget* history) {
-        return history->findChild<QUndoView*>(QStringLiteral("HistoryView"))->model()->index(0, 0).data().toString();
+        return history->findChild<QUndoView*>(QStringLiteral("HistoryView"))
+            ->model()
+            ->index(0, 0)
+            .data()
+            .toString();
     };
     {
         Window fresh;

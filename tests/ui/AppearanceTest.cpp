@@ -8,8 +8,8 @@
 #include "ui/windows/AddItem.h"
 #include "ui/windows/SkillEdit.h"
 
-#include <QAction>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -57,9 +57,12 @@ QStringList unreadable(QWidget* window)
         if (widget->window() != window)
             continue;
         const QPalette& palette = widget->palette();
-        const double ratio = contrast(palette.color(widget->foregroundRole()), palette.color(widget->backgroundRole()));
+        const double ratio =
+            contrast(palette.color(widget->foregroundRole()), palette.color(widget->backgroundRole()));
         if (ratio < (widget->isEnabled() ? 4.5 : 2.5))
-            faults << QStringLiteral("%1 (%2): %3").arg(widget->objectName(), widget->metaObject()->className()).arg(ratio, 0, 'f', 1);
+            faults << QStringLiteral("%1 (%2): %3")
+                          .arg(widget->objectName(), widget->metaObject()->className())
+                          .arg(ratio, 0, 'f', 1);
     }
     return faults;
 }
@@ -131,8 +134,8 @@ void AppearanceTest::everyWindowStaysReadableWhenTheMenuChangesIt()
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(link, &enter);
     QStringList faults;
-    for (QWidget* window : {static_cast<QWidget*>(w.form.get()), static_cast<QWidget*>(&form2),
-                            static_cast<QWidget*>(&form3)})
+    for (QWidget* window :
+         {static_cast<QWidget*>(w.form.get()), static_cast<QWidget*>(&form2), static_cast<QWidget*>(&form3)})
         faults << unreadable(window);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(link, &leave);

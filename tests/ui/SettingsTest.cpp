@@ -58,7 +58,8 @@ void SettingsTest::portableWhenAMarkerLiesBesideTheProgram()
         touch(program / ui::toPath(file));
     if (!folder.isEmpty())
         fs::create_directories(program / ui::toPath(folder));
-    const QString expected = portable ? QDir(ui::fromPath(program)).filePath(QStringLiteral("Tamsoril.ini")) : QString();
+    const QString expected =
+        portable ? QDir(ui::fromPath(program)).filePath(QStringLiteral("Tamsoril.ini")) : QString();
     QCOMPARE(ui::PortableSettingsFile(ui::fromPath(program)), expected);
 }
 

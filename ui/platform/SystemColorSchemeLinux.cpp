@@ -68,7 +68,8 @@ QString gnomeSetting(const QString& key)
         gsettings.waitForFinished(AnswerMilliseconds);
         return {};
     }
-    return gsettings.exitCode() == 0 ? QString::fromUtf8(gsettings.readAllStandardOutput()).trimmed() : QString();
+    return gsettings.exitCode() == 0 ? QString::fromUtf8(gsettings.readAllStandardOutput()).trimmed()
+                                     : QString();
 }
 
 } // namespace

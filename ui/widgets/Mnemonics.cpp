@@ -50,8 +50,8 @@ QString WithMnemonic(const QString& caption, char key, KeyMark mark)
     while (end > 0 && caption[end - 1] == QLatin1Char(' '))
         --end;
     const QString marked = QLatin1Char('&') + letter.toUpper();
-    return caption.left(end) + (mark == KeyMark::Bare ? marked : QLatin1Char('(') + marked + QLatin1Char(')')) +
-           caption.mid(end);
+    return caption.left(end) +
+           (mark == KeyMark::Bare ? marked : QLatin1Char('(') + marked + QLatin1Char(')')) + caption.mid(end);
 }
 
 QString WithoutMnemonic(const QString& caption)

@@ -27,12 +27,13 @@ AppearanceMenu::AppearanceMenu(QMenuBar* bar, QWidget& window, const ErrorHandle
         action->setCheckable(true);
         action->setChecked(appearance == CurrentAppearance());
         group->addAction(action);
-        connect(action, &QAction::triggered, this, [&window, &errors, appearance = appearance] {
-            errors.run(&window, [&] {
-                ApplyAppearance(appearance);
-                RememberAppearance(CodeOf(appearance));
-            });
-        });
+        connect(action, &QAction::triggered, this,
+                [owner = &window, handler = &errors, appearance = appearance] {
+                    handler->run(owner, [&] {
+                        ApplyAppearance(appearance);
+                        RememberAppearance(CodeOf(appearance));
+                    });
+                });
     }
 }
 

@@ -21,9 +21,9 @@
 #include <QScopedValueRollback>
 
 #include <cstddef>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
-#include <stdexcept>
 
 namespace ui {
 
@@ -205,9 +205,9 @@ void CharacterPage::setupControls()
     NameKeyFilter::install(Edit1);
 
     // Row by row, left to right; a check box in the row that it starts in.
-    QWidget* const order[] = {ComboBox1, Edit1,  Edit2,  Edit20, Edit3,  Edit4,  CheckBox1, Edit5,
-                              Edit6,     CheckBox2, Edit7, Edit8, Edit9, Edit10, Edit11,   Edit12,
-                              Edit13,    Edit14, Edit15, Edit16, Edit17, Edit18, Edit19};
+    QWidget* const order[] = {ComboBox1, Edit1,     Edit2,  Edit20, Edit3,  Edit4,  CheckBox1, Edit5,
+                              Edit6,     CheckBox2, Edit7,  Edit8,  Edit9,  Edit10, Edit11,    Edit12,
+                              Edit13,    Edit14,    Edit15, Edit16, Edit17, Edit18, Edit19};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

@@ -89,7 +89,8 @@ std::optional<int> askImportMember(QWidget* owner, PlatformDialogs& dialogs, con
     auto* members = new QComboBox(&dialog);
     members->setObjectName(QStringLiteral("ImportMemberBox"));
     members->setMinimumContentsLength(14);
-    members->setAccessibleName(translated(ImportMemberPrompt).remove(QChar(0xFF1A)).remove(QLatin1Char(':')).trimmed());
+    members->setAccessibleName(
+        translated(ImportMemberPrompt).remove(QChar(0xFF1A)).remove(QLatin1Char(':')).trimmed());
     for (int member = 0; member < savefile::PartySize; ++member)
         members->addItem(editor.memberEntryText(member));
     members->setCurrentIndex(preselected);

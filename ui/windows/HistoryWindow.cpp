@@ -42,8 +42,8 @@ HistoryWindow::HistoryWindow(SaveEditor& editor, QWidget* owner) : QWidget(owner
     view->setObjectName(QStringLiteral("HistoryView"));
     view->setAccessibleName(translated(HistoryCaption));
     // The first row is the save as loaded; before any load there is none.
-    const auto nameStart = [view, &editor] {
-        view->setEmptyLabel(translated(editor.document() ? HistoryStartText : NothingLoadedCaption));
+    const auto nameStart = [view, document = &editor] {
+        view->setEmptyLabel(translated(document->document() ? HistoryStartText : NothingLoadedCaption));
     };
     nameStart();
     connect(&editor, &SaveEditor::documentReplaced, view, nameStart);

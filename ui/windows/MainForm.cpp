@@ -217,10 +217,14 @@ void TForm1::setupControls()
     // A disabled page can still be shown; its controls take no input.
     const DialogContext context = dialogContext();
     // Alt+1 to Alt+4 show the pages.
-    PageControl1->addTab(TabSheet3 = new SaveInfoPage(context, PageControl1), WithMnemonic(tr(" 存档信息 "), '1'));
-    PageControl1->addTab(TabSheet1 = new CharacterPage(context, PageControl1), WithMnemonic(tr(" 人物属性 "), '2'));
-    PageControl1->addTab(TabSheet2 = new ItemsPage(context, PageControl1), WithMnemonic(tr(" 物品编辑 "), '3'));
-    PageControl1->addTab(TabSheet4 = new AoYiPage(context, PageControl1), WithMnemonic(tr(" 奥义编辑 "), '4'));
+    PageControl1->addTab(TabSheet3 = new SaveInfoPage(context, PageControl1),
+                         WithMnemonic(tr(" 存档信息 "), '1'));
+    PageControl1->addTab(TabSheet1 = new CharacterPage(context, PageControl1),
+                         WithMnemonic(tr(" 人物属性 "), '2'));
+    PageControl1->addTab(TabSheet2 = new ItemsPage(context, PageControl1),
+                         WithMnemonic(tr(" 物品编辑 "), '3'));
+    PageControl1->addTab(TabSheet4 = new AoYiPage(context, PageControl1),
+                         WithMnemonic(tr(" 奥义编辑 "), '4'));
     PageKeys::install(PageControl1, this);
     for (QWidget* page : std::initializer_list<QWidget*>{TabSheet1, TabSheet2, TabSheet4})
         page->setEnabled(false);

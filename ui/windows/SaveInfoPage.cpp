@@ -46,9 +46,8 @@ void makeReadOnly(QLineEdit* edit)
 {
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::ClickFocus);
-    PaletteFollower::install(edit, [](QPalette& palette) {
-        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    });
+    PaletteFollower::install(
+        edit, [](QPalette& palette) { palette.setColor(QPalette::Base, palette.color(QPalette::Window)); });
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/EntryListModel.h"
 #include "ui/widgets/EntrySelector.h"
-#include "ui/widgets/Mnemonics.h"
 #include "ui/widgets/InputLimit.h"
+#include "ui/widgets/Mnemonics.h"
 #include "ui/widgets/NameKeyFilter.h"
 
 #include "refdata/BuiltinTables.h"
