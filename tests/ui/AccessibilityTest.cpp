@@ -283,12 +283,21 @@ void AccessibilityTest::listsGoHomeAndEndAndFrameTheFocusedRow()
     QTest::keyClick(list, Qt::Key_Home);
     QCOMPARE(list->selectedRow(), 0);
 
-    // The row with the focus mark is framed while the list has the focus.
-    const QImage focused = list->viewport()->grab().toImage();
+    // The row with the focus mark is framed while the list has the focus:
+    // its far end, which no cell's own focus mark reaches, looks otherwise.
+    const QModelIndex current = list->currentIndex();
+    const QRect end = list->visualRect(current.siblingAtColumn(list->model()->columnCount() - 1));
+    const auto farEnd = [&] {
+        const QImage shown = list->viewport()->grab().toImage();
+        QList<QRgb> pixels;
+        for (int y = end.top(); y <= end.bottom(); ++y)
+            pixels << shown.pixel(end.right() - 1, y);
+        return pixels;
+    };
+    const QList<QRgb> focused = farEnd();
     w->focus("Button5");
     QVERIFY(!list->hasFocus());
-    const QImage unfocused = list->viewport()->grab().toImage();
-    QVERIFY(focused != unfocused);
+    QVERIFY(focused != farEnd());
 }
 
 void AccessibilityTest::addedAoYiIsSelected()
