@@ -4,6 +4,7 @@
 // whenever other tables come into use); a save named on the command line is
 // loaded, after waiting for the tables; then the event loop until the main
 // window is closed.
+#include "ui/platform/Appearance.h"
 #include "ui/platform/Application.h"
 #include "ui/platform/ErrorHandler.h"
 #include "ui/platform/Language.h"
@@ -106,6 +107,9 @@ int main(int argc, char* argv[])
     }
     const ui::Language language = ui::ChooseLanguage(option, ui::LanguageSetting(), QLocale::system());
     ui::InstallTranslations(language);
+
+    // The colours too: the windows are built in them.
+    ui::ApplyAppearance(ui::AppearanceOfCode(ui::AppearanceSetting()).value_or(ui::Appearance::FollowSystem));
 
     ui::QtPlatformDialogs dialogs;
     app.setDialogs(dialogs);

@@ -1,14 +1,16 @@
 // Takes the README's pictures from the real windows: the four pages of the
 // main window with the demo save loaded, the item editor, the AoYi editor,
 // the compare window (the demo save against a later one), the inventory
-// searched in a window made larger and the check of the save (after a few
-// edits that it warns of), each grabbed as it paints itself, on whatever
-// platform runs it (scripts/screenshots uses the offscreen one).
+// searched in a window made larger, the check of the save (after a few
+// edits that it warns of) and the items page in the dark appearance, each
+// grabbed as it paints itself, on whatever platform runs it
+// (scripts/screenshots uses the offscreen one).
 // With a language (zh_TW or en) it takes the character page only, in that
 // language, as character-<language>.png.
 // Usage: make_screenshots GameData-folder demo.sav out-folder [language]
 #include "ui/document/GameTables.h"
 #include "ui/document/SaveEditor.h"
+#include "ui/platform/Appearance.h"
 #include "ui/platform/Language.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
@@ -189,6 +191,14 @@ int main(int argc, char* argv[])
         if (!save(&form1, out, name))
             return 1;
     }
+    // The windows shown take the other palette as their events come.
+    ui::ApplyAppearance(ui::Appearance::Dark);
+    QCoreApplication::processEvents();
+    pages->setCurrentWidget(form1.findChild<QWidget*>(QStringLiteral("TabSheet2")));
+    if (!save(&form1, out, "dark.png"))
+        return 1;
+    ui::ApplyAppearance(ui::Appearance::Light);
+    QCoreApplication::processEvents();
     pages->setCurrentWidget(form1.findChild<QWidget*>(QStringLiteral("TabSheet3")));
     if (!saveWithMenu(&form1, out, "menu.png"))
         return 1;

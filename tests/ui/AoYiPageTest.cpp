@@ -371,8 +371,10 @@ void AoYiPageTest::renameAndDeleteActOnTheRecordTheRowShows()
     } else {
         clickRow(row);
         w->click("Button7");
-        QVERIFY(!w->child<QPushButton>("Button7")->isEnabled());
-        QVERIFY(!w->child<QPushButton>("Button9")->isEnabled());
+        // The row after it (or the last) is selected for the next command.
+        QCOMPARE(list()->selectedRow(), std::min(row, list()->rowCount() - 1));
+        QVERIFY(w->child<QPushButton>("Button7")->isEnabled());
+        QVERIFY(w->child<QPushButton>("Button9")->isEnabled());
     }
     QCOMPARE(this->rows(), rows);
     QCOMPARE(::records(document(), 0), records);
@@ -618,8 +620,11 @@ void AoYiPageTest::commandButtonsFollowTheListSelection()
 
     clickRow(0);
     w->click("Button7");
-    QVERIFY(disabled());
     QCOMPARE(rows(), QStringList{"3|破军|破军"});
+    QCOMPARE(list()->selectedRow(), 0);
+    QVERIFY(enabled());
+    w->click("Button7");
+    QVERIFY(disabled());
 }
 
 void AoYiPageTest::deleteDropsTheItemEditor_data()

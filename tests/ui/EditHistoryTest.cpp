@@ -56,8 +56,8 @@ private slots:
     void unsavedEditsAreAskedAbout_data();
     void unsavedEditsAreAskedAbout();
     void failedSaveKeepsTheWindowOpen();
-    void deleteLeavesNoRowSelected_data();
-    void deleteLeavesNoRowSelected();
+    void deleteSelectsTheNextRow_data();
+    void deleteSelectsTheNextRow();
     void valuesLongerThanTheirBoxCanBeShortened();
     void clickThatLeavesAnEmptyBoxRunsNoCommand();
 
@@ -322,7 +322,7 @@ void EditHistoryTest::failedSaveKeepsTheWindowOpen()
     QVERIFY(w->form->isWindowModified());
 }
 
-void EditHistoryTest::deleteLeavesNoRowSelected_data()
+void EditHistoryTest::deleteSelectsTheNextRow_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("listName");
@@ -338,7 +338,7 @@ void EditHistoryTest::deleteLeavesNoRowSelected_data()
                           << "Button9";
 }
 
-void EditHistoryTest::deleteLeavesNoRowSelected()
+void EditHistoryTest::deleteSelectsTheNextRow()
 {
     QFETCH(QString, page);
     QFETCH(QString, listName);
@@ -353,19 +353,29 @@ void EditHistoryTest::deleteLeavesNoRowSelected()
     auto* removeButton = w->child<QPushButton>(qPrintable(remove));
     auto* otherButton = w->child<QPushButton>(qPrintable(other));
 
+    // The row that took the deleted one's place is selected, its commands
+    // enabled: a second delete needs no click.
+    const QStringList third = view->row(2);
     clickRow(name.constData(), 1);
     QTest::mouseClick(removeButton, Qt::LeftButton);
-    QCOMPARE(view->selectedCount(), 0);
-    QVERIFY(!view->currentIndex().isValid());
-    QVERIFY(!removeButton->isEnabled());
-    QVERIFY(!otherButton->isEnabled());
-
-    // Any row clicked then is selected and enables the commands, also the
-    // one that took the deleted row's place.
-    clickRow(name.constData(), 1);
-    QCOMPARE(view->selectedRow(), 1);
+    QCOMPARE(view->selectedCount(), 1);
+    QCOMPARE(view->row(view->selectedRow()), third);
     QVERIFY(removeButton->isEnabled());
     QVERIFY(otherButton->isEnabled());
+
+    // After the last row, the one before it, now the last.
+    const int last = view->rowCount() - 1;
+    const QStringList beforeLast = view->row(last - 1);
+    clickRow(name.constData(), last);
+    QTest::mouseClick(removeButton, Qt::LeftButton);
+    QCOMPARE(view->row(view->selectedRow()), beforeLast);
+    // The last row of all leaves nothing to select.
+    for (int left = view->rowCount(); left > 0; --left)
+        QTest::mouseClick(removeButton, Qt::LeftButton);
+    QCOMPARE(view->rowCount(), 0);
+    QCOMPARE(view->selectedCount(), 0);
+    QVERIFY(!removeButton->isEnabled());
+    QVERIFY(!otherButton->isEnabled());
 }
 
 void EditHistoryTest::valuesLongerThanTheirBoxCanBeShortened()

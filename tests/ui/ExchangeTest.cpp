@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -53,6 +54,7 @@ private slots:
     void refusedFileChangesNothing();
     void exportWritesBesideTheSave();
     void exportNeverReplacesTheSaveAndAsksBeforeAForeignFile();
+    void dialogsStartWhereTheLastExportOrImportWent();
     void commandLineSetWritesWhatTheWindowsWrite();
 
 private:
@@ -194,7 +196,7 @@ void ExchangeTest::exportWritesBesideTheSave()
     const fs::path items = w->dir / "items.json";
     w->dialogs.exportFileNames << ui::fromPath(items);
     w->form->exportItems();
-    QVERIFY(w->dialogs.suggestedExports.constLast().endsWith(QStringLiteral("slot-items.json")));
+    QVERIFY(w->dialogs.suggestedExports.constLast().endsWith(QStringLiteral("slot-物品.json")));
     QCOMPARE(w->dialogs.messages.constLast().icon, QMessageBox::Information);
     QVERIFY(w->dialogs.messages.constLast().text.startsWith(QStringLiteral("已导出 4 条记录")));
     const fixture::Bytes written = fixture::ReadFileBytes(items);
@@ -204,7 +206,7 @@ void ExchangeTest::exportWritesBesideTheSave()
 
     w->dialogs.exportFileNames << ui::fromPath(w->dir / "aoyi.json");
     w->form->exportAoYi();
-    QVERIFY(w->dialogs.suggestedExports.constLast().endsWith(QStringLiteral("slot-aoyi-1.json")));
+    QVERIFY(w->dialogs.suggestedExports.constLast().endsWith(QStringLiteral("slot-奥义-1.凤天凌.json")));
     QVERIFY(fs::exists(w->dir / "aoyi.json"));
 }
 
@@ -233,6 +235,35 @@ void ExchangeTest::exportNeverReplacesTheSaveAndAsksBeforeAForeignFile()
     w->form->exportItems();
     QVERIFY(w->dialogs.messages.constLast().text.startsWith(QStringLiteral("已导出 4 条记录")));
     QVERIFY(fixture::ReadFileBytes(notes) != foreign);
+}
+
+void ExchangeTest::dialogsStartWhereTheLastExportOrImportWent()
+{
+    // Before any export or import, and after the folder of the last one is
+    // gone, the save's folder.
+    const QString saveFolder = ui::fromPath(w->dir.path());
+    w->form->importItems();
+    QCOMPARE(w->dialogs.importStarts.constLast(), saveFolder);
+    const fs::path elsewhere = w->dir / "导出 文件";
+    fs::create_directories(elsewhere);
+    w->dialogs.exportFileNames << ui::fromPath(elsewhere / "mine.json");
+    w->form->exportItems();
+    w->form->importAoYi();
+    QCOMPARE(w->dialogs.importStarts.constLast(), ui::fromPath(elsewhere));
+    w->form->exportAoYi();
+    QCOMPARE(QFileInfo(w->dialogs.suggestedExports.constLast()).absolutePath(), ui::fromPath(elsewhere));
+
+    // An import moves it too.
+    w->dialogs.importFileNames << ui::fromPath(w->dir / "none.json");
+    w->form->importItems();
+    w->form->exportItems();
+    QCOMPARE(QFileInfo(w->dialogs.suggestedExports.constLast()).absolutePath(), saveFolder);
+
+    w->dialogs.importFileNames << ui::fromPath(elsewhere / "none.json");
+    w->form->importItems();
+    fs::remove_all(elsewhere);
+    w->form->importItems();
+    QCOMPARE(w->dialogs.importStarts.constLast(), saveFolder);
 }
 
 void ExchangeTest::commandLineSetWritesWhatTheWindowsWrite()

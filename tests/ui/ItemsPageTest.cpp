@@ -161,7 +161,9 @@ void ItemsPageTest::deleteKeepsRecordsAndRowsInStep()
     QCOMPARE(w.items().size(), records.size());
     for (std::size_t r = 0; r < records.size(); ++r)
         QVERIFY(SameItem(w.items()[r], records[r]));
-    QCOMPARE(buttons(w), QStringLiteral("010"));
+    // The row after it (or the last) is selected for the next command.
+    QCOMPARE(w.list()->selectedRow(), std::min(row, w.list()->rowCount() - 1));
+    QCOMPARE(buttons(w), QStringLiteral("111"));
     QVERIFY(w.dialogs.messages.isEmpty());
 }
 

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTabBar>
@@ -61,6 +62,16 @@ QString withoutMnemonic(QString text)
     return text.remove(QLatin1Char('&'));
 }
 
+// A caption of ours as it reads without its Alt key: "金钱(&G)", "等级&V" and
+// "&Gold" read "金钱", "等级" and "Gold".
+QString withoutKey(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    if (text.contains(QRegularExpression(QStringLiteral("[^\\x{0000}-\\x{024F}]"))))
+        text.remove(QRegularExpression(QStringLiteral("&[A-Z0-9]$")));
+    return text.remove(QLatin1Char('&'));
+}
+
 // The captions of window and its children as the user reads them: window
 // title, labels, buttons, check boxes, group boxes, tabs and column headers.
 // The entries and cells, which show the game's own names, are left out.
@@ -70,7 +81,7 @@ QStringList captionsOf(QWidget* window)
     for (auto* label : window->findChildren<QLabel*>()) {
         // The descriptions of the game's items and AoYi are its own.
         if (!label->objectName().startsWith(QLatin1String("StaticText")))
-            texts << label->text();
+            texts << withoutKey(label->text());
     }
     for (auto* button : window->findChildren<QAbstractButton*>())
         texts << withoutMnemonic(button->text());
@@ -78,7 +89,7 @@ QStringList captionsOf(QWidget* window)
         texts << box->title();
     for (auto* tabs : window->findChildren<QTabWidget*>()) {
         for (int i = 0; i < tabs->count(); ++i)
-            texts << tabs->tabText(i);
+            texts << withoutKey(tabs->tabText(i));
     }
     for (auto* list : window->findChildren<QTableView*>()) {
         for (int column = 0; list->model() && column < list->model()->columnCount(); ++column)
@@ -103,7 +114,8 @@ QStringList misfitsOf(QWidget* window)
     for (auto* label : window->findChildren<QLabel*>()) {
         if (!label->objectName().startsWith(QLatin1String("Label")) || !label->parentWidget())
             continue;
-        misfit(label, label->text(), label->fontMetrics().size(0, label->text()).width(), label->width());
+        misfit(label, label->text(), label->fontMetrics().size(Qt::TextShowMnemonic, label->text()).width(),
+               label->width());
         for (auto* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (sibling != label && !sibling->isHidden() && sibling->geometry().intersects(label->geometry()))
                 misfits << QStringLiteral("%1 \"%2\" runs into %3")
@@ -447,7 +459,7 @@ void LanguageTest::boxTitlesInTraditionalChinese()
     QCOMPARE(w.dialogs.messages.size(), qsizetype(2));
     QCOMPARE(w.dialogs.messages[1].title, QStringLiteral("提示"));
     QCOMPARE(w.dialogs.messages[1].text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("儲存完成！"));
-    QCOMPARE(w.child<QPushButton>("Button1")->text(), QStringLiteral("載入存檔"));
+    QCOMPARE(withoutKey(w.child<QPushButton>("Button1")->text()), QStringLiteral("載入存檔"));
 }
 
 void LanguageTest::everyWindowTextIsEnglishInEnglish()
@@ -461,11 +473,11 @@ void LanguageTest::everyWindowTextIsEnglishInEnglish()
         for (const QString& text : captionsOf(window))
             QVERIFY2(!hasChinese(text), qPrintable(window->objectName() + QStringLiteral(": ") + text));
     }
-    QCOMPARE(w.child<QPushButton>("Button1")->text(), QStringLiteral("Load save"));
+    QCOMPARE(withoutKey(w.child<QPushButton>("Button1")->text()), QStringLiteral("Load save"));
     // One word for each thing: the party's members, a member's name, an
     // AoYi's custom name, an item's count.
     const auto label = [](const QWidget& window, const char* name) {
-        return window.findChild<QLabel*>(QString::fromLatin1(name))->text().simplified();
+        return withoutKey(window.findChild<QLabel*>(QString::fromLatin1(name))->text()).simplified();
     };
     QCOMPARE(label(*w.form, "Label1"), QStringLiteral("Member"));
     QCOMPARE(label(*w.form, "Label22"), QStringLiteral("Member"));

@@ -76,8 +76,9 @@ QString ScriptedDialogs::chooseExportFile(QWidget*, const QString& suggestedPath
     return exportFileNames.isEmpty() ? QString() : exportFileNames.takeFirst();
 }
 
-QString ScriptedDialogs::chooseImportFile(QWidget*, const QString&)
+QString ScriptedDialogs::chooseImportFile(QWidget*, const QString& folder)
 {
+    importStarts.append(folder);
     return importFileNames.isEmpty() ? QString() : importFileNames.takeFirst();
 }
 

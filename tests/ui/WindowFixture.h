@@ -65,11 +65,12 @@ public:
 
     QStringList fileNames;
     std::function<int(QDialog&)> dialogHandler;
-    // Answers of the export and import dialogs, and what the export dialog
-    // proposed.
+    // Answers of the export and import dialogs, what the export dialog
+    // proposed and where the import dialog started.
     QStringList exportFileNames;
     QStringList importFileNames;
     QStringList suggestedExports;
+    QStringList importStarts;
     QStringList folderNames;
     QStringList folderStarts;
     QList<QMessageBox::StandardButton> answers;

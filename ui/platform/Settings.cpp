@@ -2,6 +2,7 @@
 
 #include "ui/platform/ErrorHandler.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -15,21 +16,56 @@ const char* const LanguageKey = "Interface/language";
 const char* const GameFolderKey = "Game/folder";
 const char* const RecentKey = "RecentSaves/files";
 const char* const GeometryKey = "Form1/geometry";
+const char* const ExchangeFolderKey = "Exchange/folder";
+const char* const AppearanceKey = "Interface/appearance";
 
-// An INI file in the user's settings folder on every platform (on Linux
+QString& programFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// The portable settings file beside the program, else an INI file in the
+// user's settings folder on every platform (on Linux
 // ~/.config/Tamsoril/Tamsoril.ini), which QSettings::setPath can move.
 QSettings settings()
 {
+    const QString portable = PortableSettingsFile(
+        programFolder().isEmpty() ? QCoreApplication::applicationDirPath() : programFolder());
+    if (!portable.isEmpty())
+        return QSettings(portable, QSettings::IniFormat);
     const QString name = QString::fromUtf8(ApplicationTitle);
     return QSettings(QSettings::IniFormat, QSettings::UserScope, name, name);
 }
 
+// A folder kept in settings, while it exists.
+QString existingFolder(const char* key)
+{
+    const QString folder = settings().value(QString::fromLatin1(key)).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
 } // namespace
+
+QString PortableSettingsFile(const QString& programFolder)
+{
+    if (programFolder.isEmpty())
+        return {};
+    const QDir folder(programFolder);
+    const QString file = folder.filePath(QString::fromUtf8(ApplicationTitle) + QStringLiteral(".ini"));
+    if (QFileInfo(file).isFile() || QFileInfo(folder.filePath(QStringLiteral("portable"))).isFile())
+        return file;
+    return {};
+}
+
+void SetProgramFolder(const QString& folder)
+{
+    programFolder() = folder;
+}
 
 QString LastSaveFolder()
 {
-    const QString folder = settings().value(QString::fromLatin1(FolderKey)).toString();
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+    return existingFolder(FolderKey);
 }
 
 void RememberSaveFolder(const QString& savePath)
@@ -90,6 +126,26 @@ QByteArray WindowGeometrySetting()
 void RememberWindowGeometry(const QByteArray& geometry)
 {
     settings().setValue(QString::fromLatin1(GeometryKey), geometry);
+}
+
+QString AppearanceSetting()
+{
+    return settings().value(QString::fromLatin1(AppearanceKey)).toString();
+}
+
+void RememberAppearance(const QString& code)
+{
+    settings().setValue(QString::fromLatin1(AppearanceKey), code);
+}
+
+QString LastExchangeFolder()
+{
+    return existingFolder(ExchangeFolderKey);
+}
+
+void RememberExchangeFolder(const QString& path)
+{
+    settings().setValue(QString::fromLatin1(ExchangeFolderKey), QFileInfo(path).absolutePath());
 }
 
 } // namespace ui

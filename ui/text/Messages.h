@@ -168,6 +168,8 @@ inline constexpr const char* OneSaveAtATimeMessage =
 // readable thumbnail.
 inline constexpr const char* NothingLoadedCaption = QT_TRANSLATE_NOOP("Messages", "尚未载入存档");
 inline constexpr const char* NoThumbnailCaption = QT_TRANSLATE_NOOP("Messages", "无缩略图");
+// What a screen reader says of the thumbnail shown.
+inline constexpr const char* ThumbnailCaption = QT_TRANSLATE_NOOP("Messages", "存档缩略图");
 // The thumbnail's path, then the reader's reason.
 inline constexpr const char* ThumbnailFailureMessage = QT_TRANSLATE_NOOP("Messages", "无法载入缩略图 %1：%2");
 // Shown when a number box is left empty.
@@ -227,6 +229,9 @@ inline constexpr const char* DuplicateAoYiMessage =
 inline constexpr const char* AoYiNameTooLongMessage = QT_TRANSLATE_NOOP("Messages", "奥义名称过长！");
 
 // Export and import of the inventory and of a member's AoYi list.
+// What an export holds, in the name suggested for it after the save's.
+inline constexpr const char* ExportItemsNamePart = QT_TRANSLATE_NOOP("Messages", "物品");
+inline constexpr const char* ExportAoYiNamePart = QT_TRANSLATE_NOOP("Messages", "奥义");
 // The number of records, then the file's path.
 inline constexpr const char* ExportDoneMessage = QT_TRANSLATE_NOOP("Messages", "已导出 %1 条记录到 %2。");
 inline constexpr const char* ExportFailureMessage = QT_TRANSLATE_NOOP("Messages", "无法写入文件：%1");

@@ -521,6 +521,18 @@ No file was written.</translation>
         <source>已有 %1 个，再加 %2 个会超过数量上限 %3，未添加。</source>
         <translation>%1 held and %2 more would pass the largest count, %3; nothing was added.</translation>
     </message>
+    <message>
+        <source>存档缩略图</source>
+        <translation>Picture of the save</translation>
+    </message>
+    <message>
+        <source>物品</source>
+        <translation>items</translation>
+    </message>
+    <message>
+        <source>奥义</source>
+        <translation type="unfinished">AoYi</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>
@@ -539,6 +551,29 @@ No file was written.</translation>
     <message>
         <source>添加奥义</source>
         <translation>Add AoYi</translation>
+    </message>
+    <message>
+        <source>奥义列表</source>
+        <translation>AoYi list</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AppearanceMenu</name>
+    <message>
+        <source>外观(&amp;D)</source>
+        <translation>&amp;Display</translation>
+    </message>
+    <message>
+        <source>跟随系统(&amp;S)</source>
+        <translation>Follow the &amp;system</translation>
+    </message>
+    <message>
+        <source>浅色(&amp;L)</source>
+        <translation>&amp;Light</translation>
+    </message>
+    <message>
+        <source>深色(&amp;D)</source>
+        <translation>&amp;Dark</translation>
     </message>
 </context>
 <context>
@@ -627,6 +662,10 @@ No file was written.</translation>
     <message>
         <source>添加物品</source>
         <translation>Add item</translation>
+    </message>
+    <message>
+        <source>物品列表</source>
+        <translation>Item list</translation>
     </message>
 </context>
 <context>

@@ -521,6 +521,18 @@ Qt %4</translation>
         <source>已有 %1 个，再加 %2 个会超过数量上限 %3，未添加。</source>
         <translation>已有 %1 個，再加 %2 個會超過數量上限 %3，未新增。</translation>
     </message>
+    <message>
+        <source>存档缩略图</source>
+        <translation>存檔縮圖</translation>
+    </message>
+    <message>
+        <source>物品</source>
+        <translation>物品</translation>
+    </message>
+    <message>
+        <source>奥义</source>
+        <translation type="unfinished">奧義</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>
@@ -539,6 +551,29 @@ Qt %4</translation>
     <message>
         <source>添加奥义</source>
         <translation>新增奧義</translation>
+    </message>
+    <message>
+        <source>奥义列表</source>
+        <translation>奧義列表</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AppearanceMenu</name>
+    <message>
+        <source>外观(&amp;D)</source>
+        <translation>外觀(&amp;D)</translation>
+    </message>
+    <message>
+        <source>跟随系统(&amp;S)</source>
+        <translation>跟隨系統(&amp;S)</translation>
+    </message>
+    <message>
+        <source>浅色(&amp;L)</source>
+        <translation>淺色(&amp;L)</translation>
+    </message>
+    <message>
+        <source>深色(&amp;D)</source>
+        <translation>深色(&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -627,6 +662,10 @@ Qt %4</translation>
     <message>
         <source>添加物品</source>
         <translation>新增物品</translation>
+    </message>
+    <message>
+        <source>物品列表</source>
+        <translation>物品列表</translation>
     </message>
 </context>
 <context>

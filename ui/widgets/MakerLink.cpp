@@ -40,9 +40,15 @@ void MakerLink::Label27MouseLeave()
 
 void MakerLink::showPointed(bool pointed)
 {
-    QPalette shown = palette();
-    shown.setColor(QPalette::WindowText, pointed ? Qt::blue : Qt::black);
-    setPalette(shown);
+    // Pointed at, in the palette's link colour (blue in the light one, a
+    // lighter blue in the dark one); else as every text of the window.
+    if (pointed) {
+        QPalette shown = palette();
+        shown.setColor(QPalette::WindowText, shown.color(QPalette::Link));
+        setPalette(shown);
+    } else {
+        setPalette(QPalette());
+    }
     QFont shownFont = font();
     shownFont.setUnderline(pointed);
     setFont(shownFont);

@@ -1,5 +1,7 @@
 #include "ui/widgets/ReportList.h"
 
+#include "ui/widgets/PaletteFollower.h"
+
 #include <QApplication>
 #include <QCollator>
 #include <QHeaderView>
@@ -9,6 +11,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionHeader>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <utility>
@@ -126,12 +129,12 @@ ReportList::ReportList(QWidget* parent) : QTableView(parent), m_sorted(new Colum
     horizontalHeader()->setStyle(captions);
 
     // The selection stays as visible as with the focus.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Inactive, QPalette::Highlight,
-                     colours.color(QPalette::Active, QPalette::Highlight));
-    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     colours.color(QPalette::Active, QPalette::HighlightedText));
-    setPalette(colours);
+    PaletteFollower::install(this, [](QPalette& colours) {
+        colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                         colours.color(QPalette::Active, QPalette::Highlight));
+        colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         colours.color(QPalette::Active, QPalette::HighlightedText));
+    });
 }
 
 void ReportList::setModel(QAbstractItemModel* model)
@@ -230,6 +233,25 @@ QList<int> ReportList::shownOrder() const
     return rows;
 }
 
+int ReportList::selectedPlace() const
+{
+    // With several rows selected, the first of them as shown: after their
+    // delete the row shown next comes to that place.
+    int place = -1;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        place = place < 0 ? index.row() : std::min(place, index.row());
+    return place;
+}
+
+void ReportList::selectPlace(int place)
+{
+    if (place < 0 || m_sorted->rowCount() == 0)
+        return;
+    const int row = rowOf(m_sorted->index(std::min(place, m_sorted->rowCount() - 1), 0));
+    selectOnly(row);
+    scrollToRow(row);
+}
+
 int ReportList::selectedRow() const
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
@@ -284,6 +306,30 @@ void ReportList::mouseReleaseEvent(QMouseEvent* event)
     QTableView::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
         emit listClicked();
+}
+
+QModelIndex ReportList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (action == MoveHome || action == MoveEnd)
+        modifiers |= Qt::ControlModifier;
+    return QTableView::moveCursor(action, modifiers);
+}
+
+void ReportList::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid() || model() == nullptr)
+        return;
+    const QRect first = visualRect(current.siblingAtColumn(0));
+    const QRect last = visualRect(current.siblingAtColumn(model()->columnCount() - 1));
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = first.united(last).adjusted(0, 0, -1, -1);
+    frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    frame.backgroundColor = palette().color(QPalette::Highlight);
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 void ReportList::keyPressEvent(QKeyEvent* event)

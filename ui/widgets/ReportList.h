@@ -59,6 +59,13 @@ public:
     void scrollToRow(int row);
     // The rows of the model in the order shown.
     QList<int> shownOrder() const;
+    // Where the selected row is shown (0 for the first row shown), or -1
+    // when no row is selected.
+    int selectedPlace() const;
+    // Selects and shows the row shown at place, or the last row when there
+    // are fewer; nothing when the list is empty or place is -1. After a
+    // delete, the row that took the deleted one's place.
+    void selectPlace(int place);
 
 signals:
     // The selection state of any row changed, by the user or by code.
@@ -79,6 +86,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Home and End go to the first and the last row, not to the first and
+    // last column of the row.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // With the focus, the row with the focus mark is framed, whatever the
+    // style draws of it (some draw nothing).
+    void paintEvent(QPaintEvent* event) override;
     // Typing selects the next row whose first or second column contains
     // what has been typed in quick succession.
     void keyboardSearch(const QString& search) override;

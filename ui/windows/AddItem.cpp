@@ -13,6 +13,7 @@
 #include "ui/widgets/EntrySelector.h"
 #include "ui/widgets/InputLimit.h"
 #include "ui/widgets/ScreenFit.h"
+#include "ui/widgets/Mnemonics.h"
 #include "ui/widgets/SoulCountBox.h"
 
 #include "refdata/BuiltinTables.h"
@@ -113,33 +114,41 @@ void TForm2::createControls()
     setModal(false);
 
     GroupBox1 = makeGroupBox(this, "GroupBox1", tr("基本属性"), {16, 8, 258, 209});
-    makeLabel(GroupBox1, "Label1", staticMetaObject, QT_TR_NOOP("物品名称"), 24, 28);
+    QLabel* Label1 = makeLabel(GroupBox1, "Label1", staticMetaObject, QT_TR_NOOP("物品名称"), 24, 28);
     ComboBox1 = makeEntrySelector(GroupBox1, "ComboBox1", {78, 25, 147, 20});
-    makeLabel(GroupBox1, "Label2", staticMetaObject, QT_TR_NOOP("物品数量"), 24, 60);
+    NameBox(Label1, ComboBox1, 'I');
+    QLabel* Label2 = makeLabel(GroupBox1, "Label2", staticMetaObject, QT_TR_NOOP("物品数量"), 24, 60);
     Edit1 = makeEdit(GroupBox1, "Edit1", {78, 56, 75, 20});
+    NameBox(Label2, Edit1, 'C');
     InputLimit::attach(Edit1, savefile::ItemCountMaxDigits, true);
     StaticText1 = makeStaticText(GroupBox1, "StaticText1", {23, 86, 202, 101});
 
     GroupBox2 = makeGroupBox(this, "GroupBox2", tr("装备属性"), {280, 8, 233, 209});
-    makeLabel(GroupBox2, "Label3", staticMetaObject, QT_TR_NOOP("魂槽"), 42, 28);
+    QLabel* Label3 = makeLabel(GroupBox2, "Label3", staticMetaObject, QT_TR_NOOP("魂槽"), 42, 28);
     SpinEdit1 = new SoulCountBox(GroupBox2);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setGeometry(72, 25, 57, 21);
+    NameBox(Label3, SpinEdit1, 'S');
     SpinEdit1->setValue(0);
     // A box left empty takes the value 0.
     SpinEdit1->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    makeLabel(GroupBox2, "Label6", staticMetaObject, QT_TR_NOOP("附魂一"), 30, 59);
+    QLabel* Label6 = makeLabel(GroupBox2, "Label6", staticMetaObject, QT_TR_NOOP("附魂一"), 30, 59);
     ComboBox3 = makeEntrySelector(GroupBox2, "ComboBox3", {72, 56, 145, 20});
-    makeLabel(GroupBox2, "Label7", staticMetaObject, QT_TR_NOOP("附魂二"), 30, 84);
+    NameBox(Label6, ComboBox3, '1');
+    QLabel* Label7 = makeLabel(GroupBox2, "Label7", staticMetaObject, QT_TR_NOOP("附魂二"), 30, 84);
     ComboBox4 = makeEntrySelector(GroupBox2, "ComboBox4", {72, 81, 145, 20});
-    makeLabel(GroupBox2, "Label8", staticMetaObject, QT_TR_NOOP("附魂三"), 30, 109);
+    NameBox(Label7, ComboBox4, '2');
+    QLabel* Label8 = makeLabel(GroupBox2, "Label8", staticMetaObject, QT_TR_NOOP("附魂三"), 30, 109);
     ComboBox5 = makeEntrySelector(GroupBox2, "ComboBox5", {72, 106, 145, 20});
+    NameBox(Label8, ComboBox5, '3');
     for (QComboBox* slot : soulSlots())
         slot->setEnabled(false);
-    makeLabel(GroupBox2, "Label4", staticMetaObject, QT_TR_NOOP("强化级别"), 18, 142);
+    QLabel* Label4 = makeLabel(GroupBox2, "Label4", staticMetaObject, QT_TR_NOOP("强化级别"), 18, 142);
     ComboBox2 = makeDropDown(GroupBox2, "ComboBox2", {72, 139, 145, 20});
-    makeLabel(GroupBox2, "Label5", staticMetaObject, QT_TR_NOOP("强化加成"), 18, 169);
+    NameBox(Label4, ComboBox2, 'G');
+    QLabel* Label5 = makeLabel(GroupBox2, "Label5", staticMetaObject, QT_TR_NOOP("强化加成"), 18, 169);
     Edit2 = makeEdit(GroupBox2, "Edit2", {72, 165, 145, 20});
+    NameBox(Label5, Edit2, 'B');
     InputLimit::attach(Edit2, std::numeric_limits<int>::max(), true);
 
     Button1 = makeButton(this, "Button1", tr("确定"), {177, 223, 97, 25});

@@ -6,11 +6,13 @@
 #include "ui/platform/QtConversions.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Growth.h"
+#include "ui/widgets/Mnemonics.h"
 #include "ui/widgets/ReportList.h"
 #include "ui/windows/AddItem.h"
 #include "ui/windows/SkillEdit.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 namespace ui {
@@ -44,8 +46,10 @@ void AoYiPage::growWith(Growth& growth)
 void AoYiPage::setupControls()
 {
     setObjectName(QStringLiteral("TabSheet4"));
-    makeLabel(this, "Label22", staticMetaObject, QT_TR_NOOP("人物"), 121, 19);
+    QLabel* Label22 = makeLabel(this, "Label22", staticMetaObject, QT_TR_NOOP("人物"), 121, 19);
     ComboBox2 = makeDropDown(this, "ComboBox2", {151, 16, 170, 20});
+    // The same key as the character page's member selector.
+    NameBox(Label22, ComboBox2, 'B');
 
     m_aoYiModel = new AoYiListModel(m_context.Editor, m_context.TablesInUse, this);
     m_aoYiRows = new KnownAoYiFilter(m_context.Editor, m_context.TablesInUse, *m_aoYiModel, this);
@@ -55,6 +59,7 @@ void AoYiPage::setupControls()
     ListView2->setModel(m_aoYiRows);
     ListView2->setColumnWidths({50, 160, 160});
     ListView2->setGridLines(true);
+    ListView2->setAccessibleName(tr("奥义列表"));
 
     Button9 = makeButton(this, "Button9", tr("编辑奥义"), {20, 280, 125, 33});
     Button7 = makeButton(this, "Button7", tr("删除奥义"), {160, 280, 125, 33});
@@ -83,6 +88,15 @@ void AoYiPage::connectHandlers()
     connect(ListView2, &ReportList::enterKeyPressed, this, [this] {
         if (Button9->isEnabled())
             m_context.Errors.run(&m_context.Owner, [this] { Button9Click(); });
+    });
+    // An AoYi just added (or brought back) is selected and shown; of those
+    // added at once, the last.
+    connect(&m_context.Editor, &SaveEditor::aoYiInserted, this, [this](int member, int, int last) {
+        const int row = member == m_aoYiModel->member() ? aoYiRowOfRecord(last) : -1;
+        if (row >= 0) {
+            ListView2->selectOnly(row);
+            ListView2->scrollToRow(row);
+        }
     });
     // The member selector names each member as it is named now.
     connect(&m_context.Editor, &SaveEditor::roleChanged, this, [this](int member) {
@@ -202,9 +216,13 @@ void AoYiPage::Button7Click()
     const int record = aoYiRecordOfRow(ListView2->selectedRow());
     if (record < 0 || !m_context.Editor.document())
         return;
+    const int place = ListView2->selectedPlace();
     m_context.Editor.removeAoYi(m_aoYiModel->member(), static_cast<std::size_t>(record));
     Button7->setEnabled(false);
     Button9->setEnabled(false);
+    // The row shown after it is selected, or the last when it was the last,
+    // so that the next delete needs no click.
+    ListView2->selectPlace(place);
 }
 
 } // namespace ui

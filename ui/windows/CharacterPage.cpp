@@ -7,6 +7,7 @@
 #include "ui/widgets/Growth.h"
 #include "ui/widgets/ExitWatcher.h"
 #include "ui/widgets/InputLimit.h"
+#include "ui/widgets/Mnemonics.h"
 #include "ui/widgets/NameKeyFilter.h"
 
 #include "refdata/BuiltinTables.h"
@@ -16,12 +17,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
 
 #include <cstddef>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace ui {
 
@@ -133,6 +137,29 @@ const CharacterPage::CharacterField& CharacterPage::characterField(QCheckBox* Ch
     throw std::logic_error("no such field of the character page");
 }
 
+namespace {
+
+// The Alt key of each box's label, the same in every language: a letter of
+// the English caption. The wheel's level and experience share the keys of
+// the member's own (a second press of the key goes on to the next box with
+// it); the window's menus and buttons keep F, E, L, H, D, O and S.
+char mnemonicOf(const char* box)
+{
+    static const std::pair<const char*, char> keys[] = {
+        {"ComboBox1", 'B'}, {"Edit1", 'N'},  {"Edit2", 'V'},  {"Edit20", 'X'}, {"Edit3", 'P'},
+        {"Edit5", 'M'},     {"Edit7", 'A'},  {"Edit9", 'T'},  {"Edit10", 'I'}, {"Edit11", 'C'},
+        {"Edit12", 'Q'},    {"Edit13", 'G'}, {"Edit14", 'K'}, {"Edit15", 'U'}, {"Edit16", 'R'},
+        {"Edit17", 'W'},    {"Edit18", 'V'}, {"Edit19", 'X'},
+    };
+    for (const auto& [name, key] : keys) {
+        if (std::string_view(name) == box)
+            return key;
+    }
+    return 0;
+}
+
+} // namespace
+
 CharacterPage::CharacterPage(const DialogContext& context, QWidget* parent)
     : QWidget(parent), m_context(context)
 {
@@ -150,20 +177,32 @@ void CharacterPage::growWith(Growth& growth)
 void CharacterPage::setupControls()
 {
     setObjectName(QStringLiteral("TabSheet1"));
-    makeLabel(this, "Label1", staticMetaObject, QT_TR_NOOP("人物"), 40, 24);
+    QLabel* Label1 = makeLabel(this, "Label1", staticMetaObject, QT_TR_NOOP("人物"), 40, 24);
     ComboBox1 = makeDropDown(this, "ComboBox1", {72, 20, 193, 20});
+    NameBox(Label1, ComboBox1, mnemonicOf("ComboBox1"));
 
     for (const CharacterField& field : characterFields()) {
         if (field.kind == CharacterField::Kind::Flag) {
             this->*field.check = makeCheckBox(this, field.name, field.caption(), field.place);
             continue;
         }
-        if (field.ownCaption)
-            makeLabel(this, field.label, staticMetaObject, field.ownCaption, field.captionAt.x(), field.captionAt.y());
-        else
-            makeLabel(this, field.label, fromUtf8(field.fieldCaption().in(savefile::Language::SimplifiedChinese)),
-                      field.caption(), field.captionAt.x(), field.captionAt.y());
+        QLabel* label =
+            field.ownCaption
+                ? makeLabel(this, field.label, staticMetaObject, field.ownCaption, field.captionAt.x(),
+                            field.captionAt.y())
+                : makeLabel(this, field.label,
+                            fromUtf8(field.fieldCaption().in(savefile::Language::SimplifiedChinese)),
+                            field.caption(), field.captionAt.x(), field.captionAt.y());
         QLineEdit* edit = makeEdit(this, field.name, field.place);
+        // A label of its own ("/" before a maximum) does not say what the
+        // box is: the box is named after its field, and takes no Alt key.
+        // The grid leaves no room for a key in brackets.
+        if (field.ownCaption) {
+            label->setBuddy(edit);
+            edit->setAccessibleName(fromUtf8(field.fieldCaption()));
+        } else {
+            NameBox(label, edit, mnemonicOf(field.name), KeyMark::Bare);
+        }
         if (field.kind == CharacterField::Kind::Name)
             InputLimit::attachForName(edit, field.limit());
         else
@@ -172,9 +211,10 @@ void CharacterPage::setupControls()
     }
     NameKeyFilter::install(Edit1);
 
-    QWidget* const order[] = {ComboBox1, Edit1,  Edit2,     Edit3,     Edit4,  Edit5,  Edit6,  Edit7,
-                              Edit8,     Edit9,  Edit10,    Edit11,    Edit12, Edit13, Edit14, Edit15,
-                              Edit16,    Edit17, CheckBox1, CheckBox2, Edit18, Edit19, Edit20};
+    // Row by row, left to right; a check box in the row that it starts in.
+    QWidget* const order[] = {ComboBox1, Edit1,     Edit2,  Edit20, Edit3,  Edit4,  CheckBox1, Edit5,
+                              Edit6,     CheckBox2, Edit7,  Edit8,  Edit9,  Edit10, Edit11,    Edit12,
+                              Edit13,    Edit14,    Edit15, Edit16, Edit17, Edit18, Edit19};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 

@@ -5,6 +5,7 @@
 #include "ui/platform/ErrorHandler.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
+#include "ui/platform/Settings.h"
 #include "ui/text/Messages.h"
 #include "ui/windows/AoYiPage.h"
 
@@ -25,11 +26,30 @@ namespace ui {
 
 namespace {
 
-// Beside the save, named after it: "slot01-items.json", "slot01-aoyi-2.json".
+// Where the export and import dialogs start: the folder of the last export
+// or import, else the save's.
+QString exchangeFolder(const savefile::SaveDocument& document)
+{
+    const QString last = LastExchangeFolder();
+    return last.isEmpty() ? QFileInfo(fromPath(document.SavePath)).absolutePath() : last;
+}
+
+// A name's characters that no file name may hold on Windows become "_".
+QString fileNamePart(QString text)
+{
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    }
+    return text.trimmed();
+}
+
+// Named after the save and what the file holds, in the interface language:
+// "slot01-物品.json", "slot01-奥义-1.天凌侠.json".
 QString suggestedExport(const savefile::SaveDocument& document, const QString& what)
 {
-    const QFileInfo save(fromPath(document.SavePath));
-    return save.dir().filePath(save.completeBaseName() + QLatin1Char('-') + what + QStringLiteral(".json"));
+    const QString base = QFileInfo(fromPath(document.SavePath)).completeBaseName();
+    return QDir(exchangeFolder(document)).filePath(base + QLatin1Char('-') + what + QStringLiteral(".json"));
 }
 
 // The message that tells what an import added (to whom, for an AoYi list)
@@ -69,6 +89,8 @@ std::optional<int> askImportMember(QWidget* owner, PlatformDialogs& dialogs, con
     auto* members = new QComboBox(&dialog);
     members->setObjectName(QStringLiteral("ImportMemberBox"));
     members->setMinimumContentsLength(14);
+    members->setAccessibleName(
+        translated(ImportMemberPrompt).remove(QChar(0xFF1A)).remove(QLatin1Char(':')).trimmed());
     for (int member = 0; member < savefile::PartySize; ++member)
         members->addItem(editor.memberEntryText(member));
     members->setCurrentIndex(preselected);
@@ -97,7 +119,9 @@ void ExchangeCommands::exportFile(savefile::ExchangeKind kind)
     const int member = items ? -1 : m_aoYiPage.shownMember();
     if (save == nullptr || (!items && member < 0))
         return;
-    const QString what = items ? QStringLiteral("items") : QStringLiteral("aoyi-%1").arg(member + 1);
+    QString what = translated(items ? ExportItemsNamePart : ExportAoYiNamePart);
+    if (!items)
+        what += QLatin1Char('-') + fileNamePart(m_context.Editor.memberText(member));
     const QString path = m_context.Dialogs.chooseExportFile(&m_context.Owner, suggestedExport(*save, what));
     if (path.isEmpty())
         return;
@@ -121,6 +145,7 @@ void ExchangeCommands::exportFile(savefile::ExchangeKind kind)
     case savefile::ExportRefusal::None:
         break;
     }
+    RememberExchangeFolder(path);
     std::size_t count = 0;
     if (!m_context.Editor.session().writeExport(kind, member, m_context.Tables, toPath(path), count)) {
         m_context.Errors.showError(&m_context.Owner, translated(ExportFailureMessage).arg(shown));
@@ -135,10 +160,10 @@ void ExchangeCommands::importFile(savefile::ExchangeKind kind)
     const savefile::SaveDocument* save = m_context.Editor.document();
     if (save == nullptr)
         return;
-    const QString path = m_context.Dialogs.chooseImportFile(
-        &m_context.Owner, QFileInfo(fromPath(save->SavePath)).absolutePath());
+    const QString path = m_context.Dialogs.chooseImportFile(&m_context.Owner, exchangeFolder(*save));
     if (path.isEmpty())
         return;
+    RememberExchangeFolder(path);
     const QString shown = QDir::toNativeSeparators(path);
     const savefile::Session& session = m_context.Editor.session();
     const savefile::Session::ImportFile file = savefile::Session::readImport(toPath(path));

@@ -4,6 +4,8 @@
 #include "ui/text/Messages.h"
 
 #include <QEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QUndoView>
 #include <QVBoxLayout>
 
@@ -38,12 +40,21 @@ HistoryWindow::HistoryWindow(SaveEditor& editor, QWidget* owner) : QWidget(owner
     setWindowTitle(translated(HistoryCaption));
     auto* view = new QUndoView(&editor.undoStack(), this);
     view->setObjectName(QStringLiteral("HistoryView"));
-    view->setEmptyLabel(translated(HistoryStartText));
+    view->setAccessibleName(translated(HistoryCaption));
+    // The first row is the save as loaded; before any load there is none.
+    const auto nameStart = [view, document = &editor] {
+        view->setEmptyLabel(translated(document->document() ? HistoryStartText : NothingLoadedCaption));
+    };
+    nameStart();
+    connect(&editor, &SaveEditor::documentReplaced, view, nameStart);
     view->viewport()->installEventFilter(new EndEditBeforeInput(editor, view));
     view->installEventFilter(new EndEditBeforeInput(editor, view));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view);
     resize(300, 360);
+    // Esc closes it, as it closes a dialog.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 } // namespace ui

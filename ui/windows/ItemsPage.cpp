@@ -50,6 +50,7 @@ void ItemsPage::setupControls()
     m_searchBar = new ItemSearchBar(this);
     m_searchBar->setEnabled(isEnabled());
     ListView1->setRowFilter([this](int row) { return rowPassesSearch(row); });
+    ListView1->setAccessibleName(tr("物品列表"));
 
     Button4 = makeButton(this, "Button4", tr("编辑物品"), {20, 280, 125, 33});
     Button6 = makeButton(this, "Button6", tr("删除物品"), {160, 280, 125, 33});
@@ -210,9 +211,13 @@ void ItemsPage::Button6Click()
     const QList<int> rows = ListView1->selectedRows();
     if (rows.isEmpty() || !m_context.Editor.document())
         return;
+    const int place = ListView1->selectedPlace();
     m_context.Editor.removeItems({rows.begin(), rows.end()});
     Button4->setEnabled(false);
     Button6->setEnabled(false);
+    // The row shown after it is selected, or the last when it was the last,
+    // so that the next delete needs no click.
+    ListView1->selectPlace(place);
 }
 
 } // namespace ui

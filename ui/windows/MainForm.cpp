@@ -10,6 +10,8 @@
 #include "ui/widgets/ExitWatcher.h"
 #include "ui/widgets/Growth.h"
 #include "ui/widgets/MakerLink.h"
+#include "ui/widgets/Mnemonics.h"
+#include "ui/widgets/PageKeys.h"
 #include "ui/widgets/ScreenFit.h"
 #include "ui/windows/AddItem.h"
 #include "ui/windows/AoYiPage.h"
@@ -230,8 +232,8 @@ void TForm1::setupControls()
     frame->addWidget(MakeScrollArea(ClientArea, this));
 
     QGroupBox* GroupBox2 = makeGroupBox(ClientArea, "GroupBox2", tr("存档操作"), {8, 8, 451, 53});
-    Button1 = makeButton(GroupBox2, "Button1", tr("载入存档"), {119, 17, 97, 25});
-    Button2 = makeButton(GroupBox2, "Button2", tr("保存存档"), {247, 17, 97, 25});
+    Button1 = makeButton(GroupBox2, "Button1", WithMnemonic(tr("载入存档"), 'O'), {119, 17, 97, 25});
+    Button2 = makeButton(GroupBox2, "Button2", WithMnemonic(tr("保存存档"), 'S'), {247, 17, 97, 25});
     Button2->setEnabled(false);
     // A click leaves the focus where it is, so that the save command itself
     // checks the box being typed in, as the menu and the shortcut do; Tab
@@ -243,10 +245,16 @@ void TForm1::setupControls()
     PageControl1->setGeometry(8, 67, 449, 354);
     // A disabled page can still be shown; its controls take no input.
     const DialogContext context = dialogContext();
-    PageControl1->addTab(TabSheet3 = new SaveInfoPage(context, PageControl1), tr(" 存档信息 "));
-    PageControl1->addTab(TabSheet1 = new CharacterPage(context, PageControl1), tr(" 人物属性 "));
-    PageControl1->addTab(TabSheet2 = new ItemsPage(context, PageControl1), tr(" 物品编辑 "));
-    PageControl1->addTab(TabSheet4 = new AoYiPage(context, PageControl1), tr(" 奥义编辑 "));
+    // Alt+1 to Alt+4 show the pages.
+    PageControl1->addTab(TabSheet3 = new SaveInfoPage(context, PageControl1),
+                         WithMnemonic(tr(" 存档信息 "), '1'));
+    PageControl1->addTab(TabSheet1 = new CharacterPage(context, PageControl1),
+                         WithMnemonic(tr(" 人物属性 "), '2'));
+    PageControl1->addTab(TabSheet2 = new ItemsPage(context, PageControl1),
+                         WithMnemonic(tr(" 物品编辑 "), '3'));
+    PageControl1->addTab(TabSheet4 = new AoYiPage(context, PageControl1),
+                         WithMnemonic(tr(" 奥义编辑 "), '4'));
+    PageKeys::install(PageControl1, this);
     for (QWidget* page : std::initializer_list<QWidget*>{TabSheet1, TabSheet2, TabSheet4})
         page->setEnabled(false);
     m_exchange = std::make_unique<ExchangeCommands>(context, *TabSheet4);

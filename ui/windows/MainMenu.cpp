@@ -4,6 +4,7 @@
 #include "ui/document/SaveEditor.h"
 #include "ui/platform/ErrorHandler.h"
 #include "ui/widgets/WindowUndoKeys.h"
+#include "ui/windows/AppearanceMenu.h"
 #include "ui/windows/HistoryWindow.h"
 
 #include <QAction>
@@ -152,6 +153,9 @@ void MainMenu::createMenus(QMenuBar* bar)
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, language] { emit languageChosen(language); });
     }
+
+    // Light, dark or as the system prefers.
+    new AppearanceMenu(bar, m_window, m_errors);
 
     QMenu* help = bar->addMenu(tr("帮助(&H)"));
     help->setObjectName(QStringLiteral("HelpMenu"));

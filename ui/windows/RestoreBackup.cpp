@@ -42,11 +42,14 @@ RestoreBackupDialog::RestoreBackupDialog(const std::vector<savefile::BackupFile>
     setObjectName(QStringLiteral("RestoreDialog"));
     setWindowTitle(translated(RestoreDialogCaption));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(translated(RestoreDialogPrompt), this));
+    auto* prompt = new QLabel(translated(RestoreDialogPrompt), this);
+    layout->addWidget(prompt);
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("BackupList"));
     m_list->setRootIsDecorated(false);
+    prompt->setBuddy(m_list);
+    m_list->setAccessibleName(prompt->text());
     m_list->setHeaderLabels({translated(RestoreTimeCaption), translated(RestoreSizeCaption)});
     for (const savefile::BackupFile& backup : backups) {
         auto* row = new QTreeWidgetItem(m_list);

@@ -8,6 +8,8 @@
 #include "ui/widgets/ExitWatcher.h"
 #include "ui/widgets/Growth.h"
 #include "ui/widgets/InputLimit.h"
+#include "ui/widgets/Mnemonics.h"
+#include "ui/widgets/PaletteFollower.h"
 
 #include "refdata/BuiltinTables.h"
 #include "refdata/Conversion.h"
@@ -40,12 +42,14 @@ QString thumbnailReason(const QImageReader& reader)
     }
 }
 
+// Tab passes over the box; a click or its label's Alt key still reaches it,
+// so that its text can be read out and copied.
 void makeReadOnly(QLineEdit* edit)
 {
     edit->setReadOnly(true);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    edit->setPalette(palette);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    PaletteFollower::install(
+        edit, [](QPalette& palette) { palette.setColor(QPalette::Base, palette.color(QPalette::Window)); });
 }
 
 } // namespace
@@ -90,14 +94,17 @@ void SaveInfoPage::setupControls()
     Image1->setGeometry(Panel1->contentsRect());
     Image1->setScaledContents(true);
 
-    makeLabel(this, "Label24", staticMetaObject, QT_TR_NOOP("存档地点"), 91, 179);
+    QLabel* Label24 = makeLabel(this, "Label24", staticMetaObject, QT_TR_NOOP("存档地点"), 91, 179);
     Edit23 = makeEdit(this, "Edit23", {145, 176, 177, 20});
     makeReadOnly(Edit23);
-    makeLabel(this, "Label25", staticMetaObject, QT_TR_NOOP("存档日期"), 91, 216);
+    NameBox(Label24, Edit23, 'C');
+    QLabel* Label25 = makeLabel(this, "Label25", staticMetaObject, QT_TR_NOOP("存档日期"), 91, 216);
     Edit24 = makeEdit(this, "Edit24", {145, 213, 177, 20});
     makeReadOnly(Edit24);
-    makeLabel(this, "Label26", staticMetaObject, QT_TR_NOOP("金钱"), 115, 254);
+    NameBox(Label25, Edit24, 'A');
+    QLabel* Label26 = makeLabel(this, "Label26", staticMetaObject, QT_TR_NOOP("金钱"), 115, 254);
     Edit25 = makeEdit(this, "Edit25", {145, 250, 177, 20});
+    NameBox(Label26, Edit25, 'G');
     InputLimit::attach(Edit25, savefile::MoneyMaxDigits, true);
     Edit25->setReadOnly(true);
     // Beside the money box: the most it takes, once a save is shown.
@@ -114,6 +121,9 @@ void SaveInfoPage::setupControls()
 void SaveInfoPage::showThumbnail()
 {
     Image1->clear();
+    // A screen reader reads the label's text until there is a picture.
+    Panel1->setAccessibleName(QString());
+    Image1->setAccessibleName(QString());
     const QString path = fromPath(savefile::ThumbnailPath(m_context.Editor.document()->SavePath));
     QImageReader reader(path);
     const QImage image = reader.read();
@@ -125,6 +135,8 @@ void SaveInfoPage::showThumbnail()
         return;
     }
     Image1->setPixmap(QPixmap::fromImage(image));
+    Panel1->setAccessibleName(translated(ThumbnailCaption));
+    Image1->setAccessibleName(translated(ThumbnailCaption));
 }
 
 void SaveInfoPage::showSaveInformation()

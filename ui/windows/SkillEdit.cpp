@@ -9,6 +9,7 @@
 #include "ui/widgets/EntryListModel.h"
 #include "ui/widgets/EntrySelector.h"
 #include "ui/widgets/InputLimit.h"
+#include "ui/widgets/Mnemonics.h"
 #include "ui/widgets/NameKeyFilter.h"
 #include "ui/widgets/ScreenFit.h"
 
@@ -100,8 +101,10 @@ void TForm3::createControls()
     ComboBox1 = new EntrySelector(GroupBox1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(60, 24, 237, 21);
+    NameBox(Label1, ComboBox1, 'A');
     Label2 = makeLabel(GroupBox1, "Label2", staticMetaObject, QT_TR_NOOP("名称"), 30, 54);
     Edit1 = makeEdit(GroupBox1, "Edit1", {60, 51, 237, 21});
+    NameBox(Label2, Edit1, 'N');
     InputLimit::attachForName(Edit1, NameLength);
     // The key filter: only backspace and characters outside ASCII are typed.
     NameKeyFilter::install(Edit1);
