@@ -531,7 +531,7 @@ No file was written.</translation>
     </message>
     <message>
         <source>奥义</source>
-        <translation type="unfinished">AoYi</translation>
+        <translation>AoYi</translation>
     </message>
 </context>
 <context>

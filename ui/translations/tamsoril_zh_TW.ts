@@ -531,7 +531,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>奥义</source>
-        <translation type="unfinished">奧義</translation>
+        <translation>奧義</translation>
     </message>
 </context>
 <context>
