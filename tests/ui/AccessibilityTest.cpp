@@ -219,7 +219,7 @@ void AccessibilityTest::tabGoesRowByRowAndPassesTheReadOnlyBoxes()
         return reached;
     };
     const QList<QWidget*> character = tabOrder("TabSheet1", "ComboBox1");
-    QCOMPARE(character.size(), 23);
+    QCOMPARE(character.size(), 24);
     QCOMPARE(character[3], w->child<QWidget>("Edit20"));
     // Each control lies in the row of the one before it, further right, or
     // in a row below (a row: tops a few pixels apart).
@@ -232,7 +232,7 @@ void AccessibilityTest::tabGoesRowByRowAndPassesTheReadOnlyBoxes()
             qPrintable(character[i - 1]->objectName() + QStringLiteral(" → ") + character[i]->objectName()));
     }
     const QList<QWidget*> information = tabOrder("TabSheet3", "Edit25");
-    QCOMPARE(information, QList<QWidget*>{w->child<QWidget>("Edit25")});
+    QCOMPARE(information, (QList<QWidget*>{w->child<QWidget>("Edit25"), w->child<QWidget>("MaxMoneyButton")}));
 }
 
 void AccessibilityTest::pageKeysWorkFromAnywhereInTheWindow()

@@ -648,6 +648,10 @@ No file was written.</translation>
         <source>魂石</source>
         <translation>Souls</translation>
     </message>
+    <message>
+        <source>清除搜索</source>
+        <translation>Clear search</translation>
+    </message>
 </context>
 <context>
     <name>ui::ItemsPage</name>

@@ -648,6 +648,10 @@ Qt %4</translation>
         <source>魂石</source>
         <translation>魂石</translation>
     </message>
+    <message>
+        <source>清除搜索</source>
+        <translation>清除搜尋</translation>
+    </message>
 </context>
 <context>
     <name>ui::ItemsPage</name>

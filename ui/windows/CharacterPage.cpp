@@ -211,17 +211,18 @@ void CharacterPage::setupControls()
     }
     NameKeyFilter::install(Edit1);
 
-    // Row by row, left to right; a check box in the row that it starts in.
-    QWidget* const order[] = {ComboBox1, Edit1,     Edit2,  Edit20, Edit3,  Edit4,  CheckBox1, Edit5,
-                              Edit6,     CheckBox2, Edit7,  Edit8,  Edit9,  Edit10, Edit11,    Edit12,
-                              Edit13,    Edit14,    Edit15, Edit16, Edit17, Edit18, Edit19};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-
     // Below the party flags, beside the pools it fills; usable once a save
     // is shown.
     FillPoolsButton = makeButton(this, "FillPoolsButton", tr("回满"), {288, 148, 89, 23});
     FillPoolsButton->setEnabled(false);
+
+    // Row by row, left to right; a check box or button in the row that it
+    // starts in.
+    QWidget* const order[] = {ComboBox1, Edit1,  Edit2,  Edit20, Edit3,  Edit4,  CheckBox1,       Edit5,
+                              Edit6,     CheckBox2, Edit7, Edit8, FillPoolsButton, Edit9, Edit10, Edit11,
+                              Edit12,    Edit13, Edit14, Edit15, Edit16, Edit17, Edit18, Edit19};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void CharacterPage::connectHandlers()

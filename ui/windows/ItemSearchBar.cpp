@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -41,6 +42,10 @@ ItemSearchBar::ItemSearchBar(QWidget* parent) : QWidget(parent)
     m_search->setPlaceholderText(tr("编号或名称"));
     m_search->setAccessibleName(tr("搜索物品"));
     m_search->setClearButtonEnabled(true);
+    // The clear button Qt puts in the box is a button of its own to a
+    // screen reader.
+    for (QToolButton* button : m_search->findChildren<QToolButton*>())
+        button->setAccessibleName(tr("清除搜索"));
     m_kind = new QComboBox(this);
     m_kind->setObjectName(QStringLiteral("ItemKindFilter"));
     m_kind->setAccessibleName(tr("物品种类"));
