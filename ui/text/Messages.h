@@ -121,6 +121,8 @@ inline constexpr const char* StepRenameAoYiText = QT_TRANSLATE_NOOP("Messages", 
 inline constexpr const char* StepRemoveAoYiText = QT_TRANSLATE_NOOP("Messages", "删除奥义：%1（%2）");
 inline constexpr const char* StepImportItemsText = QT_TRANSLATE_NOOP("Messages", "导入物品：%1 条");
 inline constexpr const char* StepImportAoYiText = QT_TRANSLATE_NOOP("Messages", "导入奥义：%1 条（%2）");
+// When the backup restored was made.
+inline constexpr const char* StepRestoreText = QT_TRANSLATE_NOOP("Messages", "恢复备份：%1");
 
 // Main window: load, save and the unsaved-edits question.
 inline constexpr const char* OpenFailureMessage = QT_TRANSLATE_NOOP("Messages", "打开存档失败！");

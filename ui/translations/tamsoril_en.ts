@@ -467,6 +467,10 @@ No file was written.</translation>
         <source>%1 不是导出文件。仍要用导出的记录覆盖它吗？</source>
         <translation>%1 is not an export file. Overwrite it with the exported records anyway?</translation>
     </message>
+    <message>
+        <source>恢复备份：%1</source>
+        <translation>Restore backup: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>

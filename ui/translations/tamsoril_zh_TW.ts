@@ -467,6 +467,10 @@ Qt %4</translation>
         <source>%1 不是导出文件。仍要用导出的记录覆盖它吗？</source>
         <translation>%1 不是匯出檔案。仍要用匯出的記錄覆寫它嗎？</translation>
     </message>
+    <message>
+        <source>恢复备份：%1</source>
+        <translation>還原備份：%1</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>

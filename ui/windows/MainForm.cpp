@@ -55,8 +55,7 @@ QStringList droppedFiles(const QMimeData* data)
 
 TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path programGameData, QWidget* parent)
     : QWidget(parent), m_dialogs(dialogs), m_errors(dialogs), m_document(std::move(programGameData)),
-      m_commands(
-          dialogContext(), m_document, [this] { waitForTables(); }, [this] { return unsavedEditsSettled(); })
+      m_commands(dialogContext(), m_document, [this] { waitForTables(); })
 {
     m_errors.setMainWindow(this);
     setupControls();
