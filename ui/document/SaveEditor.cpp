@@ -235,7 +235,6 @@ void SaveEditor::markedSaved()
     ++m_session;
 }
 
-
 void SaveEditor::push(QUndoCommand* command)
 {
     const QScopedValueRollback<bool> pushing(m_pushing, true);
