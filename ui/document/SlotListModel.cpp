@@ -78,11 +78,12 @@ void SlotListModel::read(Slot& slot) const
     slot.Thumbnail = QImage();
     if (!slot.ThumbnailTime.isValid())
         return;
-    QImageReader reader(fromPath(picture));
-    const QSize size = reader.size();
-    if (size.isValid())
-        reader.setScaledSize(size.scaled(ThumbnailSize, Qt::KeepAspectRatio));
-    slot.Thumbnail = reader.read();
+    // Read whole, then scaled: a reader asked for its size first and then
+    // for a scaled picture reads the file twice over, which costs a folder
+    // of saves several times the decoding.
+    const QImage image = QImageReader(fromPath(picture)).read();
+    if (!image.isNull())
+        slot.Thumbnail = image.scaled(ThumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 void SlotListModel::refresh()

@@ -57,9 +57,11 @@ SlotBrowser::SlotBrowser(const GameTables& tables, QWidget* owner) : QWidget(own
     m_view->setSortingEnabled(true);
     m_view->setWordWrap(false);
     m_view->setIconSize(SlotListModel::ThumbnailSize);
+    // Every row as high as a thumbnail: the rows need not be measured one by
+    // one, which a folder of many saves would pay for at every change.
     m_view->verticalHeader()->hide();
-    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setDefaultSectionSize(SlotListModel::ThumbnailSize.height() + 8);
     m_view->horizontalHeader()->setSectionResizeMode(SlotListModel::LocationColumn, QHeaderView::Stretch);
     m_view->sortByColumn(SlotListModel::FileTimeColumn, Qt::DescendingOrder);
     connect(m_view, &QAbstractItemView::activated, this, &SlotBrowser::choose);
@@ -84,6 +86,9 @@ void SlotBrowser::showFolders(std::vector<std::filesystem::path> folders)
         shown << QDir::toNativeSeparators(fromPath(folder));
     m_folders->setText(translated(SlotFoldersPrompt).arg(shown.join(QLatin1Char('\n'))));
     m_model->setFolders(std::move(folders));
+    // The columns fit what the saves hold when listed; the user may widen
+    // them.
+    m_view->resizeColumnsToContents();
     if (m_sorted->rowCount() > 0)
         m_view->setCurrentIndex(m_sorted->index(0, SlotListModel::NameColumn));
 }
