@@ -29,7 +29,8 @@ class SessionListener
 {
 public:
     virtual ~SessionListener() = default;
-    // Before and after a load or a restore puts another document in place.
+    // Before and after a load puts another document in place (a restore is
+    // an exchange, which its caller tells of itself).
     virtual void replacing() {}
     virtual void replaced() {}
     // Before and after a save rebuilds the body from the records (which
