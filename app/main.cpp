@@ -132,6 +132,11 @@ int main(int argc, char* argv[])
     QObject::connect(&form1, &ui::TForm1::closed, &app, &QCoreApplication::quit);
 
     form1.show();
-    form1.openSaves(arguments.positionalArguments());
+    // Without a save named, the saves of the game folder known are listed.
+    const QStringList saves = arguments.positionalArguments();
+    if (saves.isEmpty())
+        form1.showSlotsAtStart();
+    else
+        form1.openSaves(saves);
     return app.exec();
 }

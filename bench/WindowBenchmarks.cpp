@@ -3,29 +3,37 @@
 // tables are in use), the load command filling the item list with
 // large inventories, and switching members on the AoYi page with long AoYi
 // lists; the first opening of the item selector with a big table, and typing
-// to narrow it; an import of 200,000 items. The
-// figures that the targets speak of are printed at the end.
+// to narrow it; an import of 200,000 items; the list of saves on a folder of
+// 100 saves with their thumbnails, against reading their headers and
+// pictures alone. The figures that the targets speak of are printed at the
+// end.
 #include "RatioReporter.h"
 #include "SyntheticSave.h"
 
 #include "savefile/Container.h"
 #include "savefile/Exchange.h"
 #include "savefile/Sections.h"
+#include "savefile/SlotHeader.h"
+#include "ui/document/GameTables.h"
+#include "ui/document/SlotListModel.h"
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
 #include "ui/widgets/EntrySelector.h"
 #include "ui/windows/AddItem.h"
 #include "ui/windows/MainForm.h"
 #include "ui/windows/SkillEdit.h"
+#include "ui/windows/SlotBrowser.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <benchmark/benchmark.h>
 
@@ -156,6 +164,7 @@ struct Setup
     fs::path items5000;
     fs::path items50000;
     fs::path aoYi500;
+    fs::path slots100;
     BenchDialogs dialogs;
 };
 
@@ -332,7 +341,58 @@ void importItems(benchmark::State& state, Setup& setup)
     failOnMessages(state, setup.dialogs, before);
 }
 
-void registerBenchmarks(Setup& setup)
+// A folder of saves with small bodies and the game's thumbnails beside
+// them, each a picture of its own.
+constexpr int SlotCount = 100;
+
+void writeSlots(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    const fixture::Bytes body = fixture::BuildBody(fixture::SampleBody());
+    for (int i = 0; i < SlotCount; ++i) {
+        const fs::path path = folder / ("slot" + std::to_string(i) + ".sav");
+        fixture::WriteFileBytes(path,
+                                fixture::BuildSaveFile({1000 * i, 1 + (i * 37) % 500, {2013, 9, 6}}, body));
+        QImage thumbnail(160, 120, QImage::Format_RGB32);
+        thumbnail.fill(QColor::fromHsv((i * 7) % 360, 160, 200));
+        thumbnail.save(ui::fromPath(savefile::ThumbnailPath(path)), "PNG");
+    }
+}
+
+// The list of saves on the folder, until the window has painted with every
+// save in its rows (the view sizes its columns to the contents of every
+// row).
+void slotBrowser(benchmark::State& state, Setup& setup, const ui::GameTables& tables)
+{
+    for (auto _ : state) {
+        auto browser = std::make_unique<ui::SlotBrowser>(tables, nullptr);
+        browser->showFolders({setup.slots100});
+        browser->show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (browser->findChild<QTableView*>(QStringLiteral("SlotList"))->model()->rowCount() != SlotCount)
+            state.SkipWithError("the list does not show every save");
+        browser.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// What the list reads of the same files: each save's header and its whole
+// picture.
+void slotHeaders(benchmark::State& state, Setup& setup)
+{
+    for (auto _ : state) {
+        for (int i = 0; i < SlotCount; ++i) {
+            const fs::path path = setup.slots100 / ("slot" + std::to_string(i) + ".sav");
+            benchmark::DoNotOptimize(savefile::ReadSlotHeader(path));
+            QImageReader reader(ui::fromPath(savefile::ThumbnailPath(path)));
+            benchmark::DoNotOptimize(reader.read());
+        }
+    }
+}
+
+void registerBenchmarks(Setup& setup, const ui::GameTables& slotTables)
 {
     using benchmark::kMillisecond;
     benchmark::RegisterBenchmark("startup/empty", startUp, std::ref(setup), setup.emptyTables, true, false)
@@ -371,6 +431,12 @@ void registerBenchmarks(Setup& setup)
     benchmark::RegisterBenchmark("import-items/200000", importItems, std::ref(setup))
         ->Unit(kMillisecond)
         ->Iterations(3);
+    benchmark::RegisterBenchmark("slot-browser/100", slotBrowser, std::ref(setup), std::cref(slotTables))
+        ->Unit(kMillisecond)
+        ->Iterations(10);
+    benchmark::RegisterBenchmark("slot-headers/100", slotHeaders, std::ref(setup))
+        ->Unit(kMillisecond)
+        ->Iterations(10);
 }
 
 } // namespace
@@ -394,7 +460,13 @@ int main(int argc, char** argv)
     setup.items5000 = writeSave(setup.folder.path(), "items5000", 5000, 5);
     setup.items50000 = writeSave(setup.folder.path(), "items50000", 50000, 5);
     setup.aoYi500 = writeSave(setup.folder.path(), "aoyi500", 50, 500);
-    registerBenchmarks(setup);
+    setup.slots100 = setup.folder / "slots";
+    writeSlots(setup.slots100);
+    // The list of saves names each place from a map table as big as the
+    // others.
+    ui::GameTables slotTables(setup.bigTables);
+    slotTables.load(setup.bigTables, ui::GameTables::Origin::GameFolder);
+    registerBenchmarks(setup, slotTables);
 
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -423,9 +495,16 @@ int main(int argc, char** argv)
                 ms("item-selector-popup/big"));
     std::printf("filter ItemSelector %zu entries: %.1f ms (slowest keystroke %.1f ms)\n", BigTable,
                 ms("filter-item-selector/big"), slowestFilterKeystroke);
+    // Wall clock: reading the files is mostly the system's time.
+    const double browserTime = wall("slot-browser/100");
+    std::printf("slot browser %d saves: %.1f ms (headers and pictures alone %.1f ms)\n", SlotCount,
+                browserTime, wall("slot-headers/100"));
     const double empty = ms("startup/empty");
     if (empty > 0)
         std::printf("ratio startup big/empty: %.2f\n", ms("startup/big") / empty);
+    if (wall("slot-headers/100") > 0)
+        std::printf("ratio slot browser/headers and pictures %d saves: %.2f\n", SlotCount,
+                    browserTime / wall("slot-headers/100"));
     if (wall("startup/empty") > 0)
         std::printf("ratio startup big/empty (wall clock): %.2f\n",
                     wall("startup/big") / wall("startup/empty"));

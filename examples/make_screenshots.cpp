@@ -4,7 +4,9 @@
 // searched in a window made larger, the check of the save (after a few
 // edits that it warns of) and the items page in the dark appearance, each
 // grabbed as it paints itself, on whatever platform runs it
-// (scripts/screenshots uses the offscreen one).
+// (scripts/screenshots uses the offscreen one); and the list of saves, on a
+// folder of saves made from the demo save with other money, places, dates
+// and thumbnails.
 // With a language (zh_TW or en) it takes the character page only, in that
 // language, as character-<language>.png.
 // Usage: make_screenshots GameData-folder demo.sav out-folder [language]
@@ -15,12 +17,15 @@
 #include "ui/platform/PlatformDialogs.h"
 #include "ui/platform/QtConversions.h"
 #include "ui/windows/AddItem.h"
+#include "ui/windows/CheckWindow.h"
 #include "ui/windows/CompareWindow.h"
 #include "ui/windows/DifferenceList.h"
-#include "ui/windows/CheckWindow.h"
 #include "ui/windows/MainForm.h"
 #include "ui/windows/SkillEdit.h"
+#include "ui/windows/SlotBrowser.h"
 
+#include "savefile/Backups.h"
+#include "savefile/Container.h"
 #include "savefile/FieldRules.h"
 #include "savefile/RecordEdits.h"
 
@@ -37,7 +42,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <QFile>
+
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -145,6 +154,64 @@ savefile::SaveDocument laterSave(const savefile::SaveDocument& demo, const refda
     return later;
 }
 
+// Writes saves into folder made from the demo save at demo: each with its
+// own money, place and date in the header, its own tint of the thumbnail and
+// its own file time; the first with a backup.
+bool writeSlots(const QString& demo, const std::filesystem::path& folder)
+{
+    QFile file(demo);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    const QImage picture(ui::fromPath(savefile::ThumbnailPath(ui::toPath(demo))));
+    if (bytes.size() < qsizetype(savefile::SaveHeaderSize) || picture.isNull())
+        return false;
+    const struct
+    {
+        const char* name;
+        std::uint32_t money, location, month, day;
+        int hue, minutesAgo;
+    } made[] = {
+        {"slot01.sav", 52800, 12, 3, 15, 0, 5},    {"slot02.sav", 31050, 7, 3, 9, 200, 90},
+        {"slot03.sav", 8800, 3, 2, 27, 110, 2000}, {"slot04.sav", 126400, 16, 3, 14, 30, 240},
+        {"autosave.sav", 52000, 12, 3, 15, 0, 20},
+    };
+    std::filesystem::create_directories(folder);
+    for (const auto& slot : made) {
+        QByteArray copy = bytes;
+        const auto put = [&copy](std::size_t at, std::uint32_t value) {
+            for (int i = 0; i < 4; ++i)
+                copy[qsizetype(at) + i] = char((value >> (8 * i)) & 0xFF);
+        };
+        put(savefile::MoneyOffset, slot.money);
+        put(savefile::LocationIdOffset, slot.location);
+        put(savefile::SaveDateOffset + 4, slot.month);
+        put(savefile::SaveDateOffset + 8, slot.day);
+        const std::filesystem::path path = folder / slot.name;
+        QFile out(ui::fromPath(path));
+        if (!out.open(QIODevice::WriteOnly) || out.write(copy) != copy.size())
+            return false;
+        out.close();
+        QImage tinted = picture.convertToFormat(QImage::Format_RGB32);
+        if (slot.hue != 0) {
+            for (int y = 0; y < tinted.height(); ++y) {
+                for (int x = 0; x < tinted.width(); ++x) {
+                    const QColor c = tinted.pixelColor(x, y).toHsv();
+                    tinted.setPixelColor(
+                        x, y, QColor::fromHsv((c.hsvHue() + slot.hue) % 360, c.hsvSaturation(), c.value()));
+                }
+            }
+        }
+        if (!tinted.save(ui::fromPath(savefile::ThumbnailPath(path)), "PNG"))
+            return false;
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() -
+                                                   std::chrono::minutes(slot.minutesAgo));
+    }
+    QFile::copy(ui::fromPath(folder / "slot01.sav"),
+                ui::fromPath(savefile::BackupPath(folder / "slot01.sav", {2024, 3, 15, 20, 4, 33})));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -243,6 +310,17 @@ int main(int argc, char* argv[])
     form1.findChild<QAction*>(QStringLiteral("CheckAction"))->trigger();
     auto* check = form1.findChild<ui::CheckWindow*>(QStringLiteral("CheckWindow"));
     if (check == nullptr || check->warnings().empty() || !save(check, out, "check.png"))
+        return 1;
+
+    QTemporaryDir game;
+    const std::filesystem::path saves = ui::toPath(game.path()) / "Save";
+    if (!writeSlots(arguments[2], saves))
+        return 1;
+    ui::SlotBrowser browser(form1.gameTables(), nullptr);
+    browser.showFolders({saves});
+    browser.resize(780, 540);
+    browser.show();
+    if (!save(&browser, out, "slots.png"))
         return 1;
     return dialogs.failed ? 1 : 0;
 }

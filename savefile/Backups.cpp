@@ -102,6 +102,18 @@ BackupTime TimeOfBackup(const BackupKey& key)
     return time;
 }
 
+std::string BackupTimeText(const BackupKey& key)
+{
+    const BackupTime time = TimeOfBackup(key);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", time.Year, time.Month, time.Day, time.Hour,
+                  time.Minute, time.Second);
+    std::string shown = text;
+    if (key.Number > 1)
+        shown += " (" + std::to_string(key.Number) + ")";
+    return shown;
+}
+
 fs::path BackupPath(const fs::path& savePath, const BackupTime& time, unsigned long number)
 {
     return savePath.parent_path() / backupName(savePath.filename(), stampOf(time), number);

@@ -70,6 +70,10 @@ std::vector<BackupFile> ListBackups(const std::filesystem::path& savePath);
 // The local time that a backup's name gives.
 BackupTime TimeOfBackup(const BackupKey& key);
 
+// When a backup was made, as the player reads it: "yyyy-MM-dd HH:mm:ss",
+// followed by " (n)" for a further backup of the same second.
+std::string BackupTimeText(const BackupKey& key);
+
 enum class BackupStatus
 {
     Made,

@@ -2,6 +2,7 @@
 #include "Container.h"
 #include "Gzip.h"
 #include "SaveErrors.h"
+#include "SlotHeader.h"
 #include "WholeFile.h"
 
 #include <algorithm>
@@ -14,11 +15,10 @@ namespace fs = std::filesystem;
 
 void readHeaderFields(SaveDocument& document)
 {
-    const std::uint8_t* header = document.SaveHeader.data();
-    document.Money = readI32(header + MoneyOffset);
-    document.LocationId = readI32(header + LocationIdOffset);
-    for (std::size_t i = 0; i < document.SaveDate.size(); ++i)
-        document.SaveDate[i] = readU32(header + SaveDateOffset + 4 * i);
+    const HeaderFields fields = ReadHeaderFields(document.SaveHeader.data());
+    document.Money = fields.Money;
+    document.LocationId = fields.LocationId;
+    document.SaveDate = fields.SaveDate;
 }
 
 } // namespace

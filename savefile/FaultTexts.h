@@ -10,6 +10,7 @@
 #include "savefile/FieldRules.h"
 #include "savefile/Languages.h"
 #include "savefile/SaveErrors.h"
+#include "savefile/SlotHeader.h"
 
 #include <cstddef>
 #include <string_view>
@@ -267,6 +268,27 @@ inline constexpr TableFaultText TableFaultTexts[] = {
       "The table %1 has %2 bytes; a table may have at most 64 MiB."}},
 };
 
+// Why a file in a list of saves is no save that can be loaded (every fault
+// but None), in one line beside its name.
+struct SlotFaultText
+{
+    SlotFault Fault;
+    Translated Text;
+};
+inline constexpr SlotFaultText SlotFaultTexts[] = {
+    {SlotFault::Gone, {"该文件已不存在。", "此檔案已不存在。", "The file is gone."}},
+    {SlotFault::CannotOpen, {"无法读取该文件。", "無法讀取此檔案。", "The file cannot be read."}},
+    {SlotFault::TooShort,
+     {"比存档的文件头还短：不是游戏的存档，或已被截断。", "比存檔的檔頭還短：不是遊戲的存檔，或已被截斷。",
+      "Shorter than a save's header: no save of the game, or cut short."}},
+    {SlotFault::NoBody,
+     {"文件头之后没有存档的数据：已被截断。", "檔頭之後沒有存檔的資料：已被截斷。",
+      "No save data after the header: cut short."}},
+    {SlotFault::NotCompressed,
+     {"文件头之后不是存档的压缩数据：不是游戏的存档。", "檔頭之後不是存檔的壓縮資料：不是遊戲的存檔。",
+      "No compressed save data after the header: no save of the game."}},
+};
+
 // After a refused value that a message quotes only in part (its first 64
 // characters): how many characters the whole value has.
 inline constexpr Translated QuotedLengthNote = {"（共 %1 个字符）", "（共 %1 個字元）", " (%1 characters in all)"};
@@ -294,6 +316,11 @@ constexpr const Translated& ExchangeFaultTextOf(ExchangeFault fault)
 constexpr const Translated& SkipReasonTextOf(SkipReason reason)
 {
     return RowOf(SkipReasonTexts, &SkipReasonText::Reason, reason).Text;
+}
+
+constexpr const Translated& SlotFaultTextOf(SlotFault fault)
+{
+    return RowOf(SlotFaultTexts, &SlotFaultText::Fault, fault).Text;
 }
 
 constexpr const Translated& TableFaultTextOf(refdata::TableFault fault)

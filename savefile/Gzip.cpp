@@ -142,11 +142,9 @@ void compressAppend(const Bytes& data, Bytes& out)
 // Offset of the deflate stream behind the member's header.
 std::size_t skipHeader(const std::uint8_t* member, std::size_t size)
 {
-    if (size < 10)
+    if (size < GzipFixedHeaderSize || !IsGzipMemberStart(member))
         throw DecompressionError(DataError);
     const std::uint8_t flags = member[3];
-    if (member[0] != 0x1F || member[1] != 0x8B || member[2] != 8 || (flags & 0xE0) != 0)
-        throw DecompressionError(DataError);
 
     std::size_t pos = 10;
     if (flags & 0x04) { // FEXTRA
@@ -339,6 +337,11 @@ std::size_t inPlaceMargin(std::size_t memberSize)
 #endif
 
 } // namespace
+
+bool IsGzipMemberStart(const std::uint8_t* member)
+{
+    return member[0] == 0x1F && member[1] == 0x8B && member[2] == 8 && (member[3] & 0xE0) == 0;
+}
 
 std::optional<std::size_t> InPlaceRoom(std::size_t memberSize, std::uint32_t lastWord)
 {

@@ -17,6 +17,14 @@ namespace savefile {
 // this is refused as "Insufficient memory" instead of exhausting the machine.
 constexpr std::size_t MaxBodySize = 256u * 1024u * 1024u;
 
+// The size of a gzip member's fixed header (magic, method, flags, time,
+// extra flags, system).
+constexpr std::size_t GzipFixedHeaderSize = 10;
+
+// Whether the GzipFixedHeaderSize bytes at member begin a gzip member that
+// the reader takes: the magic, the deflate method and no reserved flag.
+bool IsGzipMemberStart(const std::uint8_t* member);
+
 // One gzip member of the data (deflate level -1, raw window 2^15, memory
 // level 9, no name, no time). Throws CompressionError.
 Bytes GzipCompress(const Bytes& data);

@@ -103,7 +103,8 @@ SessionOutcome Session::open(const std::filesystem::path& path, Bytes& file)
     return outcome;
 }
 
-SessionOutcome Session::restore(const std::filesystem::path& backup)
+SessionOutcome Session::readBackup(const std::filesystem::path& backup,
+                                   std::optional<SaveDocument>& document) const
 {
     if (!m_document)
         return ended(SessionStatus::NothingLoaded);
@@ -111,17 +112,17 @@ SessionOutcome Session::restore(const std::filesystem::path& backup)
     const SessionOutcome outcome = read(backup, opened);
     if (outcome.Status != SessionStatus::Opened)
         return outcome;
-    // The backup's content as the document of the save: it is written to
-    // the save's own file, and only when the user saves. The file on disk
-    // stays what was loaded or last saved, and the save that replaces it
-    // backs it up first, also when this session has backed it up before.
     opened.document->SavePath = m_document->SavePath;
-    m_guard.BackedUp = false;
-    replace(std::move(*opened.document));
-    m_modified = true;
-    if (m_listener != nullptr)
-        m_listener->markedUnsaved();
+    document = std::move(opened.document);
     return outcome;
+}
+
+void Session::exchangeDocument(SaveDocument& document)
+{
+    if (!m_document)
+        throw std::logic_error("no save is loaded");
+    std::swap(*m_document, document);
+    m_guard.BackedUp = false;
 }
 
 SessionOutcome Session::save(const OverwriteQuestion& mayOverwriteChanged, const Clock& now)

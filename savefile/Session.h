@@ -29,7 +29,8 @@ class SessionListener
 {
 public:
     virtual ~SessionListener() = default;
-    // Before and after a load or a restore puts another document in place.
+    // Before and after a load puts another document in place (a restore is
+    // an exchange, which its caller tells of itself).
     virtual void replacing() {}
     virtual void replaced() {}
     // Before and after a save rebuilds the body from the records (which
@@ -37,10 +38,8 @@ public:
     // does not come.
     virtual void rebuilding() {}
     virtual void rebuilt() {}
-    // The document as it is now is the file on disk (written), or differs
-    // from it with nothing to undo (a backup's content put in place).
+    // The document as it is now is the file on disk (written).
     virtual void markedSaved() {}
-    virtual void markedUnsaved() {}
 };
 
 class Session
@@ -65,7 +64,7 @@ public:
     SaveDocument* document() { return m_document ? &*m_document : nullptr; }
 
     // Whether the document differs from the file it was loaded from or last
-    // saved to. A load and a save clear it, a restore sets it; whoever edits
+    // saved to. A load and a save clear it; whoever edits or exchanges
     // the document says so with setModified.
     bool isModified() const { return m_modified; }
     void setModified(bool modified) { m_modified = modified; }
@@ -79,12 +78,19 @@ public:
     // write.
     SessionOutcome open(const std::filesystem::path& path, Bytes& file);
 
-    // Reads the backup at path as the loaded save's document: the document
-    // keeps the save's path and is unsaved, and nothing is written until
-    // save(), which backs up the file on disk first. The outcomes are
-    // open()'s, NothingLoaded before a load; after any outcome but Opened the
-    // loaded save stays as it was.
-    SessionOutcome restore(const std::filesystem::path& backup);
+    // A restore of a backup, in two halves. The first reads the backup at
+    // path whole into document, with the loaded save's path, so that it is
+    // written to the save's own file, and only when the user saves. The
+    // outcomes are open()'s, NothingLoaded before a load; the loaded save is
+    // not touched.
+    SessionOutcome readBackup(const std::filesystem::path& backup, std::optional<SaveDocument>& document) const;
+    // The second: document and the loaded one change places, without
+    // telling the listener (whoever exchanges them keeps its own history of
+    // the two). The file on disk stays what was loaded or last saved; since
+    // the document put in place is no edit of it, the save that replaces it
+    // backs it up first, also when this session has backed it up before.
+    // Throws std::logic_error before a load.
+    void exchangeDocument(SaveDocument& document);
 
     // Saves the loaded save to its file: the check of the names (a name
     // changed into one shorter than the editor asks for is never written),

@@ -66,6 +66,31 @@ WholeFile ReadWholeFile(const fs::path& path, const RoomBefore& room)
     return file;
 }
 
+FileStart ReadFileStart(const fs::path& path, std::size_t count)
+{
+    FileStart file;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found)
+        return file;
+    file.Status = ReadStatus::CannotOpen;
+    if (ec || status.type() != fs::file_type::regular)
+        return file;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return file;
+    Bytes bytes(count);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
+    if (in.bad()) {
+        file.Status = ReadStatus::ReadFailed;
+        return file;
+    }
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    file.Status = ReadStatus::Read;
+    file.Content = std::move(bytes);
+    return file;
+}
+
 bool ReadFileInBlocks(const fs::path& path, const std::function<bool(std::span<const std::uint8_t>)>& take)
 {
     std::error_code ec;

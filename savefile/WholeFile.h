@@ -45,6 +45,16 @@ using RoomBefore = std::function<std::size_t(std::size_t size, std::uint32_t las
 // that holds it.
 WholeFile ReadWholeFile(const std::filesystem::path& path, const RoomBefore& room);
 
+// The first bytes of a file, for what looks at its start alone.
+struct FileStart
+{
+    ReadStatus Status = ReadStatus::NotFound;
+    Bytes Content; // when Status is Read: the first count bytes, or all of a shorter file
+};
+
+// The first count bytes of the file at path (a symbolic link is followed).
+FileStart ReadFileStart(const std::filesystem::path& path, std::size_t count);
+
 } // namespace savefile
 
 namespace savefile {

@@ -36,6 +36,7 @@ TEST(FaultTexts, EveryFaultHasOneRow)
                        SkipReason::AoYiHeld);
     expectOneRowPerKey(TableFaultTexts, &TableFaultText::Fault, refdata::TableFault::Missing,
                        refdata::TableFault::TooLarge);
+    expectOneRowPerKey(SlotFaultTexts, &SlotFaultText::Fault, SlotFault::Gone, SlotFault::NotCompressed);
 }
 
 TEST(FaultTexts, WordingsAgreeWhenNoneIsEmptyAndAllHaveThePlaceholders)

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QUndoView>
 
 using namespace windowtest;
@@ -50,6 +51,7 @@ private slots:
     void undoNamesTheStepAndTheHistoryGoesBackToAnyStep();
     void restoredBackupIsTheUnsavedDocumentOfTheSave();
     void backupThatDoesNotLoadChangesNothing();
+    void restoreIsOneStepThatUndoTakesBack();
     void languageIsRememberedForTheNextStart();
     void aboutNamesTheVersions();
 
@@ -296,19 +298,76 @@ void MenuBarTest::backupThatDoesNotLoadChangesNothing()
     fixture::WriteFileBytes(savefile::BackupPath(path, {2026, 1, 2, 3, 4, 5}), Bytes(40, 0x5a));
     w->dialogs.dialogHandler = [](QDialog&) { return int(QDialog::Accepted); };
 
-    // Unsaved edits are asked about first; Cancel ends the command.
-    w->dialogs.answers << QMessageBox::Cancel;
-    action("RestoreAction")->trigger();
-    QCOMPARE(w->dialogs.questions.size(), 1);
-    QCOMPARE(w->form->document()->Money, 555);
-
-    w->dialogs.answers << QMessageBox::Discard;
+    // Unsaved edits stay in the history before a restore: nothing is asked.
     const qsizetype shown = w->dialogs.messages.size();
+    const int steps = w->form->editor().undoStack().count();
     action("RestoreAction")->trigger();
+    QCOMPARE(w->dialogs.questions.size(), 0);
     QCOMPARE(w->dialogs.messages.size(), shown + 1);
     QCOMPARE(w->dialogs.messages.last().icon, QMessageBox::Critical);
     QCOMPARE(w->form->document()->Money, 555);
     QCOMPARE(w->child<QLineEdit>("Edit25")->text(), QStringLiteral("555"));
+    QCOMPARE(w->form->editor().undoStack().count(), steps);
+}
+
+void MenuBarTest::restoreIsOneStepThatUndoTakesBack()
+{
+    const fs::path path = writeSave("slot.sav", 100);
+    QUndoStack& stack = w->form->editor().undoStack();
+    w->dialogs.dialogHandler = [](QDialog&) { return int(QDialog::Accepted); }; // the newest
+
+    // Right after a load the document is the file: undoing the restore
+    // leaves nothing to save.
+    w->load(path);
+    editAndSave(QStringLiteral("200")); // backs up the 100
+    w->load(path);
+    action("RestoreAction")->trigger();
+    QCOMPARE(w->form->document()->Money, 100);
+    QVERIFY(w->form->editor().isModified());
+    action("UndoAction")->trigger();
+    QCOMPARE(w->form->document()->Money, 200);
+    QVERIFY(!w->form->editor().isModified());
+    QVERIFY(!w->form->isWindowModified());
+
+    // Over an unsaved edit: one step named by the backup's time, after the
+    // edit, which undo reaches again.
+    w->load(path);
+    w->type("Edit25", QStringLiteral("250"));
+    w->focus("Button1");
+    action("RestoreAction")->trigger();
+    QCOMPARE(stack.count(), 2);
+    QCOMPARE(stack.text(0), QStringLiteral("修改金钱"));
+    QCOMPARE(stack.text(1), QStringLiteral("恢复备份：2026-12-16 14:15:30"));
+    QCOMPARE(w->child<QLineEdit>("Edit25")->text(), QStringLiteral("100"));
+    action("UndoAction")->trigger();
+    QCOMPARE(w->form->document()->Money, 250);
+    QCOMPARE(w->child<QLineEdit>("Edit25")->text(), QStringLiteral("250"));
+    QVERIFY(w->form->editor().isModified());
+    action("UndoAction")->trigger();
+    QCOMPARE(w->form->document()->Money, 200);
+    QVERIFY(!w->form->editor().isModified());
+    action("RedoAction")->trigger();
+    action("RedoAction")->trigger();
+    QCOMPARE(w->form->document()->Money, 100);
+    QVERIFY(w->form->editor().isModified());
+
+    // Saved, the backup's content is the file, the 200 backed up first;
+    // undone after that, the document is no longer the file.
+    const Bytes before = fixture::ReadFileBytes(path);
+    now = now.addSecs(60);
+    w->click("Button2");
+    QCOMPARE(w->form->document()->Money, 100);
+    QCOMPARE(fixture::ReadFileBytes(savefile::BackupPath(path, {2026, 12, 16, 14, 16, 30})), before);
+    QVERIFY(!w->form->editor().isModified());
+    action("UndoAction")->trigger();
+    QCOMPARE(w->form->document()->Money, 250);
+    QVERIFY(w->form->editor().isModified());
+    // Saving that writes the 250 over the 100, which is backed up first.
+    now = now.addSecs(60);
+    const Bytes restored = fixture::ReadFileBytes(path);
+    w->click("Button2");
+    QCOMPARE(fixture::ReadFileBytes(savefile::BackupPath(path, {2026, 12, 16, 14, 17, 30})), restored);
+    QCOMPARE(w->form->document()->Money, 250);
 }
 
 void MenuBarTest::languageIsRememberedForTheNextStart()

@@ -107,6 +107,33 @@ private:
     std::function<void()> m_shown;
 };
 
+// A step that puts another whole document in place, and on undo the one it
+// replaced: each run exchanges the document held here with the loaded one.
+class ExchangeCommand : public QUndoCommand
+{
+public:
+    ExchangeCommand(std::function<void(savefile::SaveDocument&)> exchange, savefile::SaveDocument other,
+                    std::function<void()> shown)
+        : m_exchange(std::move(exchange)), m_other(std::move(other)), m_shown(std::move(shown))
+    {
+    }
+    void redo() override
+    {
+        m_exchange(m_other);
+        m_shown();
+    }
+    void undo() override
+    {
+        m_exchange(m_other);
+        m_shown();
+    }
+
+private:
+    std::function<void(savefile::SaveDocument&)> m_exchange;
+    savefile::SaveDocument m_other;
+    std::function<void()> m_shown;
+};
+
 QUndoCommand* named(QUndoCommand* command, const QString& text)
 {
     command->setText(text);
@@ -207,12 +234,6 @@ void SaveEditor::rebuilt()
 void SaveEditor::markedSaved()
 {
     m_undoStack.setClean();
-    ++m_session;
-}
-
-void SaveEditor::markedUnsaved()
-{
-    m_undoStack.resetClean();
     ++m_session;
 }
 
@@ -500,6 +521,20 @@ void SaveEditor::importRecords(const savefile::ImportPlan& plan)
                translated(StepImportAoYiText).arg(added.size()).arg(memberText(member))));
 }
 
+// ---- Restore
+
+void SaveEditor::restoreDocument(savefile::SaveDocument document, const QString& text)
+{
+    // Before a load there is no document to exchange: no step is pushed.
+    if (m_save.document() == nullptr)
+        throw std::logic_error("no save is loaded");
+    ++m_session;
+    const EditPlace place{EditPlace::Page::SaveInformation};
+    push(named(new ExchangeCommand([this](savefile::SaveDocument& other) { writeExchange(other); },
+                                   std::move(document), [this, place] { applied(place); }),
+               text));
+}
+
 // ---- Raw changes
 
 void SaveEditor::writeMoney(std::int32_t money)
@@ -603,6 +638,16 @@ void SaveEditor::writeRemoveAoYi(int member, int first, int count)
     for (int record = last; record >= first; --record)
         savefile::RemoveAoYi(doc(), member, static_cast<std::size_t>(record));
     emit aoYiRemoved(member, first, last);
+}
+
+void SaveEditor::writeExchange(savefile::SaveDocument& document)
+{
+    emit documentAboutToBeReplaced();
+    m_save.exchangeDocument(document);
+    // A value typed next is a step of its own, not one with a value typed
+    // into the other document.
+    ++m_session;
+    emit documentReplaced();
 }
 
 } // namespace ui

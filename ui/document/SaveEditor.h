@@ -43,8 +43,8 @@ struct EditPlace
 // starts the undo history afresh as the clean state; a save's rebuild of the
 // body, which normalises the items' Orders, is no undoable step (the records
 // mean what they meant before) and signals the rows whose Order changed; a
-// save makes the document the clean state, a restored backup makes it
-// differ from it with no step to undo.
+// save makes the document the clean state; a restored backup is one step,
+// whose undo puts the document it replaced back in place.
 class SaveEditor : public QObject, private savefile::SessionListener
 {
     Q_OBJECT
@@ -100,6 +100,11 @@ public:
     // nothing. The plan must have been made on the document as it is.
     void importRecords(const savefile::ImportPlan& plan);
 
+    // Puts document, a backup of the loaded save read whole, in place of
+    // the loaded one as one step named text; undo puts the document before
+    // back, and the steps before it stay in the history.
+    void restoreDocument(savefile::SaveDocument document, const QString& text);
+
     // A member as the member selectors show it: its label, its current name
     // and ")", as "1.凤天凌 (天凌侠)".
     QString memberEntryText(int member) const;
@@ -145,7 +150,6 @@ private:
     void rebuilding() override;
     void rebuilt() override;
     void markedSaved() override;
-    void markedUnsaved() override;
 
     // Pushes a step and applies it.
     void push(QUndoCommand* command);
@@ -167,6 +171,8 @@ private:
     void writeInsertAoYi(int member, int first, const std::vector<savefile::AoYiRecord>& records);
     void writeRenameAoYi(int member, int record, const std::string& name);
     void writeRemoveAoYi(int member, int first, int count);
+    // Puts document in place and keeps the one it replaces in document.
+    void writeExchange(savefile::SaveDocument& document);
 
     // The loaded document; throws std::logic_error before a load.
     const savefile::SaveDocument& doc() const;

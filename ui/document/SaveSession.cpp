@@ -4,6 +4,11 @@
 #include "savefile/SaveErrors.h"
 #include "savefile/Sections.h"
 
+#include "ui/platform/QtConversions.h"
+#include "ui/text/Messages.h"
+
+#include <optional>
+
 namespace ui {
 
 namespace {
@@ -32,7 +37,17 @@ SessionOutcome SaveSession::open(const std::filesystem::path& path)
 
 SessionOutcome SaveSession::restore(const std::filesystem::path& backup)
 {
-    return m_core.restore(backup);
+    std::optional<savefile::SaveDocument> restored;
+    const SessionOutcome outcome = m_core.readBackup(backup, restored);
+    if (outcome.Status != SessionStatus::Opened)
+        return outcome;
+    // The step is named by when the backup was made, as the restore dialog
+    // lists it.
+    const std::optional<savefile::BackupKey> key =
+        savefile::ParseBackupName(restored->SavePath.filename(), backup.filename());
+    const QString made = key ? fromUtf8(savefile::BackupTimeText(*key)) : fromPath(backup.filename());
+    m_editor.restoreDocument(std::move(*restored), translated(StepRestoreText).arg(made));
+    return outcome;
 }
 
 SessionOutcome SaveSession::save(const OverwriteQuestion& mayOverwriteChanged)

@@ -49,11 +49,12 @@ public:
     // other outcome the loaded save stays as it was.
     SessionOutcome open(const std::filesystem::path& path);
 
-    // Reads the backup at path as the loaded save's document: the document
-    // keeps the save's path and is unsaved, and nothing is written until
-    // save(), which backs up the file on disk first. The outcomes are
-    // open()'s, NothingLoaded before a load; after any outcome but Opened the
-    // loaded save stays as it was.
+    // Reads the backup at path as the loaded save's document, one step of
+    // the edit history that undo takes back: the document keeps the save's
+    // path and is unsaved, and nothing is written until save(), which backs
+    // up the file on disk first. The outcomes are open()'s, NothingLoaded
+    // before a load; after any outcome but Opened the loaded save stays as
+    // it was.
     SessionOutcome restore(const std::filesystem::path& backup);
 
     // Asked when the save file on disk is no longer what was loaded or last

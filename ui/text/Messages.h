@@ -123,6 +123,26 @@ inline constexpr const char* StepRenameAoYiText = QT_TRANSLATE_NOOP("Messages", 
 inline constexpr const char* StepRemoveAoYiText = QT_TRANSLATE_NOOP("Messages", "删除奥义：%1（%2）");
 inline constexpr const char* StepImportItemsText = QT_TRANSLATE_NOOP("Messages", "导入物品：%1 条");
 inline constexpr const char* StepImportAoYiText = QT_TRANSLATE_NOOP("Messages", "导入奥义：%1 条（%2）");
+// The list of saves: its window, its columns, the mark of the newest save,
+// and what it says when it has no folder to list.
+inline constexpr const char* SlotBrowserCaption = QT_TRANSLATE_NOOP("Messages", "存档列表");
+inline constexpr const char* SlotThumbnailCaption = QT_TRANSLATE_NOOP("Messages", "缩略图");
+inline constexpr const char* SlotNameCaption = QT_TRANSLATE_NOOP("Messages", "文件名");
+inline constexpr const char* SlotLocationCaption = QT_TRANSLATE_NOOP("Messages", "存档地点");
+inline constexpr const char* SlotDateCaption = QT_TRANSLATE_NOOP("Messages", "存档日期");
+inline constexpr const char* SlotMoneyCaption = QT_TRANSLATE_NOOP("Messages", "金钱");
+inline constexpr const char* SlotFileTimeCaption = QT_TRANSLATE_NOOP("Messages", "文件时间");
+inline constexpr const char* SlotBackupsCaption = QT_TRANSLATE_NOOP("Messages", "备份");
+inline constexpr const char* SlotNewestMark = QT_TRANSLATE_NOOP("Messages", "（最新）");
+// The folders listed, one a line.
+inline constexpr const char* SlotFoldersPrompt =
+    QT_TRANSLATE_NOOP("Messages", "双击存档或按 Enter 键载入。列出的文件夹：\n%1");
+inline constexpr const char* SlotOpenButtonCaption = QT_TRANSLATE_NOOP("Messages", "载入");
+inline constexpr const char* NoSlotFoldersMessage =
+    QT_TRANSLATE_NOOP("Messages", "没有可列出的存档：请先载入一个存档，或用“文件 ▸ 选择游戏目录…”指定游戏目录。");
+
+// When the backup restored was made.
+inline constexpr const char* StepRestoreText = QT_TRANSLATE_NOOP("Messages", "恢复备份：%1");
 
 // Main window: load, save and the unsaved-edits question.
 inline constexpr const char* OpenFailureMessage = QT_TRANSLATE_NOOP("Messages", "打开存档失败！");

@@ -533,6 +533,60 @@ No file was written.</translation>
         <source>奥义</source>
         <translation>AoYi</translation>
     </message>
+    <message>
+        <source>存档列表</source>
+        <translation>Saves</translation>
+    </message>
+    <message>
+        <source>缩略图</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>存档地点</source>
+        <translation type="unfinished">Location</translation>
+    </message>
+    <message>
+        <source>存档日期</source>
+        <translation type="unfinished">Date</translation>
+    </message>
+    <message>
+        <source>金钱</source>
+        <translation type="unfinished">Gold</translation>
+    </message>
+    <message>
+        <source>文件时间</source>
+        <translation>File time</translation>
+    </message>
+    <message>
+        <source>备份</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>（最新）</source>
+        <translation> (newest)</translation>
+    </message>
+    <message>
+        <source>双击存档或按 Enter 键载入。列出的文件夹：
+%1</source>
+        <translation>Double-click a save or press Enter to load it. Folders listed:
+%1</translation>
+    </message>
+    <message>
+        <source>载入</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>没有可列出的存档：请先载入一个存档，或用“文件 ▸ 选择游戏目录…”指定游戏目录。</source>
+        <translation>No saves to list: load a save first, or use &quot;File ▸ Choose game folder…&quot; to name the game folder.</translation>
+    </message>
+    <message>
+        <source>恢复备份：%1</source>
+        <translation>Restore backup: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>
@@ -773,6 +827,10 @@ No file was written.</translation>
     <message>
         <source>检查存档(&amp;C)…</source>
         <translation>&amp;Check save…</translation>
+    </message>
+    <message>
+        <source>存档列表(&amp;L)…</source>
+        <translation>Save &amp;list…</translation>
     </message>
 </context>
 <context>

@@ -533,6 +533,60 @@ Qt %4</translation>
         <source>奥义</source>
         <translation>奧義</translation>
     </message>
+    <message>
+        <source>存档列表</source>
+        <translation>存檔列表</translation>
+    </message>
+    <message>
+        <source>缩略图</source>
+        <translation>縮圖</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>存档地点</source>
+        <translation type="unfinished">存檔地點</translation>
+    </message>
+    <message>
+        <source>存档日期</source>
+        <translation type="unfinished">存檔日期</translation>
+    </message>
+    <message>
+        <source>金钱</source>
+        <translation type="unfinished">金錢</translation>
+    </message>
+    <message>
+        <source>文件时间</source>
+        <translation>檔案時間</translation>
+    </message>
+    <message>
+        <source>备份</source>
+        <translation>備份</translation>
+    </message>
+    <message>
+        <source>（最新）</source>
+        <translation>（最新）</translation>
+    </message>
+    <message>
+        <source>双击存档或按 Enter 键载入。列出的文件夹：
+%1</source>
+        <translation>按兩下存檔或按 Enter 鍵載入。列出的資料夾：
+%1</translation>
+    </message>
+    <message>
+        <source>载入</source>
+        <translation>載入</translation>
+    </message>
+    <message>
+        <source>没有可列出的存档：请先载入一个存档，或用“文件 ▸ 选择游戏目录…”指定游戏目录。</source>
+        <translation>沒有可列出的存檔：請先載入一個存檔，或用「檔案 ▸ 選擇遊戲目錄…」指定遊戲目錄。</translation>
+    </message>
+    <message>
+        <source>恢复备份：%1</source>
+        <translation>還原備份：%1</translation>
+    </message>
 </context>
 <context>
     <name>ui::AoYiPage</name>
@@ -773,6 +827,10 @@ Qt %4</translation>
     <message>
         <source>检查存档(&amp;C)…</source>
         <translation>檢查存檔(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>存档列表(&amp;L)…</source>
+        <translation>存檔列表(&amp;L)…</translation>
     </message>
 </context>
 <context>

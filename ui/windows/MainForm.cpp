@@ -22,6 +22,7 @@
 #include "ui/windows/MainMenu.h"
 #include "ui/windows/OutcomeBox.h"
 #include "ui/windows/SaveInfoPage.h"
+#include "ui/windows/SlotBrowser.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -63,8 +64,7 @@ QStringList droppedFiles(const QMimeData* data)
 
 TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path programGameData, QWidget* parent)
     : QWidget(parent), m_dialogs(dialogs), m_errors(dialogs), m_document(std::move(programGameData)),
-      m_commands(
-          dialogContext(), m_document, [this] { waitForTables(); }, [this] { return unsavedEditsSettled(); })
+      m_commands(dialogContext(), m_document, [this] { waitForTables(); })
 {
     m_errors.setMainWindow(this);
     setupControls();
@@ -147,6 +147,7 @@ void TForm1::connectMenu()
     connect(m_menu, &MainMenu::loadChosen, this, guarded(&TForm1::Button1Click));
     connect(m_menu, &MainMenu::saveChosen, this, guarded(&TForm1::Button2Click));
     connect(m_menu, &MainMenu::recentSaveChosen, this, [this](const QString& path) { openSaves({path}); });
+    connect(m_menu, &MainMenu::slotsChosen, this, &TForm1::showSlots);
     connect(m_menu, &MainMenu::exportChosen, this,
             [this](savefile::ExchangeKind kind) { runExchange(&ExchangeCommands::exportFile, kind); });
     connect(m_menu, &MainMenu::importChosen, this,
@@ -384,6 +385,47 @@ void TForm1::openSaves(const QStringList& files)
         }
         loadSave(files.constFirst());
     });
+}
+
+void TForm1::showSlots()
+{
+    m_errors.run(this, [this] {
+        std::vector<std::filesystem::path> folders = SlotFoldersFor(document());
+        if (folders.empty()) {
+            m_dialogs.showMessage(this, translated(NoticeTitle), QMessageBox::Information,
+                                  translated(NoSlotFoldersMessage));
+            return;
+        }
+        showSlotBrowser(std::move(folders));
+    });
+}
+
+void TForm1::showSlotsAtStart()
+{
+    if (document() != nullptr)
+        return;
+    m_errors.run(this, [this] {
+        if (std::vector<std::filesystem::path> folders = SlotFoldersFor(nullptr); !folders.empty())
+            showSlotBrowser(std::move(folders));
+    });
+}
+
+void TForm1::showSlotBrowser(std::vector<std::filesystem::path> folders)
+{
+    if (m_slots == nullptr) {
+        m_slots = new SlotBrowser(gameTables(), this);
+        // Loaded as any save named outside the open dialog, unsaved edits
+        // asked about first.
+        connect(m_slots, &SlotBrowser::slotChosen, this, [this](const QString& path) {
+            openSaves({path});
+            raise();
+            activateWindow();
+        });
+    }
+    m_slots->showFolders(std::move(folders));
+    m_slots->show();
+    m_slots->raise();
+    m_slots->activateWindow();
 }
 
 void TForm1::loadSave(const QString& chosen)

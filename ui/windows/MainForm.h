@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QMenuBar;
 class QPushButton;
@@ -35,6 +36,7 @@ class MakerLink;
 class MainMenu;
 class PlatformDialogs;
 class SaveInfoPage;
+class SlotBrowser;
 class TForm2;
 class TForm3;
 
@@ -85,6 +87,12 @@ public:
     // first of files with openSave, after saying that only it is loaded when
     // there are more.
     void openSaves(const QStringList& files);
+    // The list of saves (SlotBrowser) of the loaded save's folder, else of
+    // the game folder's save folders; says so when there is neither.
+    void showSlots();
+    // The same at start, when no save is named and a game folder is known;
+    // nothing otherwise.
+    void showSlotsAtStart();
     // The clock whose local time names the backups of a save; tests set
     // their own.
     void setClock(std::function<QDateTime()> clock) { m_document.session().setClock(std::move(clock)); }
@@ -149,6 +157,8 @@ private:
     // Fills the pages from a save that has just been put in force, with the
     // tables it brings; says once a run when no tables are in use at all.
     void documentLoaded();
+    // Shows the list of saves of folders, made at its first showing.
+    void showSlotBrowser(std::vector<std::filesystem::path> folders);
 
     // A handler that runs inside the top-level error handler, for connect().
     auto guarded(void (TForm1::*handler)()) { return m_errors.guard(this, handler); }
@@ -181,6 +191,7 @@ private:
     ItemsPage* TabSheet2 = nullptr;
     AoYiPage* TabSheet4 = nullptr;
     MakerLink* Label27 = nullptr;
+    SlotBrowser* m_slots = nullptr;
     // Made with the pages: it reads the AoYi page's member.
     std::unique_ptr<ExchangeCommands> m_exchange;
     // The presets and the check (made with the pages it goes to).

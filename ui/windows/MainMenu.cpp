@@ -97,6 +97,9 @@ void MainMenu::createMenus(QMenuBar* bar)
     connect(RecentMenu, &QMenu::aboutToShow, this,
             [this] { m_errors.run(&m_window, [this] { fillRecentMenu(); }); });
     fillRecentMenu();
+    // Also before any save is loaded: the game folder's saves are listed.
+    connect(addCommand(file, "SlotsAction", tr("存档列表(&L)…")), &QAction::triggered, this,
+            &MainMenu::slotsChosen);
     file->addSeparator();
     QAction* OpenFolderAction = addCommand(file, "OpenFolderAction", tr("打开存档所在文件夹(&D)"));
     connect(OpenFolderAction, &QAction::triggered, this, &MainMenu::openFolderChosen);

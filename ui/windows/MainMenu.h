@@ -1,5 +1,5 @@
 // The main window's menu bar: the load and save commands with the recent
-// saves, the save's folder and the restore of a backup, the choice of the
+// saves and the list of saves, the save's folder and the restore of a backup, the choice of the
 // game folder whose tables are used, the export and import; undo, redo and
 // the edit history, the presets and the check of the save; the interface
 // language; the about box. It owns the
@@ -46,6 +46,7 @@ signals:
     void loadChosen();
     void saveChosen();
     void recentSaveChosen(const QString& path);
+    void slotsChosen();
     void openFolderChosen();
     void restoreChosen();
     void compareChosen();

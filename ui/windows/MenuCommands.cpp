@@ -21,9 +21,8 @@
 namespace ui {
 
 MenuCommands::MenuCommands(const DialogContext& context, DocumentEditor& document,
-                           std::function<void()> waitForTables, std::function<bool()> unsavedEditsSettled)
-    : m_context(context), m_document(document), m_waitForTables(std::move(waitForTables)),
-      m_unsavedEditsSettled(std::move(unsavedEditsSettled))
+                           std::function<void()> waitForTables)
+    : m_context(context), m_document(document), m_waitForTables(std::move(waitForTables))
 {
 }
 
@@ -59,7 +58,7 @@ void MenuCommands::openSaveFolder()
 
 void MenuCommands::restoreBackup()
 {
-    if (m_document.document() == nullptr || !m_unsavedEditsSettled())
+    if (m_document.document() == nullptr)
         return;
     const std::filesystem::path save = m_document.document()->SavePath;
     m_waitForTables();

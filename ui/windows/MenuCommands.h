@@ -17,18 +17,16 @@ class MainMenu;
 class MenuCommands
 {
 public:
-    // waitForTables puts the tables read at start in use first;
-    // unsavedEditsSettled asks about unsaved edits before a backup replaces
-    // them, true when the restore may go on.
-    MenuCommands(const DialogContext& context, DocumentEditor& document, std::function<void()> waitForTables,
-                 std::function<bool()> unsavedEditsSettled);
+    // waitForTables puts the tables read at start in use first.
+    MenuCommands(const DialogContext& context, DocumentEditor& document, std::function<void()> waitForTables);
 
     // Runs the commands that menu offers.
     void connectTo(const MainMenu& menu);
 
     void openSaveFolder();
     // Offers the loaded save's backups and reads the one picked as its
-    // unsaved document.
+    // unsaved document, a step that undo takes back: unsaved edits stay in
+    // the history before it.
     void restoreBackup();
     // Shows how another save differs from the loaded document.
     void compareSaves();
@@ -44,7 +42,6 @@ private:
     DialogContext m_context;
     DocumentEditor& m_document;
     std::function<void()> m_waitForTables;
-    std::function<bool()> m_unsavedEditsSettled;
 };
 
 } // namespace ui

@@ -17,20 +17,10 @@ namespace ui {
 namespace {
 
 // When the backup was made, as its name gives it (the local time of the
-// save); a further backup of the same second gets its number.
+// save).
 QString madeAt(const savefile::BackupFile& backup)
 {
-    const savefile::BackupTime time = savefile::TimeOfBackup(backup.Key);
-    QString text = QStringLiteral("%1-%2-%3 %4:%5:%6")
-                       .arg(time.Year, 4, 10, QLatin1Char('0'))
-                       .arg(time.Month, 2, 10, QLatin1Char('0'))
-                       .arg(time.Day, 2, 10, QLatin1Char('0'))
-                       .arg(time.Hour, 2, 10, QLatin1Char('0'))
-                       .arg(time.Minute, 2, 10, QLatin1Char('0'))
-                       .arg(time.Second, 2, 10, QLatin1Char('0'));
-    if (backup.Key.Number > 1)
-        text += QStringLiteral(" (%1)").arg(backup.Key.Number);
-    return text;
+    return fromUtf8(savefile::BackupTimeText(backup.Key));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "refdata/ReferenceTables.h"
 #include "savefile/Container.h"
 #include "savefile/FieldRules.h"
+#include "savefile/SlotHeader.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -141,8 +142,7 @@ void SaveInfoPage::showThumbnail()
 
 void SaveInfoPage::showSaveInformation()
 {
-    const auto& date = m_context.Editor.document()->SaveDate;
-    Edit24->setText(QStringLiteral("%1-%2-%3").arg(date[0]).arg(date[1]).arg(date[2]));
+    Edit24->setText(fromUtf8(savefile::SaveDateText(m_context.Editor.document()->SaveDate)));
     showMoney();
     showLocationName();
 }
