@@ -547,15 +547,15 @@ Qt %4</translation>
     </message>
     <message>
         <source>存档地点</source>
-        <translation type="unfinished">存檔地點</translation>
+        <translation>存檔地點</translation>
     </message>
     <message>
         <source>存档日期</source>
-        <translation type="unfinished">存檔日期</translation>
+        <translation>存檔日期</translation>
     </message>
     <message>
         <source>金钱</source>
-        <translation type="unfinished">金錢</translation>
+        <translation>金錢</translation>
     </message>
     <message>
         <source>文件时间</source>
