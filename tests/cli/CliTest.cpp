@@ -808,7 +808,7 @@ TEST_F(CliTest, DiffOfASaveThatCannotBeLoadedIsStatusTwo)
 {
     const fs::path other = folder / fs::path(u8"坏档.sav");
     fixture::WriteFileBytes(other, fixture::BuildSaveFile({}, Bytes(100, 0x41)));
-    for (const auto& [a, b] : {std::pair{save, other}, std::pair{other, save}, std::pair{save, folder / "无.sav"}}) {
+    for (const auto& [a, b] : {std::pair{save, other}, std::pair{other, save}, std::pair{save, folder / fs::path(u8"无.sav")}}) {
         const Result result = run({"diff", utf8(a), utf8(b), "--json"});
         EXPECT_EQ(result.status, 2);
         EXPECT_TRUE(result.out.empty()) << result.out;
