@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
@@ -96,7 +97,8 @@ void ExchangeTest::importOfItemsIsOneStepAndTellsWhatWasSkipped()
     QCOMPARE(w->dialogs.messages.size(), 1);
     const RecordedMessage& message = w->dialogs.messages[0];
     QCOMPARE(message.icon, QMessageBox::Warning);
-    QVERIFY2(message.text.contains(QStringLiteral("已导入 2 条记录（文件中共 3 条）。")), qPrintable(message.text));
+    QVERIFY2(message.text.contains(QStringLiteral("已导入 2 条记录（文件中共 3 条）。")),
+             qPrintable(message.text));
     QVERIFY(message.text.contains(QStringLiteral("第 2 条（编号 740）：道具已存在，不可重复添加！")));
     QCOMPARE(w->form->editor().undoStack().undoText(), QStringLiteral("导入物品：2 条"));
 
@@ -120,7 +122,8 @@ void ExchangeTest::importOfAoYiGoesToTheMemberPicked()
     QCOMPARE(document().AoYiHeads[2].size(), std::size_t(5));
     QCOMPARE(document().AoYiHeads[0].size(), std::size_t(2));
     // The message and the step name the member who received the records.
-    QCOMPARE(w->dialogs.messages.constLast().text, QStringLiteral("已为 3.瑚月 导入 2 条记录（文件中共 2 条）。"));
+    QCOMPARE(w->dialogs.messages.constLast().text,
+             QStringLiteral("已为 3.瑚月 导入 2 条记录（文件中共 2 条）。"));
     QCOMPARE(w->form->editor().undoStack().undoText(), QStringLiteral("导入奥义：2 条（3.瑚月）"));
 
     // Another member picked: what is skipped is that member's, who holds id
@@ -150,24 +153,28 @@ void ExchangeTest::refusedFileChangesNothing_data()
     QTest::addColumn<bool>("aoYi");
     QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("says");
-    QTest::newRow("no JSON") << false << QStringLiteral("PK\x03\x04 zip") << QStringLiteral("不是有效的 JSON");
+    QTest::newRow("no JSON") << false << QStringLiteral("PK\x03\x04 zip")
+                             << QStringLiteral("不是有效的 JSON");
     QTest::newRow("cut short") << false << QStringLiteral(R"({"format": "tamsoril-items", "version": 1, )")
                                << QStringLiteral("不是有效的 JSON");
     QTest::newRow("other format") << false << QStringLiteral(R"({"format": "inventory", "version": 1})")
                                   << QStringLiteral("“format”为 \"inventory\"");
     // A long value is quoted by its first 64 characters and its length.
-    QTest::newRow("long format") << false
-                                 << QStringLiteral(R"({"format": "%1", "version": 1})").arg(QString(5000, u'x'))
-                                 << QStringLiteral("“format”为 \"%1…（共 5002 个字符），").arg(QString(63, u'x'));
+    QTest::newRow("long format")
+        << false << QStringLiteral(R"({"format": "%1", "version": 1})").arg(QString(5000, u'x'))
+        << QStringLiteral("“format”为 \"%1…（共 5002 个字符），").arg(QString(63, u'x'));
     QTest::newRow("newer version") << true
-                                   << QStringLiteral(R"({"format": "tamsoril-aoyi", "version": 2, "aoyi": []})")
+                                   << QStringLiteral(
+                                          R"({"format": "tamsoril-aoyi", "version": 2, "aoyi": []})")
                                    << QStringLiteral("只读取版本 1");
     QTest::newRow("AoYi for items") << false
-                                    << QStringLiteral(R"({"format": "tamsoril-aoyi", "version": 1, "aoyi": []})")
+                                    << QStringLiteral(
+                                           R"({"format": "tamsoril-aoyi", "version": 1, "aoyi": []})")
                                     << QStringLiteral("不是物品的导出文件");
-    QTest::newRow("nothing to add") << true
-                                    << QStringLiteral(R"({"format": "tamsoril-aoyi", "version": 1, "aoyi": [{"id": 2, "name": "a"}]})")
-                                    << QStringLiteral("没有可为 1.凤天凌 导入的记录");
+    QTest::newRow("nothing to add")
+        << true
+        << QStringLiteral(R"({"format": "tamsoril-aoyi", "version": 1, "aoyi": [{"id": 2, "name": "a"}]})")
+        << QStringLiteral("没有可为 1.凤天凌 导入的记录");
 }
 
 void ExchangeTest::refusedFileChangesNothing()
@@ -241,29 +248,33 @@ void ExchangeTest::dialogsStartWhereTheLastExportOrImportWent()
 {
     // Before any export or import, and after the folder of the last one is
     // gone, the save's folder.
+    // Folders compared as folders: Qt's dialogs give them with slashes,
+    // the paths of the test with the platform's separators.
+    const auto folder = [](const QString& path) { return QDir::cleanPath(QDir::fromNativeSeparators(path)); };
     const QString saveFolder = ui::fromPath(w->dir.path());
     w->form->importItems();
-    QCOMPARE(w->dialogs.importStarts.constLast(), saveFolder);
+    QCOMPARE(folder(w->dialogs.importStarts.constLast()), folder(saveFolder));
     const fs::path elsewhere = w->dir / "导出 文件";
     fs::create_directories(elsewhere);
     w->dialogs.exportFileNames << ui::fromPath(elsewhere / "mine.json");
     w->form->exportItems();
     w->form->importAoYi();
-    QCOMPARE(w->dialogs.importStarts.constLast(), ui::fromPath(elsewhere));
+    QCOMPARE(folder(w->dialogs.importStarts.constLast()), folder(ui::fromPath(elsewhere)));
     w->form->exportAoYi();
-    QCOMPARE(QFileInfo(w->dialogs.suggestedExports.constLast()).absolutePath(), ui::fromPath(elsewhere));
+    QCOMPARE(folder(QFileInfo(w->dialogs.suggestedExports.constLast()).absolutePath()),
+             folder(ui::fromPath(elsewhere)));
 
     // An import moves it too.
     w->dialogs.importFileNames << ui::fromPath(w->dir / "none.json");
     w->form->importItems();
     w->form->exportItems();
-    QCOMPARE(QFileInfo(w->dialogs.suggestedExports.constLast()).absolutePath(), saveFolder);
+    QCOMPARE(folder(QFileInfo(w->dialogs.suggestedExports.constLast()).absolutePath()), folder(saveFolder));
 
     w->dialogs.importFileNames << ui::fromPath(elsewhere / "none.json");
     w->form->importItems();
     fs::remove_all(elsewhere);
     w->form->importItems();
-    QCOMPARE(w->dialogs.importStarts.constLast(), saveFolder);
+    QCOMPARE(folder(w->dialogs.importStarts.constLast()), folder(saveFolder));
 }
 
 void ExchangeTest::commandLineSetWritesWhatTheWindowsWrite()
@@ -276,7 +287,8 @@ void ExchangeTest::commandLineSetWritesWhatTheWindowsWrite()
     w->type("Edit2", QStringLiteral("-1"));
     w->type("Edit1", QStringLiteral("凤天"));
     w->click("Button2");
-    QCOMPARE(w->dialogs.messages.constLast().text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("保存完成！"));
+    QCOMPARE(w->dialogs.messages.constLast().text.section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("保存完成！"));
 
     std::ostringstream out;
     std::ostringstream err;

@@ -74,7 +74,10 @@ void SettingsTest::portableSettingsAreReadAndWrittenBesideTheProgram()
     ui::RememberLanguage(QStringLiteral("en"));
     ui::RememberSaveFolder(ui::fromPath(dir / "slot.sav"));
     QCOMPARE(ui::LanguageSetting(), QStringLiteral("en"));
-    QCOMPARE(ui::LastSaveFolder(), ui::fromPath(dir.path()));
+    // Compared as folders: the setting keeps slashes, the test's path has the
+    // platform's separators.
+    QCOMPARE(QDir::fromNativeSeparators(ui::LastSaveFolder()),
+             QDir::fromNativeSeparators(ui::fromPath(dir.path())));
     const QSettings beside(ui::fromPath(dir / "Tamsoril.ini"), QSettings::IniFormat);
     QCOMPARE(beside.value(QStringLiteral("Interface/language")).toString(), QStringLiteral("en"));
     // ...nor written.
