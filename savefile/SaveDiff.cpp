@@ -289,8 +289,9 @@ void compareItems(const SaveDocument& a, const SaveDocument& b, const refdata::T
     const auto orders = [](const std::vector<ItemData>& items) {
         std::vector<std::uint32_t> keys;
         keys.reserve(items.size());
+        // A copy of each packed field: a reference to one may be misaligned.
         for (const ItemData& item : items)
-            keys.push_back(item.Order);
+            keys.push_back(std::uint32_t{item.Order});
         return keys;
     };
     for (const auto& [i, j] : pairByKey(orders(a.Items), orders(b.Items))) {
@@ -332,8 +333,9 @@ void compareAoYi(const SaveDocument& a, const SaveDocument& b, const refdata::Ta
     const auto ids = [](const std::vector<AoYiHeadData>& heads) {
         std::vector<std::uint32_t> keys;
         keys.reserve(heads.size());
+        // A copy of each packed field: a reference to one may be misaligned.
         for (const AoYiHeadData& head : heads)
-            keys.push_back(head.ID);
+            keys.push_back(std::uint32_t{head.ID});
         return keys;
     };
     for (int m = 0; m < PartySize; ++m) {
