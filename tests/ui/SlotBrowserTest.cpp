@@ -130,8 +130,11 @@ void SlotBrowserTest::listsTheFolderNewestFirstAndFollowsIt()
     QTRY_COMPARE(names(), (QStringList{"d.sav", "bad.sav", "b.sav", "c.sav", "a.sav"}));
     QTRY_COMPARE(cell(0, Model::NameColumn), QStringLiteral("d.sav（最新）"));
     QCOMPARE(cell(rowOf("b.sav"), Model::NameColumn), QStringLiteral("b.sav"));
+    // Another time than before, still between b.sav's and a.sav's: a file of
+    // the same size and (where file times are kept to the second) the same
+    // time would look unchanged.
     WriteSave(folder / "c.sav", {777, 7, {2014, 1, 1}}, fixture::SampleBody(), false);
-    age(folder / "c.sav", 20);
+    age(folder / "c.sav", 15);
     QTRY_COMPARE(cell(rowOf("c.sav"), Model::MoneyColumn), QStringLiteral("777"));
     fs::remove(folder / "bad.sav");
     QTRY_COMPARE(names(), (QStringList{"d.sav", "b.sav", "c.sav", "a.sav"}));
