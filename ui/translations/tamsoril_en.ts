@@ -834,6 +834,25 @@ No file was written.</translation>
     </message>
 </context>
 <context>
+    <name>ui::PageTabs</name>
+    <message>
+        <source> 存档信息 </source>
+        <translation> Save info </translation>
+    </message>
+    <message>
+        <source> 人物属性 </source>
+        <translation> Party </translation>
+    </message>
+    <message>
+        <source> 物品编辑 </source>
+        <translation> Items </translation>
+    </message>
+    <message>
+        <source> 奥义编辑 </source>
+        <translation> AoYi </translation>
+    </message>
+</context>
+<context>
     <name>ui::QtPlatformDialogs</name>
     <message>
         <source>JSON 文件 (*.json)</source>
@@ -876,22 +895,6 @@ No file was written.</translation>
     <message>
         <source>保存存档</source>
         <translation>Save</translation>
-    </message>
-    <message>
-        <source> 存档信息 </source>
-        <translation> Save info </translation>
-    </message>
-    <message>
-        <source> 人物属性 </source>
-        <translation> Party </translation>
-    </message>
-    <message>
-        <source> 物品编辑 </source>
-        <translation> Items </translation>
-    </message>
-    <message>
-        <source> 奥义编辑 </source>
-        <translation> AoYi </translation>
     </message>
 </context>
 <context>

@@ -834,6 +834,25 @@ Qt %4</translation>
     </message>
 </context>
 <context>
+    <name>ui::PageTabs</name>
+    <message>
+        <source> 存档信息 </source>
+        <translation> 存檔資訊 </translation>
+    </message>
+    <message>
+        <source> 人物属性 </source>
+        <translation> 人物屬性 </translation>
+    </message>
+    <message>
+        <source> 物品编辑 </source>
+        <translation> 物品編輯 </translation>
+    </message>
+    <message>
+        <source> 奥义编辑 </source>
+        <translation> 奧義編輯 </translation>
+    </message>
+</context>
+<context>
     <name>ui::QtPlatformDialogs</name>
     <message>
         <source>JSON 文件 (*.json)</source>
@@ -876,22 +895,6 @@ Qt %4</translation>
     <message>
         <source>保存存档</source>
         <translation>儲存存檔</translation>
-    </message>
-    <message>
-        <source> 存档信息 </source>
-        <translation> 存檔資訊 </translation>
-    </message>
-    <message>
-        <source> 人物属性 </source>
-        <translation> 人物屬性 </translation>
-    </message>
-    <message>
-        <source> 物品编辑 </source>
-        <translation> 物品編輯 </translation>
-    </message>
-    <message>
-        <source> 奥义编辑 </source>
-        <translation> 奧義編輯 </translation>
     </message>
 </context>
 <context>

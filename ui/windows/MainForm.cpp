@@ -11,20 +11,13 @@
 #include "ui/widgets/Growth.h"
 #include "ui/widgets/MakerLink.h"
 #include "ui/widgets/Mnemonics.h"
-#include "ui/widgets/PageKeys.h"
 #include "ui/widgets/ScreenFit.h"
 #include "ui/windows/AddItem.h"
-#include "ui/windows/AoYiPage.h"
-#include "ui/windows/CharacterPage.h"
 #include "ui/windows/DiskChangeQuestion.h"
-#include "ui/windows/ItemSearchBar.h"
-#include "ui/windows/ItemsPage.h"
 #include "ui/windows/MainMenu.h"
 #include "ui/windows/OutcomeBox.h"
-#include "ui/windows/SaveInfoPage.h"
-#include "ui/windows/SlotBrowser.h"
+#include "ui/windows/PageTabs.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -37,7 +30,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -64,7 +56,8 @@ QStringList droppedFiles(const QMimeData* data)
 
 TForm1::TForm1(PlatformDialogs& dialogs, std::filesystem::path programGameData, QWidget* parent)
     : QWidget(parent), m_dialogs(dialogs), m_errors(dialogs), m_document(std::move(programGameData)),
-      m_commands(dialogContext(), m_document, [this] { waitForTables(); })
+      m_commands(dialogContext(), m_document, [this] { waitForTables(); }),
+      m_slots(dialogContext(), m_document, [this](const QString& path) { openSaves({path}); })
 {
     m_errors.setMainWindow(this);
     setupControls();
@@ -92,13 +85,12 @@ DialogContext TForm1::dialogContext()
 
 void TForm1::setItemDialog(TForm2* dialog)
 {
-    TabSheet2->setItemDialog(dialog);
-    TabSheet4->setItemDialog(dialog);
+    PageControl1->setItemDialog(dialog);
 }
 
 void TForm1::setAoYiDialog(TForm3* dialog)
 {
-    TabSheet4->setAoYiDialog(dialog);
+    PageControl1->setAoYiDialog(dialog);
 }
 
 TForm1::~TForm1()
@@ -147,13 +139,13 @@ void TForm1::connectMenu()
     connect(m_menu, &MainMenu::loadChosen, this, guarded(&TForm1::Button1Click));
     connect(m_menu, &MainMenu::saveChosen, this, guarded(&TForm1::Button2Click));
     connect(m_menu, &MainMenu::recentSaveChosen, this, [this](const QString& path) { openSaves({path}); });
-    connect(m_menu, &MainMenu::slotsChosen, this, &TForm1::showSlots);
     connect(m_menu, &MainMenu::exportChosen, this,
             [this](savefile::ExchangeKind kind) { runExchange(&ExchangeCommands::exportFile, kind); });
     connect(m_menu, &MainMenu::importChosen, this,
             [this](savefile::ExchangeKind kind) { runExchange(&ExchangeCommands::importFile, kind); });
     connect(m_menu, &MainMenu::quitChosen, this, &QWidget::close);
     m_commands.connectTo(*m_menu);
+    m_slots.connectTo(*m_menu);
     m_editCommands->connectTo(*m_menu);
 }
 
@@ -164,49 +156,7 @@ void TForm1::connectDocument()
     connect(&editor(), &SaveEditor::documentReplaced, this,
             [this] { m_errors.run(this, [&] { documentLoaded(); }); });
     connect(&editor(), &SaveEditor::stepRevisited, this,
-            [this](const EditPlace& place) { m_errors.run(this, [&] { showRevisited(place); }); });
-}
-
-void TForm1::showRevisited(const EditPlace& place)
-{
-    switch (place.page) {
-    case EditPlace::Page::SaveInformation:
-        PageControl1->setCurrentWidget(TabSheet3);
-        break;
-    case EditPlace::Page::Character:
-        PageControl1->setCurrentWidget(TabSheet1);
-        TabSheet1->showMember(place.member);
-        break;
-    case EditPlace::Page::Items:
-        PageControl1->setCurrentWidget(TabSheet2);
-        TabSheet2->selectRow(place.row);
-        break;
-    case EditPlace::Page::AoYi:
-        PageControl1->setCurrentWidget(TabSheet4);
-        TabSheet4->showRecord(place.member, place.row);
-        break;
-    }
-}
-
-void TForm1::showWarningPlace(const savefile::WarningPlace& place)
-{
-    using Page = savefile::WarningPlace::Page;
-    activateWindow();
-    raise();
-    switch (place.Where) {
-    case Page::Character:
-        PageControl1->setCurrentWidget(TabSheet1);
-        TabSheet1->focusField(place.Member, place.Field);
-        break;
-    case Page::Items:
-        showRevisited({EditPlace::Page::Items, -1, place.Row});
-        TabSheet2->findChild<QWidget*>(QStringLiteral("ListView1"))->setFocus(Qt::OtherFocusReason);
-        break;
-    case Page::AoYi:
-        showRevisited({EditPlace::Page::AoYi, place.Member, place.Row});
-        TabSheet4->findChild<QWidget*>(QStringLiteral("ListView2"))->setFocus(Qt::OtherFocusReason);
-        break;
-    }
+            [this](const EditPlace& place) { m_errors.run(this, [&] { PageControl1->showRevisited(place); }); });
 }
 
 void TForm1::setupControls()
@@ -241,28 +191,15 @@ void TForm1::setupControls()
     // still reaches the button.
     Button2->setFocusPolicy(Qt::TabFocus);
 
-    PageControl1 = new QTabWidget(ClientArea);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(8, 67, 449, 354);
-    // A disabled page can still be shown; its controls take no input.
     const DialogContext context = dialogContext();
-    // Alt+1 to Alt+4 show the pages.
-    PageControl1->addTab(TabSheet3 = new SaveInfoPage(context, PageControl1),
-                         WithMnemonic(tr(" 存档信息 "), '1'));
-    PageControl1->addTab(TabSheet1 = new CharacterPage(context, PageControl1),
-                         WithMnemonic(tr(" 人物属性 "), '2'));
-    PageControl1->addTab(TabSheet2 = new ItemsPage(context, PageControl1),
-                         WithMnemonic(tr(" 物品编辑 "), '3'));
-    PageControl1->addTab(TabSheet4 = new AoYiPage(context, PageControl1),
-                         WithMnemonic(tr(" 奥义编辑 "), '4'));
-    PageKeys::install(PageControl1, this);
-    for (QWidget* page : std::initializer_list<QWidget*>{TabSheet1, TabSheet2, TabSheet4})
-        page->setEnabled(false);
-    m_exchange = std::make_unique<ExchangeCommands>(context, *TabSheet4);
-    // The inventory's search, at the free end of the row of tabs.
-    TabSheet2->searchBar()->placeInCornerOf(PageControl1, TabSheet2);
-    m_editCommands = std::make_unique<EditCommands>(
-        context, [this](const savefile::WarningPlace& place) { showWarningPlace(place); });
+    PageControl1 = new PageTabs(context, this, ClientArea);
+    PageControl1->setGeometry(8, 67, 449, 354);
+    m_exchange = std::make_unique<ExchangeCommands>(context, PageControl1->aoYiPage());
+    m_editCommands = std::make_unique<EditCommands>(context, [this](const savefile::WarningPlace& place) {
+        activateWindow();
+        raise();
+        PageControl1->showWarningPlace(place);
+    });
 
     // The maker's link, right-aligned at the window's edge so that a longer
     // name grows to the left instead of being cut.
@@ -281,10 +218,7 @@ void TForm1::growWithWindow()
     growth->add(Button2, Growth::StaysCentred);
     growth->add(PageControl1, Growth::Widens | Growth::Heightens);
     growth->add(Label27, Growth::MovesRight | Growth::MovesDown);
-    TabSheet3->growWith(*growth);
-    TabSheet1->growWith(*growth);
-    TabSheet2->growWith(*growth);
-    TabSheet4->growWith(*growth);
+    PageControl1->growWith(*growth);
 }
 
 void TForm1::placeOnScreen()
@@ -307,7 +241,7 @@ void TForm1::connectHandlers()
 
 void TForm1::FormCreate()
 {
-    PageControl1->setCurrentWidget(TabSheet3);
+    PageControl1->setCurrentIndex(0);
     m_document.startReadingTables();
 }
 
@@ -387,47 +321,6 @@ void TForm1::openSaves(const QStringList& files)
     });
 }
 
-void TForm1::showSlots()
-{
-    m_errors.run(this, [this] {
-        std::vector<std::filesystem::path> folders = SlotFoldersFor(document());
-        if (folders.empty()) {
-            m_dialogs.showMessage(this, translated(NoticeTitle), QMessageBox::Information,
-                                  translated(NoSlotFoldersMessage));
-            return;
-        }
-        showSlotBrowser(std::move(folders));
-    });
-}
-
-void TForm1::showSlotsAtStart()
-{
-    if (document() != nullptr)
-        return;
-    m_errors.run(this, [this] {
-        if (std::vector<std::filesystem::path> folders = SlotFoldersFor(nullptr); !folders.empty())
-            showSlotBrowser(std::move(folders));
-    });
-}
-
-void TForm1::showSlotBrowser(std::vector<std::filesystem::path> folders)
-{
-    if (m_slots == nullptr) {
-        m_slots = new SlotBrowser(gameTables(), this);
-        // Loaded as any save named outside the open dialog, unsaved edits
-        // asked about first.
-        connect(m_slots, &SlotBrowser::slotChosen, this, [this](const QString& path) {
-            openSaves({path});
-            raise();
-            activateWindow();
-        });
-    }
-    m_slots->showFolders(std::move(folders));
-    m_slots->show();
-    m_slots->raise();
-    m_slots->activateWindow();
-}
-
 void TForm1::loadSave(const QString& chosen)
 {
     // The tables first, so that their error comes before the load's
@@ -452,28 +345,12 @@ void TForm1::documentLoaded()
             this, translated(NoticeTitle), QMessageBox::Warning,
             translated(NoTablesMessage).arg(m_document.placesLookedIn(document()->SavePath)));
     }
-    TabSheet1->fillMemberSelector();
-    TabSheet4->fillMemberSelector();
-    TabSheet1->ComboBox1Change();
-    TabSheet4->ComboBox2Change();
-    // A missing or unreadable thumbnail is reported, and the load goes on:
-    // every page then shows the save that is in force.
-    TabSheet3->showThumbnail();
-    TabSheet3->showSaveInformation();
-    TabSheet2->enableItemAdd();
-    TabSheet4->enableAoYiAdd();
-
-    TabSheet3->documentShown();
-    TabSheet1->documentShown();
+    PageControl1->showDocument();
     Button2->setEnabled(true);
     m_menu->enableDocumentCommands();
-    for (QWidget* page : std::initializer_list<QWidget*>{TabSheet1, TabSheet2, TabSheet4})
-        page->setEnabled(true);
     setWindowTitle(QString::fromUtf8(CaptionPrefix) + QStringLiteral(" - ") +
                    fromPath(document()->SavePath.filename()) + QStringLiteral("[*]"));
     setWindowModified(editor().isModified());
-    PageControl1->setCurrentWidget(TabSheet3);
-    TabSheet2->selectFirstItemRow();
 }
 
 void TForm1::Button2Click()
@@ -498,9 +375,8 @@ bool TForm1::saveDocument()
     });
     if (outcome.Status == SessionStatus::NameRefused) {
         // That member's name box, with its own warning.
-        PageControl1->setCurrentWidget(TabSheet1);
         const bool empty = outcome.NameFault == savefile::ValueFault::Empty;
-        TabSheet1->warnAboutName(
+        PageControl1->warnAboutName(
             outcome.Member, translated(empty ? EmptyRoleNameMessage : OutcomeMessageOf(outcome.Status).Text));
         return false;
     }
@@ -510,15 +386,8 @@ bool TForm1::saveDocument()
 
 void TForm1::showDocumentValues()
 {
-    if (!document())
-        return;
-    // A box left empty writes nothing, so the document may hold another
-    // value than the box shows: the boxes show the document again, the text
-    // selected for typing over.
-    TabSheet1->ComboBox1Change();
-    TabSheet3->showMoney();
-    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-        edit->selectAll();
+    if (document())
+        PageControl1->showDocumentValues();
 }
 
 } // namespace ui

@@ -1,8 +1,8 @@
 // The main window Form1: the menus (built by MainMenu, their other commands
-// run by MenuCommands), the load and save commands with the questions they
-// ask and the outcome they show, the tab control with the four pages (each
-// a class of its own that owns its controls and their handlers), drop and
-// close, and the maker's link. The loaded save, the tables in use and the
+// run by MenuCommands, SlotCommands, EditCommands and ExchangeCommands), the
+// load and save commands with the questions they ask and the outcome they
+// show, the tab control with the four pages (PageTabs), drop and close, and
+// the maker's link. The loaded save, the tables in use and the
 // recent saves belong to the document editor below it.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include "ui/windows/EditCommands.h"
 #include "ui/windows/ExchangeCommands.h"
 #include "ui/windows/MenuCommands.h"
+#include "ui/windows/SlotCommands.h"
 
 #include <QDateTime>
 #include <QString>
@@ -25,18 +26,13 @@
 
 class QMenuBar;
 class QPushButton;
-class QTabWidget;
 
 namespace ui {
 
-class AoYiPage;
-class CharacterPage;
-class ItemsPage;
 class MakerLink;
 class MainMenu;
+class PageTabs;
 class PlatformDialogs;
-class SaveInfoPage;
-class SlotBrowser;
 class TForm2;
 class TForm3;
 
@@ -87,12 +83,9 @@ public:
     // first of files with openSave, after saying that only it is loaded when
     // there are more.
     void openSaves(const QStringList& files);
-    // The list of saves (SlotBrowser) of the loaded save's folder, else of
-    // the game folder's save folders; says so when there is neither.
-    void showSlots();
-    // The same at start, when no save is named and a game folder is known;
-    // nothing otherwise.
-    void showSlotsAtStart();
+    // The list of saves at start, when no save is named and a game folder
+    // is known; nothing otherwise.
+    void showSlotsAtStart() { m_slots.showSlotsAtStart(); }
     // The clock whose local time names the backups of a save; tests set
     // their own.
     void setClock(std::function<QDateTime()> clock) { m_document.session().setClock(std::move(clock)); }
@@ -147,18 +140,11 @@ private:
     // Asks whether to save unsaved edits before they would be dropped; true
     // when the caller may go on (saved, or the user lets them go).
     bool unsavedEditsSettled();
-    // Shows the place of a step that undo or redo has just changed.
-    void showRevisited(const EditPlace& place);
-    // Shows the value of a warning of the check: its page, its row selected
-    // or its box focused.
-    void showWarningPlace(const savefile::WarningPlace& place);
     // The load command's steps after the open dialog.
     void loadSave(const QString& path);
     // Fills the pages from a save that has just been put in force, with the
     // tables it brings; says once a run when no tables are in use at all.
     void documentLoaded();
-    // Shows the list of saves of folders, made at its first showing.
-    void showSlotBrowser(std::vector<std::filesystem::path> folders);
 
     // A handler that runs inside the top-level error handler, for connect().
     auto guarded(void (TForm1::*handler)()) { return m_errors.guard(this, handler); }
@@ -175,6 +161,7 @@ private:
     // The loaded save and the tables in use.
     DocumentEditor m_document;
     MenuCommands m_commands;
+    SlotCommands m_slots;
     // That no tables were found has been said (once a run).
     bool m_toldNoTables = false;
 
@@ -185,13 +172,8 @@ private:
     MainMenu* m_menu = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    SaveInfoPage* TabSheet3 = nullptr;
-    CharacterPage* TabSheet1 = nullptr;
-    ItemsPage* TabSheet2 = nullptr;
-    AoYiPage* TabSheet4 = nullptr;
+    PageTabs* PageControl1 = nullptr;
     MakerLink* Label27 = nullptr;
-    SlotBrowser* m_slots = nullptr;
     // Made with the pages: it reads the AoYi page's member.
     std::unique_ptr<ExchangeCommands> m_exchange;
     // The presets and the check (made with the pages it goes to).
