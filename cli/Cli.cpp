@@ -940,7 +940,7 @@ int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err)
 
     savefile::ImportPlan plan;
     try {
-        plan = session.planImport(file.Content, tables, member);
+        plan = session.planImport(file, tables, member);
     } catch (const savefile::ExchangeError& error) {
         throw Failure(BadInput, fill(text::ImportRefused, {shownPath(source), exchangeFaultText(error)}));
     }

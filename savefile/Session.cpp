@@ -203,19 +203,21 @@ bool Session::writeExport(ExchangeKind kind, int member, const refdata::Referenc
 
 Session::ImportFile Session::readImport(const std::filesystem::path& path)
 {
-    const WholeFile file = ReadWholeFile(path);
     ImportFile read;
-    read.Status = file.Status;
-    if (file.Status == ReadStatus::Read)
-        read.Content.assign(reinterpret_cast<const char*>(file.Content.data()) + file.Offset,
-                            file.Content.size() - file.Offset);
+    WholeText text = ReadWholeText(path, MaxImportFileBytes);
+    read.Status = text.Status;
+    read.Size = text.Size;
+    if (text.Status == ReadStatus::Read)
+        read.Content = std::move(text.Content);
     return read;
 }
 
-ImportPlan Session::planImport(std::string_view content, const refdata::ReferenceTables& tables,
+ImportPlan Session::planImport(const ImportFile& file, const refdata::ReferenceTables& tables,
                                std::optional<int> member) const
 {
-    return PlanImport(loaded(), content, tables, member);
+    if (file.Size > MaxImportFileBytes)
+        throw ExchangeError(ExchangeFault::TooLarge, std::to_string(file.Size));
+    return PlanImport(loaded(), file.Content, tables, member);
 }
 
 void Session::applyImport(const ImportPlan& plan)

@@ -116,16 +116,19 @@ public:
     bool writeExport(ExchangeKind kind, int member, const refdata::ReferenceTables& tables,
                      const std::filesystem::path& path, std::size_t& count) const;
 
-    // An import file read whole: Status Read with its text, or why not.
+    // An import file: Status Read with its size and, unless it is larger
+    // than an import file may be, its text; or why it was not read. A file
+    // over the limit is judged by its size and never read.
     struct ImportFile
     {
         ReadStatus Status = ReadStatus::NotFound;
+        std::uintmax_t Size = 0;
         std::string Content;
     };
     static ImportFile readImport(const std::filesystem::path& path);
-    // What the import file's text would add to the loaded save, as it is now
+    // What the import file would add to the loaded save, as it is now
     // (PlanImport); throws ExchangeError for a file refused whole.
-    ImportPlan planImport(std::string_view content, const refdata::ReferenceTables& tables,
+    ImportPlan planImport(const ImportFile& file, const refdata::ReferenceTables& tables,
                           std::optional<int> member = std::nullopt) const;
     // Appends what plan adds, made on the document as it is now; the
     // document is then modified. The editor applies a plan through its undo

@@ -10,6 +10,23 @@ namespace savefile {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Opens the regular file at path (a symbolic link is followed); when it
+// does not open, status says why: nothing there, or no file that can be
+// read (a folder opens as a stream on some systems, with no length to read).
+std::ifstream openRegularFile(const fs::path& path, ReadStatus& status)
+{
+    std::error_code ec;
+    const fs::file_status type = fs::status(path, ec);
+    status = type.type() == fs::file_type::not_found ? ReadStatus::NotFound : ReadStatus::CannotOpen;
+    if (ec || type.type() != fs::file_type::regular)
+        return {};
+    return std::ifstream(path, std::ios::binary);
+}
+
+} // namespace
+
 WholeFile ReadWholeFile(const fs::path& path)
 {
     return ReadWholeFile(path, {});
@@ -18,20 +35,12 @@ WholeFile ReadWholeFile(const fs::path& path)
 WholeFile ReadWholeFile(const fs::path& path, const RoomBefore& room)
 {
     WholeFile file;
+    std::ifstream in = openRegularFile(path, file.Status);
+    if (!in.is_open())
+        return file;
     std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found)
-        return file;
-    // A folder opens as a stream on some systems, with no length to read.
-    file.Status = ReadStatus::CannotOpen;
-    if (ec || status.type() != fs::file_type::regular)
-        return file;
     file.Modified = fs::last_write_time(path, ec);
     if (ec)
-        return file;
-
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
         return file;
     in.seekg(0, std::ios::end);
     const std::streamoff length = in.tellg();
@@ -66,18 +75,40 @@ WholeFile ReadWholeFile(const fs::path& path, const RoomBefore& room)
     return file;
 }
 
+WholeText ReadWholeText(const fs::path& path, std::size_t limit)
+{
+    WholeText text;
+    std::ifstream in = openRegularFile(path, text.Status);
+    if (!in.is_open())
+        return text;
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    text.Status = ReadStatus::ReadFailed;
+    if (ec)
+        return text;
+    text.Size = size;
+    if (size > limit) {
+        text.Status = ReadStatus::Read;
+        return text;
+    }
+    // One byte more than its size: a file that grew meanwhile is not read
+    // whole.
+    std::string content(static_cast<std::size_t>(size) + 1, '\0');
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    if (in.bad() || static_cast<std::uintmax_t>(in.gcount()) > size)
+        return text;
+    content.resize(static_cast<std::size_t>(in.gcount()));
+    text.Status = ReadStatus::Read;
+    text.Size = content.size();
+    text.Content = std::move(content);
+    return text;
+}
+
 FileStart ReadFileStart(const fs::path& path, std::size_t count)
 {
     FileStart file;
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found)
-        return file;
-    file.Status = ReadStatus::CannotOpen;
-    if (ec || status.type() != fs::file_type::regular)
-        return file;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::ifstream in = openRegularFile(path, file.Status);
+    if (!in.is_open())
         return file;
     Bytes bytes(count);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <span>
+#include <string>
 
 namespace savefile {
 
@@ -44,6 +45,20 @@ using RoomBefore = std::function<std::size_t(std::size_t size, std::uint32_t las
 // (Offset), so that the file can be decoded into the front of the buffer
 // that holds it.
 WholeFile ReadWholeFile(const std::filesystem::path& path, const RoomBefore& room);
+
+// A text file read whole, when it is no larger than a limit.
+struct WholeText
+{
+    ReadStatus Status = ReadStatus::NotFound;
+    // When Status is Read: the file's size, and its bytes unless that size
+    // is over the limit.
+    std::uintmax_t Size = 0;
+    std::string Content;
+};
+
+// The file at path (a symbolic link is followed); a file larger than limit
+// bytes is judged by its size and not read.
+WholeText ReadWholeText(const std::filesystem::path& path, std::size_t limit);
 
 // The first bytes of a file, for what looks at its start alone.
 struct FileStart

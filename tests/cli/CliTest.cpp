@@ -6,6 +6,7 @@
 
 #include "cli/Cli.h"
 #include "savefile/Container.h"
+#include "savefile/Exchange.h"
 #include "savefile/Gzip.h"
 #include "savefile/Sections.h"
 
@@ -566,6 +567,12 @@ TEST_F(CliTest, ARefusedImportFileChangesNothing)
         EXPECT_EQ(result.status, cli::BadInput);
         EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
     }
+    // Judged by its size alone: a sparse file past the limit.
+    fs::resize_file(file, savefile::MaxImportFileBytes + 1);
+    const Result large = run({"import", utf8(save), utf8(file)});
+    EXPECT_EQ(large.status, cli::BadInput);
+    EXPECT_NE(large.err.find("文件有 " + std::to_string(savefile::MaxImportFileBytes + 1) + " 字节"), std::string::npos)
+        << large.err;
     EXPECT_EQ(run({"import", utf8(save), utf8(folder / "none.json")}).status, cli::BadInput);
     EXPECT_EQ(fixture::ReadFileBytes(save), before);
     EXPECT_EQ(filesIn(folder), 3u);

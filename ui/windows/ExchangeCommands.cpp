@@ -172,17 +172,16 @@ void ExchangeCommands::importFile(savefile::ExchangeKind kind)
         return;
     }
     savefile::ImportPlan plan;
-    const std::string_view content = file.Content;
     try {
         // First for the member the file names, or the one shown when it names
         // none; an AoYi file given for the items is refused below for its
         // kind.
         try {
-            plan = session.planImport(content, m_context.Tables);
+            plan = session.planImport(file, m_context.Tables);
         } catch (const savefile::ExchangeError& error) {
             if (error.fault() != savefile::ExchangeFault::BadMember)
                 throw;
-            plan = session.planImport(content, m_context.Tables, std::max(m_aoYiPage.shownMember(), 0));
+            plan = session.planImport(file, m_context.Tables, std::max(m_aoYiPage.shownMember(), 0));
         }
     } catch (const savefile::ExchangeError& error) {
         const QString fault = translated(ExchangeFaultTextOf(error.fault()));
@@ -206,7 +205,7 @@ void ExchangeCommands::importFile(savefile::ExchangeKind kind)
             return;
         // What is skipped depends on what the member holds already.
         if (*receiver != plan.Member)
-            plan = session.planImport(content, m_context.Tables, *receiver);
+            plan = session.planImport(file, m_context.Tables, *receiver);
     }
     m_context.Editor.importRecords(plan);
     m_context.Dialogs.showMessage(&m_context.Owner, translated(NoticeTitle),
