@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "WholeFile.h"
+
 namespace savefile {
 
 struct FileFingerprint
@@ -23,5 +25,14 @@ struct FileFingerprint
 // The fingerprint of a file with these bytes and this modification time.
 FileFingerprint FingerprintOf(const std::uint8_t* bytes, std::size_t size,
                               std::filesystem::file_time_type modified);
+
+// The fingerprint of the file at path as it is now, read a block at a time
+// rather than held whole; Status says why there is none.
+struct FileOnDisk
+{
+    ReadStatus Status;
+    FileFingerprint Fingerprint;
+};
+FileOnDisk FingerprintOfFile(const std::filesystem::path& path);
 
 } // namespace savefile

@@ -88,9 +88,9 @@ private:
 
 // Output is produced into the part of the buffer that zlib is about to fill,
 // a chunk at a time: the buffer is reserved for the whole result but only
-// the pages that receive bytes are ever touched, and each chunk is still in
-// the cache when it is checked.
-constexpr std::size_t OutputChunk = 1024 * 1024;
+// the pages that receive bytes are touched (and at most one chunk past
+// them), and each chunk is still in the cache when it is checked.
+constexpr std::size_t OutputChunk = 64 * 1024;
 constexpr std::size_t TrailerSize = 8;
 
 // Opens the next chunk of out for zlib to fill and returns its size: up to
@@ -407,9 +407,10 @@ InPlaceOutcome GzipDecompressInPlace(Bytes& buffer, std::size_t memberStart)
 
 struct GzipMemberCheck::State
 {
-    // A quarter of a megabyte of output at a time: large enough that the
-    // calls cost little, small enough to stay in the cache for the compare.
-    static constexpr std::size_t WindowSize = 256 * 1024;
+    // 64 KiB of output at a time: large enough that the calls cost little,
+    // small enough to stay in the cache for the compare and to come from
+    // memory the program has used before rather than from fresh pages.
+    static constexpr std::size_t WindowSize = 64 * 1024;
 
     std::span<const std::uint8_t> Expected;
     std::unique_ptr<InflateStream> Inflater;
@@ -514,9 +515,9 @@ Bytes GzipDecompressWithZlib(const std::uint8_t* member, std::size_t size)
     }
 }
 
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size)
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc)
 {
-    return crcOf(0, data, size);
+    return crcOf(crc, data, size);
 }
 
 bool InflatesWithLibdeflate()

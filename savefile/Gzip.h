@@ -94,7 +94,8 @@ private:
 
 // Whether GzipDecompress inflates with libdeflate in this build.
 bool InflatesWithLibdeflate();
-// The gzip CRC-32 of the bytes.
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size);
+// The gzip CRC-32 of the bytes; with crc, that of the bytes before them
+// (whose CRC-32 is crc) followed by these.
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0);
 
 } // namespace savefile

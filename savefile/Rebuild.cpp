@@ -60,6 +60,15 @@ public:
         addPiece(false, m_written.size(), size);
         appendBytes(m_written, data, size);
     }
+    // Bytes that stay where they are until the body is put together: they
+    // are copied once, into the new body, not first into the written bytes.
+    void writeHeld(const void* data, std::size_t size)
+    {
+        if (size == 0)
+            return;
+        m_total += size;
+        m_pieces.push_back({false, 0, size, static_cast<const std::uint8_t*>(data)});
+    }
 
     // Room for this many written bytes, mapped in at once: the records are
     // written in one go then, with no buffer outgrown and copied, and no
@@ -103,7 +112,7 @@ private:
         m_total += length;
         if (!m_pieces.empty()) {
             BodyPiece& last = m_pieces.back();
-            if (last.FromBody == fromBody && last.Offset + last.Length == offset) {
+            if (last.Held == nullptr && last.FromBody == fromBody && last.Offset + last.Length == offset) {
                 last.Length += length;
                 return;
             }
@@ -170,7 +179,7 @@ void rebuildItemSection(const SaveDocument& document, const BodyLayout& layout, 
     writer.requireRoom(8 + itemBytes);
     writer.writeU32Value(document.NextOrder);
     writer.writeU32Value(static_cast<std::uint32_t>(document.Items.size()));
-    writer.writeBytes(document.Items.data(), document.Items.size() * sizeof(ItemData));
+    writer.writeHeld(document.Items.data(), document.Items.size() * sizeof(ItemData));
     writer.skipTo(layout.itemsEnd());
 }
 
@@ -202,12 +211,12 @@ void rebuildAoYiSection(const SaveDocument& document, const BodyLayout& layout, 
 }
 
 // The bytes that the rebuild writes of its own, as opposed to those it keeps
-// from the body: each member's value, name parts and record, NextOrder, the
-// item count and records, and each AoYi list's count and records. A few
-// bytes more or less only cost room.
+// from the body or takes from the document's item records: each member's
+// value, name parts and record, NextOrder, the item count, and each AoYi
+// list's count and records. A few bytes more or less only cost room.
 std::size_t writtenBytes(const SaveDocument& document)
 {
-    std::size_t total = 8 + document.Items.size() * sizeof(ItemData);
+    std::size_t total = 8;
     for (std::size_t slot = 0; slot < document.RoleNames.size(); ++slot)
         total += 4 + 2 + document.RoleNames[slot].size() + sizeof(RoleData);
     for (std::size_t member = 0; member < document.AoYiHeads.size(); ++member) {
@@ -287,9 +296,10 @@ void AssembleBody(Bytes& body, std::span<const BodyPiece> pieces, const Bytes& w
         out.reserve(total);
         AdviseHugePages(out.data(), total);
         for (const BodyPiece& piece : pieces) {
-            const Bytes& from = piece.FromBody ? body : written;
-            out.insert(out.end(), from.begin() + static_cast<std::ptrdiff_t>(piece.Offset),
-                       from.begin() + static_cast<std::ptrdiff_t>(piece.Offset + piece.Length));
+            const std::uint8_t* from = piece.Held != nullptr ? piece.Held
+                                       : piece.FromBody     ? body.data() + piece.Offset
+                                                            : written.data() + piece.Offset;
+            out.insert(out.end(), from, from + piece.Length);
         }
         body = std::move(out);
         return;
@@ -319,7 +329,9 @@ void AssembleBody(Bytes& body, std::span<const BodyPiece> pieces, const Bytes& w
             std::memmove(data + places[i], data + pieces[i].Offset, pieces[i].Length);
     }
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (!pieces[i].FromBody)
+        if (pieces[i].Held != nullptr)
+            std::memcpy(data + places[i], pieces[i].Held, pieces[i].Length);
+        else if (!pieces[i].FromBody)
             std::memcpy(data + places[i], written.data() + pieces[i].Offset, pieces[i].Length);
     }
     body.resize(total);

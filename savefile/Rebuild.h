@@ -25,12 +25,15 @@ void NormaliseItemOrders(SaveDocument& document);
 void RebuildBody(SaveDocument& document, std::size_t ceiling = MaxBodySize);
 
 // A piece of a rebuilt body: Length bytes from Offset of the current body
-// (FromBody), or of the bytes written anew.
+// (FromBody), or of the bytes written anew; or, when Held is set, the Length
+// bytes at Held, records that the document holds in the body's own form,
+// which are copied once, straight into the new body.
 struct BodyPiece
 {
     bool FromBody = true;
     std::size_t Offset = 0;
     std::size_t Length = 0;
+    const std::uint8_t* Held = nullptr;
 };
 
 // Replaces body with its pieces put together in order. The body's runs must

@@ -117,6 +117,27 @@ DiskFile readDiskFile(const fs::path& path)
     return file;
 }
 
+// The fingerprint of the file at path as it is now, for a check that needs
+// no copy of its bytes.
+DiskFile fingerprintDiskFile(const fs::path& path)
+{
+    DiskFile file;
+    const FileOnDisk read = FingerprintOfFile(path);
+    switch (read.Status) {
+    case ReadStatus::NotFound:
+        file.State = DiskState::Missing;
+        break;
+    case ReadStatus::CannotOpen:
+    case ReadStatus::ReadFailed:
+        file.State = DiskState::Unreadable;
+        break;
+    case ReadStatus::Read:
+        file.Fingerprint = read.Fingerprint;
+        break;
+    }
+    return file;
+}
+
 DiskState compared(const DiskFile& file, const SaveGuard& guard)
 {
     if (file.State != DiskState::Unchanged)
@@ -177,7 +198,7 @@ bool VerifyWrittenSave(const fs::path& written, std::span<const std::uint8_t> by
 
 DiskCheck CheckSaveOnDisk(const fs::path& path, const SaveGuard& guard)
 {
-    const DiskFile file = readDiskFile(path);
+    const DiskFile file = fingerprintDiskFile(path);
     return {compared(file, guard), file.Fingerprint};
 }
 
@@ -194,8 +215,10 @@ SaveResult WriteSaveFile(const SaveDocument& document, SaveGuard& guard, const B
             result.Status = SaveStatus::VerifyFailed;
             return false;
         }
-        // The save as it is on disk just before it is replaced.
-        const DiskFile onDisk = readDiskFile(document.SavePath);
+        // The save as it is on disk just before it is replaced; its bytes
+        // only when they are to be backed up.
+        const DiskFile onDisk =
+            guard.BackedUp ? fingerprintDiskFile(document.SavePath) : readDiskFile(document.SavePath);
         switch (compared(onDisk, guard)) {
         case DiskState::Missing:
             break;
@@ -227,7 +250,7 @@ SaveResult WriteSaveFile(const SaveDocument& document, SaveGuard& guard, const B
     // the one accepted above: another program may have written it since,
     // during the backup above all.
     const auto replacedCheck = [&](const fs::path& replaced) {
-        const DiskFile now = readDiskFile(replaced);
+        const DiskFile now = fingerprintDiskFile(replaced);
         const bool same = accepted ? now.State == DiskState::Unchanged && now.Fingerprint == *accepted
                                    : now.State == DiskState::Missing;
         if (!same) {

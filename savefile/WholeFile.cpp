@@ -131,8 +131,9 @@ bool ReadFileInBlocks(const fs::path& path, const std::function<bool(std::span<c
     if (!in)
         return false;
     // Large enough that the reads cost little beside the checks, small
-    // enough to stay in the cache while a block is checked.
-    constexpr std::size_t BlockSize = 1024 * 1024;
+    // enough to stay in the cache while a block is checked and to come from
+    // memory the program has used before rather than from fresh pages.
+    constexpr std::size_t BlockSize = 64 * 1024;
     // Left uncleared: each read fills what is then handed on.
     const auto block = std::make_unique_for_overwrite<std::uint8_t[]>(BlockSize);
     for (;;) {

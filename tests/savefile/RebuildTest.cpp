@@ -364,7 +364,8 @@ TEST(RebuildBody, MarkerLikeBytesInFrontOfTheItemsArePassedOver)
 
 // The pieces put together within the body's own buffer, where runs of the
 // body move towards the front and towards the end in one rebuild, must give
-// what copying them into a new buffer gives.
+// what copying them into a new buffer gives; written pieces come from the
+// written bytes or from records held elsewhere.
 TEST(AssembleBody, RunsMovedWithinTheBufferMatchACopy)
 {
     std::mt19937 random(20261217);
@@ -375,6 +376,9 @@ TEST(AssembleBody, RunsMovedWithinTheBufferMatchACopy)
         Bytes written(200);
         for (std::uint8_t& byte : written)
             byte = static_cast<std::uint8_t>(random());
+        Bytes held(200);
+        for (std::uint8_t& byte : held)
+            byte = static_cast<std::uint8_t>(random());
 
         // Runs of the body in order, with skipped bytes and written pieces
         // of any length between them, so that later runs shift either way.
@@ -384,7 +388,11 @@ TEST(AssembleBody, RunsMovedWithinTheBufferMatchACopy)
             pos += random() % 3 == 0 ? random() % std::min<std::size_t>(40, body.size() - pos + 1) : 0;
             if (random() % 2 == 0) {
                 const std::size_t offset = random() % 150;
-                pieces.push_back({false, offset, random() % 50});
+                const std::size_t length = 1 + random() % 50;
+                if (random() % 2 == 0)
+                    pieces.push_back({false, offset, length});
+                else
+                    pieces.push_back({false, 0, length, held.data() + offset});
             }
             if (pos >= body.size())
                 break;
@@ -394,8 +402,10 @@ TEST(AssembleBody, RunsMovedWithinTheBufferMatchACopy)
         }
         Bytes expected;
         for (const BodyPiece& piece : pieces) {
-            const Bytes& from = piece.FromBody ? body : written;
-            expected.insert(expected.end(), from.begin() + piece.Offset, from.begin() + piece.Offset + piece.Length);
+            const std::uint8_t* from = piece.Held != nullptr ? piece.Held
+                                       : piece.FromBody     ? body.data() + piece.Offset
+                                                            : written.data() + piece.Offset;
+            expected.insert(expected.end(), from, from + piece.Length);
         }
 
         // Room for the result in the buffer, or not.
