@@ -9,6 +9,7 @@
 #include "savefile/FaultTexts.h"
 #include "savefile/Exchange.h"
 #include "savefile/Languages.h"
+#include "savefile/PlaceholderTexts.h"
 #include "savefile/WriteBack.h"
 
 #include <string_view>
@@ -209,10 +210,10 @@ inline constexpr Translated InfoAoYi = {"人物 %1 的奥义（%2 个）：", "�
                                         "AoYi of member %1 (%2):"};
 inline constexpr Translated InfoAoYiEntry = {
     "  %1. 编号 %2 %3，自定义名称：%4", "  %1. 編號 %2 %3，自訂名稱：%4", "  %1. ID %2 %3, custom name: %4"};
-inline constexpr Translated UnknownLocation = {"未知地点", "未知地點", "unknown location"};
-inline constexpr Translated UnknownItem = {"(未知物品)", "(未知物品)", "(unknown item)"};
-inline constexpr Translated UnknownAoYi = {"(未知奥义)", "(未知奧義)", "(unknown AoYi)"};
-inline constexpr Translated NoSoul = {"(无)", "(無)", "(none)"};
+using savefile::NoSoul;
+using savefile::UnknownAoYi;
+using savefile::UnknownItem;
+using savefile::UnknownLocation;
 inline constexpr Translated SoulSeparator = {"、", "、", ", "};
 
 // check.

@@ -2,6 +2,7 @@
 
 #include "FieldRules.h"
 #include "Languages.h"
+#include "PlaceholderTexts.h"
 #include "RecordEdits.h"
 
 #include "refdata/BuiltinTables.h"
@@ -39,10 +40,6 @@ constexpr Translated OtherLine = {"游戏的其他数据有 %1 个字节不同",
                                   "%1 bytes of the game's other data differ"};
 constexpr Translated NoDifferences = {"两个存档内容相同。", "兩個存檔內容相同。",
                                       "The two saves hold the same."};
-constexpr Translated UnknownItem = {"(未知物品)", "(未知物品)", "(unknown item)"};
-constexpr Translated UnknownAoYi = {"(未知奥义)", "(未知奧義)", "(unknown AoYi)"};
-constexpr Translated UnknownLocation = {"未知地点", "未知地點", "unknown location"};
-constexpr Translated NoSoul = {"(无)", "(無)", "(none)"};
 
 // The fields of an item that the editor shows and changes, as the items
 // page and the item editor name them. The others (whoEquip, isEquiped and
