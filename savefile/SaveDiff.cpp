@@ -280,18 +280,23 @@ void compareMembers(const SaveDocument& a, const SaveDocument& b, std::vector<Sa
     }
 }
 
+// The key of each record, in order, for pairByKey. The key is taken as a
+// copy of its packed field: a reference to one may be misaligned.
+template <typename Record, typename KeyOf>
+std::vector<std::uint32_t> keysOf(const std::vector<Record>& records, KeyOf keyOf)
+{
+    std::vector<std::uint32_t> keys;
+    keys.reserve(records.size());
+    for (const Record& record : records)
+        keys.push_back(keyOf(record));
+    return keys;
+}
+
 void compareItems(const SaveDocument& a, const SaveDocument& b, const refdata::TableIndexes* names,
                   std::vector<SaveDifference>& out, std::uint64_t& opaque)
 {
-    const auto orders = [](const std::vector<ItemData>& items) {
-        std::vector<std::uint32_t> keys;
-        keys.reserve(items.size());
-        // A copy of each packed field: a reference to one may be misaligned.
-        for (const ItemData& item : items)
-            keys.push_back(std::uint32_t{item.Order});
-        return keys;
-    };
-    for (const auto& [i, j] : pairByKey(orders(a.Items), orders(b.Items))) {
+    const auto order = [](const ItemData& item) { return std::uint32_t{item.Order}; };
+    for (const auto& [i, j] : pairByKey(keysOf(a.Items, order), keysOf(b.Items, order))) {
         SaveDifference d;
         d.What = Kind::Item;
         if (j == npos || i == npos) {
@@ -327,16 +332,9 @@ void compareItems(const SaveDocument& a, const SaveDocument& b, const refdata::T
 void compareAoYi(const SaveDocument& a, const SaveDocument& b, const refdata::TableIndexes* names,
                  std::vector<SaveDifference>& out, std::uint64_t& opaque)
 {
-    const auto ids = [](const std::vector<AoYiHeadData>& heads) {
-        std::vector<std::uint32_t> keys;
-        keys.reserve(heads.size());
-        // A copy of each packed field: a reference to one may be misaligned.
-        for (const AoYiHeadData& head : heads)
-            keys.push_back(std::uint32_t{head.ID});
-        return keys;
-    };
+    const auto id = [](const AoYiHeadData& head) { return std::uint32_t{head.ID}; };
     for (int m = 0; m < PartySize; ++m) {
-        for (const auto& [i, j] : pairByKey(ids(a.AoYiHeads[m]), ids(b.AoYiHeads[m]))) {
+        for (const auto& [i, j] : pairByKey(keysOf(a.AoYiHeads[m], id), keysOf(b.AoYiHeads[m], id))) {
             SaveDifference d;
             d.What = Kind::AoYi;
             d.Member = m;
