@@ -205,7 +205,7 @@ DiskCheck CheckSaveOnDisk(const fs::path& path, const SaveGuard& guard)
 SaveResult WriteSaveFile(const SaveDocument& document, SaveGuard& guard, const BackupTime& time)
 {
     // Compress first: a failure then leaves the disk alone.
-    const Bytes bytes = SaveFileBytes(document);
+    Bytes bytes = SaveFileBytes(document);
     SaveResult result;
     // The file that the check below found and accepted; none: no file was
     // there, and none may be there when the new one takes the name.
@@ -281,6 +281,7 @@ SaveResult WriteSaveFile(const SaveDocument& document, SaveGuard& guard, const B
     guard.Expected = FingerprintOf(bytes.data(), bytes.size(), modified);
     guard.BackedUp = true;
     PruneBackups(document.SavePath, result.Backup.Path);
+    result.Written = std::move(bytes);
     return result;
 }
 

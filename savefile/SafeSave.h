@@ -70,6 +70,8 @@ struct SaveResult
     BackupResult Backup;
     // The file found on disk, for ChangedOnDisk.
     FileFingerprint Found;
+    // The bytes of the file written, when Saved.
+    Bytes Written;
 };
 
 // Writes the document to its SavePath through a temporary file in the same

@@ -72,6 +72,7 @@ void Session::replace(SaveDocument document)
     if (m_listener != nullptr)
         m_listener->replacing();
     m_document = std::move(document);
+    m_written = {};
     if (m_listener != nullptr)
         m_listener->replaced();
 }
@@ -151,9 +152,10 @@ SessionOutcome Session::save(const OverwriteQuestion& mayOverwriteChanged, const
         if (m_listener != nullptr)
             m_listener->rebuilt();
         for (;;) {
-            const SaveResult result = WriteSaveFile(document, m_guard, now());
+            SaveResult result = WriteSaveFile(document, m_guard, now());
             if (result.Status == SaveStatus::Saved) {
                 m_modified = false;
+                m_written = std::move(result.Written);
                 if (m_listener != nullptr)
                     m_listener->markedSaved();
                 return ended(SessionStatus::Saved, result.Backup);

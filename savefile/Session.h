@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -99,6 +100,10 @@ public:
     // the body, the write with its read-back check, the backup before the
     // first overwrite of the file, and the clean state.
     SessionOutcome save(const OverwriteQuestion& mayOverwriteChanged, const Clock& now);
+    // The bytes of the file that the last save wrote, handed over once
+    // (empty before a save, after a load and once taken): what the file on
+    // disk is then expected to hold, for whoever words what changed in it.
+    Bytes takeWrittenFile() { return std::exchange(m_written, {}); }
 
     // Export and import. Each needs a loaded save (std::logic_error before
     // a load).
@@ -149,6 +154,7 @@ private:
     SaveGuard m_guard;
     bool m_modified = false;
     SessionListener* m_listener = nullptr;
+    Bytes m_written;
 };
 
 } // namespace savefile

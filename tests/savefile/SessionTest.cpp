@@ -42,7 +42,10 @@ TEST_P(SessionOutcomes, FollowTheTable)
         EXPECT_EQ(session.isModified(), c.Status != SessionStatus::Saved);
         if (saved.Status == SessionStatus::Saved) {
             EXPECT_EQ(saved.Backup.Path.empty(), !c.BackedUp);
+            // The bytes written are handed over once, as they are on disk.
+            EXPECT_EQ(session.takeWrittenFile(), fixture::ReadFileBytes(scene.save()));
         }
+        EXPECT_TRUE(session.takeWrittenFile().empty());
     }
     for (const std::string& problem : scene.problems())
         ADD_FAILURE() << problem;

@@ -28,10 +28,8 @@ SessionOutcome SaveSession::open(const std::filesystem::path& path)
 {
     savefile::Bytes file;
     const SessionOutcome outcome = m_core.open(path, file);
-    if (outcome.Status == SessionStatus::Opened) {
+    if (outcome.Status == SessionStatus::Opened)
         m_loadedFile = std::move(file);
-        m_saved.reset();
-    }
     return outcome;
 }
 
@@ -54,17 +52,13 @@ SessionOutcome SaveSession::save(const OverwriteQuestion& mayOverwriteChanged)
 {
     const SessionOutcome outcome =
         m_core.save(mayOverwriteChanged, [this] { return backupTimeOf(m_clock()); });
-    if (outcome.Status == SessionStatus::Saved && m_core.document() != nullptr) {
-        m_saved = *m_core.document();
-        m_loadedFile = {};
-    }
+    if (outcome.Status == SessionStatus::Saved)
+        m_loadedFile = m_core.takeWrittenFile();
     return outcome;
 }
 
 std::optional<savefile::SaveDocument> SaveSession::fileAsLoaded() const
 {
-    if (m_saved)
-        return m_saved;
     if (m_loadedFile.empty())
         return std::nullopt;
     try {

@@ -80,10 +80,9 @@ private:
     // Constructed after the session, whose document it edits.
     SaveEditor m_editor{m_core};
     std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
-    // The file as loaded: its bytes, which are smaller than the body and
-    // need no copy; after a save, the document as written.
+    // The file as loaded or last saved: its bytes, which are smaller than
+    // the body.
     savefile::Bytes m_loadedFile;
-    std::optional<savefile::SaveDocument> m_saved;
 };
 
 } // namespace ui
