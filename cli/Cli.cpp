@@ -15,6 +15,7 @@
 #include "savefile/SaveCheck.h"
 #include "savefile/SaveErrors.h"
 #include "savefile/Session.h"
+#include "savefile/SlotHeader.h"
 #include "savefile/WholeFile.h"
 #include "savefile/WriteBack.h"
 
@@ -354,8 +355,7 @@ void infoText(const SaveDocument& document, const refdata::TableIndexes& tables,
     out << fill(text::InfoLocation,
                 {std::to_string(document.LocationId), map ? map->Name : std::string(text::UnknownLocation)})
         << '\n';
-    const auto& date = document.SaveDate;
-    out << fill(text::InfoDate, {str(date[0]) + "-" + str(date[1]) + "-" + str(date[2])}) << '\n';
+    out << fill(text::InfoDate, {savefile::SaveDateText(document.SaveDate)}) << '\n';
     for (int m = 0; m < savefile::PartySize; ++m) {
         out << '\n' << fill(text::InfoMember, {str(m + 1), document.RoleNames[m]}) << '\n';
         for (const savefile::RoleFieldRule& field : savefile::RoleFieldRules())

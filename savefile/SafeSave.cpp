@@ -96,22 +96,30 @@ struct DiskFile
     FileFingerprint Fingerprint;
 };
 
+// What a read of the save on disk says of it; Unchanged for a file read,
+// until it is compared.
+DiskState stateOf(ReadStatus status)
+{
+    switch (status) {
+    case ReadStatus::NotFound:
+        return DiskState::Missing;
+    case ReadStatus::CannotOpen:
+    case ReadStatus::ReadFailed:
+        return DiskState::Unreadable;
+    case ReadStatus::Read:
+        break;
+    }
+    return DiskState::Unchanged;
+}
+
 // The file at path as it is now.
 DiskFile readDiskFile(const fs::path& path)
 {
     DiskFile file;
     WholeFile read = ReadWholeFile(path);
-    switch (read.Status) {
-    case ReadStatus::NotFound:
-        file.State = DiskState::Missing;
+    file.State = stateOf(read.Status);
+    if (read.Status != ReadStatus::Read)
         return file;
-    case ReadStatus::CannotOpen:
-    case ReadStatus::ReadFailed:
-        file.State = DiskState::Unreadable;
-        return file;
-    case ReadStatus::Read:
-        break;
-    }
     file.Content = std::move(read.Content);
     file.Fingerprint = FingerprintOf(file.Content.data(), file.Content.size(), read.Modified);
     return file;
@@ -121,21 +129,8 @@ DiskFile readDiskFile(const fs::path& path)
 // no copy of its bytes.
 DiskFile fingerprintDiskFile(const fs::path& path)
 {
-    DiskFile file;
     const FileOnDisk read = FingerprintOfFile(path);
-    switch (read.Status) {
-    case ReadStatus::NotFound:
-        file.State = DiskState::Missing;
-        break;
-    case ReadStatus::CannotOpen:
-    case ReadStatus::ReadFailed:
-        file.State = DiskState::Unreadable;
-        break;
-    case ReadStatus::Read:
-        file.Fingerprint = read.Fingerprint;
-        break;
-    }
-    return file;
+    return {stateOf(read.Status), {}, read.Fingerprint};
 }
 
 DiskState compared(const DiskFile& file, const SaveGuard& guard)

@@ -4,6 +4,7 @@
 #include "Languages.h"
 #include "PlaceholderTexts.h"
 #include "RecordEdits.h"
+#include "SlotHeader.h"
 
 #include "refdata/BuiltinTables.h"
 
@@ -401,8 +402,7 @@ std::string number(const DiffValue& value)
     if (const auto* t = std::get_if<std::string>(&value))
         return *t;
     if (const auto* date = std::get_if<std::array<std::uint32_t, 3>>(&value))
-        return std::to_string((*date)[0]) + "-" + std::to_string((*date)[1]) + "-" +
-               std::to_string((*date)[2]);
+        return SaveDateText(*date);
     return {};
 }
 

@@ -124,18 +124,31 @@ void QtPlatformDialogs::showMessage(QWidget* owner, const QString& title, QMessa
     box.exec();
 }
 
-QMessageBox::StandardButton QtPlatformDialogs::ask(QWidget* owner, const QString& title,
-                                                   QMessageBox::Icon icon, const QString& text,
-                                                   QMessageBox::StandardButtons buttons,
-                                                   QMessageBox::StandardButton defaultButton)
+namespace {
+
+// Shows a question with its buttons: Escape is Cancel where there is one,
+// else the default; an answer that is none of the buttons (the window
+// closed) counts as the default.
+QMessageBox::StandardButton answerOf(QMessageBox& box, QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, title, text, buttons, owner);
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : defaultButton);
     const int answer = box.exec();
     return buttons.testFlag(static_cast<QMessageBox::StandardButton>(answer))
                ? static_cast<QMessageBox::StandardButton>(answer)
                : defaultButton;
+}
+
+} // namespace
+
+QMessageBox::StandardButton QtPlatformDialogs::ask(QWidget* owner, const QString& title,
+                                                   QMessageBox::Icon icon, const QString& text,
+                                                   QMessageBox::StandardButtons buttons,
+                                                   QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, owner);
+    return answerOf(box, buttons, defaultButton);
 }
 
 QMessageBox::StandardButton QtPlatformDialogs::askWithDetails(QWidget* owner, const QString& title,
@@ -159,12 +172,7 @@ QMessageBox::StandardButton QtPlatformDialogs::askWithDetails(QWidget* owner, co
         if (QAbstractButton* button = box.button(caption.Button))
             button->setText(caption.Text);
     }
-    box.setDefaultButton(defaultButton);
-    box.setEscapeButton(buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : defaultButton);
-    const int answer = box.exec();
-    return buttons.testFlag(static_cast<QMessageBox::StandardButton>(answer))
-               ? static_cast<QMessageBox::StandardButton>(answer)
-               : defaultButton;
+    return answerOf(box, buttons, defaultButton);
 }
 
 QString QtPlatformDialogs::chooseSaveFile(QWidget* owner)

@@ -23,12 +23,7 @@ DifferenceList::DifferenceList(QWidget* parent) : QListWidget(parent)
 void DifferenceList::showDifferences(const std::vector<savefile::SaveDifference>& differences)
 {
     clear();
-    if (differences.empty()) {
-        addItem(QString::fromUtf8(savefile::NoDifferencesText()));
-        return;
-    }
-    for (const savefile::SaveDifference& difference : differences)
-        addItem(QString::fromStdString(savefile::DifferenceText(difference)));
+    addItems(DifferenceLines(differences));
 }
 
 void DifferenceList::showProblem(const QString& text)
@@ -43,6 +38,16 @@ QStringList DifferenceList::lines() const
     for (int i = 0; i < count(); ++i)
         shown << item(i)->text();
     return shown;
+}
+
+QStringList DifferenceLines(const std::vector<savefile::SaveDifference>& differences)
+{
+    if (differences.empty())
+        return {QString::fromUtf8(savefile::NoDifferencesText())};
+    QStringList lines;
+    for (const savefile::SaveDifference& difference : differences)
+        lines << QString::fromStdString(savefile::DifferenceText(difference));
+    return lines;
 }
 
 ComparedSave ReadSaveToCompare(const std::filesystem::path& path)

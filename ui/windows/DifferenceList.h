@@ -34,6 +34,10 @@ public:
     QStringList lines() const;
 };
 
+// The lines of the differences in the player's words, or the one line that
+// says there are none.
+QStringList DifferenceLines(const std::vector<savefile::SaveDifference>& differences);
+
 // A save read whole for comparing, or why it could not be.
 struct ComparedSave
 {

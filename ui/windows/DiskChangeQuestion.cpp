@@ -19,13 +19,8 @@ QStringList DiskChangeQuestion::changes(DocumentEditor& document)
     const std::optional<savefile::SaveDocument> asLoaded = document.session().fileAsLoaded();
     if (!asLoaded)
         return {};
-    QStringList lines{translated(ChangedOnDiskDetails)};
-    const auto differences = CompareWithTables(*asLoaded, *onDisk.Document, document.gameTables());
-    if (differences.empty())
-        lines << QString::fromUtf8(savefile::NoDifferencesText());
-    for (const savefile::SaveDifference& difference : differences)
-        lines << QString::fromStdString(savefile::DifferenceText(difference));
-    return lines;
+    return QStringList{translated(ChangedOnDiskDetails)} +
+           DifferenceLines(CompareWithTables(*asLoaded, *onDisk.Document, document.gameTables()));
 }
 
 bool DiskChangeQuestion::ask(DocumentEditor& document, PlatformDialogs& dialogs, QWidget* owner,

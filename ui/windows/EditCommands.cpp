@@ -16,13 +16,12 @@ EditCommands::EditCommands(const DialogContext& context,
 
 void EditCommands::connectTo(const MainMenu& menu)
 {
-    const auto run = [this](void (EditCommands::*command)()) {
-        return [this, command] { m_context.Errors.run(&m_context.Owner, [&] { (this->*command)(); }); };
-    };
     QObject::connect(&menu, &MainMenu::fillAllPoolsChosen, &m_context.Owner,
-                     run(&EditCommands::fillAllPools));
-    QObject::connect(&menu, &MainMenu::maxMoneyChosen, &m_context.Owner, run(&EditCommands::setMaxMoney));
-    QObject::connect(&menu, &MainMenu::checkChosen, &m_context.Owner, run(&EditCommands::showCheck));
+                     guardedHandler(m_context, this, &EditCommands::fillAllPools));
+    QObject::connect(&menu, &MainMenu::maxMoneyChosen, &m_context.Owner,
+                     guardedHandler(m_context, this, &EditCommands::setMaxMoney));
+    QObject::connect(&menu, &MainMenu::checkChosen, &m_context.Owner,
+                     guardedHandler(m_context, this, &EditCommands::showCheck));
 }
 
 void EditCommands::fillAllPools()

@@ -85,7 +85,12 @@ void SlotBrowser::showFolders(std::vector<std::filesystem::path> folders)
     for (const std::filesystem::path& folder : folders)
         shown << QDir::toNativeSeparators(fromPath(folder));
     m_folders->setText(translated(SlotFoldersPrompt).arg(shown.join(QLatin1Char('\n'))));
-    m_model->setFolders(std::move(folders));
+    // Shown again on the same folders, the list that the watcher has kept
+    // up to date is only brought up to date once more, not read anew.
+    if (folders == m_model->folders())
+        m_model->refresh();
+    else
+        m_model->setFolders(std::move(folders));
     // The columns fit what the saves hold when listed; the user may widen
     // them.
     m_view->resizeColumnsToContents();

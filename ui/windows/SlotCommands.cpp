@@ -16,20 +16,19 @@ SlotCommands::SlotCommands(const DialogContext& context, const DocumentEditor& d
 
 void SlotCommands::connectTo(const MainMenu& menu)
 {
-    QObject::connect(&menu, &MainMenu::slotsChosen, &m_context.Owner, [this] { showSlots(); });
+    QObject::connect(&menu, &MainMenu::slotsChosen, &m_context.Owner,
+                     guardedHandler(m_context, this, &SlotCommands::showSlots));
 }
 
 void SlotCommands::showSlots()
 {
-    m_context.Errors.run(&m_context.Owner, [this] {
-        std::vector<std::filesystem::path> folders = SlotFoldersFor(m_document.document());
-        if (folders.empty()) {
-            m_context.Dialogs.showMessage(&m_context.Owner, translated(NoticeTitle), QMessageBox::Information,
-                                          translated(NoSlotFoldersMessage));
-            return;
-        }
-        showBrowser(std::move(folders));
-    });
+    std::vector<std::filesystem::path> folders = SlotFoldersFor(m_document.document());
+    if (folders.empty()) {
+        m_context.Dialogs.showMessage(&m_context.Owner, translated(NoticeTitle), QMessageBox::Information,
+                                      translated(NoSlotFoldersMessage));
+        return;
+    }
+    showBrowser(std::move(folders));
 }
 
 void SlotCommands::showSlotsAtStart()
