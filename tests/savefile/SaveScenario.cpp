@@ -42,8 +42,10 @@ std::vector<Scenario> Scenarios(std::size_t opaqueSize)
 
     Scenario first;
     first.Name = "first save after a load";
-    first.Command = {TAMSORIL_CLI_PROGRAM, "set", SaveName, "money=" + std::to_string(CliMoney)};
-    first.NextCommand = {TAMSORIL_CLI_PROGRAM, "set", SaveName, "money=999"};
+    // In Simplified Chinese whatever the system's language, as the texts
+    // looked for below are.
+    first.Command = {TAMSORIL_CLI_PROGRAM, "--lang", "zh_CN", "set", SaveName, "money=" + std::to_string(CliMoney)};
+    first.NextCommand = {TAMSORIL_CLI_PROGRAM, "--lang", "zh_CN", "set", SaveName, "money=999"};
     // The program's first look at the save.
     first.Marker = "(AT_FDCWD, \"" + SaveName + "\"";
     first.Loaded = loaded;
